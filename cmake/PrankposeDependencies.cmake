@@ -1,0 +1,33 @@
+# Every third-party library comes from a Debian package; docs/DEPENDENCIES.md says why each.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(Bullet REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+if(PRANKPOSE_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  find_package(httplib QUIET)
+endif()
+if(PRANKPOSE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# stb is header-only in Debian's libstb-dev; its implementation units live in our own .cpp files.
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(prankpose_stb INTERFACE)
+target_include_directories(prankpose_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+# Bullet's FindBullet gives variables, not a target.
+add_library(prankpose_bullet INTERFACE)
+target_include_directories(prankpose_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(prankpose_bullet INTERFACE ${BULLET_LIBRARIES})

@@ -1,0 +1,52 @@
+# One place that gives every target of ours the same warnings, sanitizers and test settings.
+
+set(PRANKPOSE_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
+
+function(prankpose_apply_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  if(PRANKPOSE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(PRANKPOSE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# prankpose_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# The module's public include root is the repository root, so code includes "engine/core/x.h".
+function(prankpose_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PRANKPOSE_SOURCE_ROOT})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  prankpose_apply_settings(${name})
+  if(PRANKPOSE_SANITIZE)
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# prankpose_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds])
+function(prankpose_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  prankpose_apply_settings(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PRANKPOSE_SOURCE_ROOT}
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+               ENVIRONMENT "PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# prankpose_bench(NAME SOURCES ... LIBS ...)
+function(prankpose_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
+  prankpose_apply_settings(${name})
+endfunction()

@@ -1,0 +1,154 @@
+#include "engine/math/quaternion.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+float WrapDegrees(float deg) {
+  float r = Mathf::Repeat(deg, 360.0f);
+  return r >= 360.0f ? 0.0f : r;
+}
+}  // namespace
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+  Quaternion qx = AngleAxis(xDeg, Vector3::Right());
+  Quaternion qy = AngleAxis(yDeg, Vector3::Up());
+  Quaternion qz = AngleAxis(zDeg, Vector3::Forward());
+  return qy * qx * qz;
+}
+
+Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
+  Vector3 n = axis.Normalized();
+  if (n.SqrMagnitude() == 0.0f) return Identity();
+  float half = angleDeg * Mathf::Deg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  Vector3 f = forward.Normalized();
+  if (f.SqrMagnitude() == 0.0f) return Identity();
+  Vector3 r = Vector3::Cross(up, f);
+  if (r.SqrMagnitude() < 1e-12f) {
+    // up is parallel to forward: any perpendicular right will do; keep it stable.
+    return FromToRotation(Vector3::Forward(), f);
+  }
+  r = r.Normalized();
+  Vector3 u = Vector3::Cross(f, r);
+  // Columns of the rotation matrix are r, u, f.
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0.0f) {
+    float s = std::sqrt(trace + 1.0f) * 2.0f;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q.Normalized();
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+  Vector3 a = from.Normalized();
+  Vector3 b = to.Normalized();
+  if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return Identity();
+  float d = Vector3::Dot(a, b);
+  if (d >= 1.0f - 1e-6f) return Identity();
+  if (d <= -1.0f + 1e-6f) {
+    // Opposite directions: half a turn about any axis perpendicular to a.
+    Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+    if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
+    return AngleAxis(180.0f, axis);
+  }
+  Vector3 c = Vector3::Cross(a, b);
+  return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+  float cosom = Dot(a, b);
+  if (cosom < 0.0f) {  // take the short way round
+    cosom = -cosom;
+    b = {-b.x, -b.y, -b.z, -b.w};
+  }
+  float s0, s1;
+  if (cosom > 0.9995f) {
+    s0 = 1.0f - t;
+    s1 = t;
+  } else {
+    float omega = std::acos(cosom);
+    float sinom = std::sin(omega);
+    s0 = std::sin((1.0f - t) * omega) / sinom;
+    s1 = std::sin(t * omega) / sinom;
+  }
+  return Quaternion{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}
+      .Normalized();
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+      .Normalized();
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+  float angle = Angle(from, to);
+  if (angle == 0.0f) return to;
+  return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle));
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+  float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
+  return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+}
+
+Vector3 Quaternion::EulerAngles() const {
+  // Rows of R = Ry * Rx * Rz: m12 = -sin(x); y from (m02, m22); z from (m10, m11).
+  float m02 = 2.0f * (x * z + w * y);
+  float m22 = 1.0f - 2.0f * (x * x + y * y);
+  float m12 = 2.0f * (y * z - w * x);
+  float m10 = 2.0f * (x * y + w * z);
+  float m11 = 1.0f - 2.0f * (x * x + z * z);
+  float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+  float ex = std::asin(sx);
+  float ey, ez;
+  if (std::fabs(sx) < 0.99999f) {
+    ey = std::atan2(m02, m22);
+    ez = std::atan2(m10, m11);
+  } else {
+    // Gimbal lock: only y +- z is defined; put all of it into y.
+    float m00 = 1.0f - 2.0f * (y * y + z * z);
+    float m20 = 2.0f * (x * z - w * y);
+    ey = std::atan2(-m20, m00);
+    ez = 0.0f;
+  }
+  return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+}
+
+void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
+  Quaternion q = Normalized();
+  if (q.w < 0.0f) q = {-q.x, -q.y, -q.z, -q.w};
+  float s = std::sqrt(std::fmax(0.0f, 1.0f - q.w * q.w));
+  angleDeg = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+  axis = s < 1e-6f ? Vector3::Right() : Vector3{q.x / s, q.y / s, q.z / s};
+}
+
+Quaternion Quaternion::Normalized() const {
+  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  if (m < 1e-12f) return Identity();
+  return {x / m, y / m, z / m, w / m};
+}
+
+}  // namespace engine
