@@ -16,7 +16,7 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 if(PRANKPOSE_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  find_package(httplib QUIET)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(PRANKPOSE_BENCH)
   find_package(benchmark REQUIRED)
