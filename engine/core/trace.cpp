@@ -1,0 +1,93 @@
+#include "engine/core/trace.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+Trace::SinkFn& Sink() {
+  static Trace::SinkFn sink;
+  return sink;
+}
+}  // namespace
+
+namespace Trace {
+
+void SetSink(SinkFn sink) { Sink() = std::move(sink); }
+bool Enabled() { return static_cast<bool>(Sink()); }
+
+std::string Quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.push_back('"');
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace Trace
+
+void TraceEvent::Key(std::string_view key) {
+  if (!fields_.empty()) fields_.push_back(',');
+  fields_ += Trace::Quote(key);
+  fields_.push_back(':');
+}
+
+TraceEvent& TraceEvent::Int(std::string_view key, long long value) {
+  Key(key);
+  fields_ += std::to_string(value);
+  return *this;
+}
+
+TraceEvent& TraceEvent::Num(std::string_view key, double value) {
+  Key(key);
+  if (!std::isfinite(value)) {
+    fields_ += "null";  // JSON has no NaN or infinity
+  } else {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", value);
+    fields_ += buf;
+  }
+  return *this;
+}
+
+TraceEvent& TraceEvent::Bool(std::string_view key, bool value) {
+  Key(key);
+  fields_ += value ? "true" : "false";
+  return *this;
+}
+
+TraceEvent& TraceEvent::Str(std::string_view key, std::string_view value) {
+  Key(key);
+  fields_ += Trace::Quote(value);
+  return *this;
+}
+
+TraceEvent& TraceEvent::Raw(std::string_view key, std::string_view json) {
+  Key(key);
+  fields_ += json;
+  return *this;
+}
+
+void TraceEvent::Emit() {
+  if (auto& sink = Sink()) sink(name_, fields_);
+}
+
+}  // namespace engine
