@@ -1,0 +1,42 @@
+# Shared by play, test and bench: where the build folders are and how to configure them.
+# Sourced, not run. Callers set -euo pipefail themselves.
+#   PRANKPOSE_BUILD_DIR  base build folder (default <repo>/build; the sanitizer and release
+#                        builds go next to it as <base>-asan and <base>-release)
+#   PRANKPOSE_JOBS       parallel build and test jobs (default: number of cores)
+
+PRANKPOSE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+PRANKPOSE_BUILD_DIR="${PRANKPOSE_BUILD_DIR:-$PRANKPOSE_ROOT/build}"
+PRANKPOSE_JOBS="${PRANKPOSE_JOBS:-$(nproc)}"
+
+pp_say() { printf '\n== %s\n' "$*"; }
+
+# pp_configure DIR -DNAME=VALUE...
+# Runs CMake only when DIR has no Ninja build yet or its cache disagrees with one of the given
+# values; otherwise Ninja re-runs CMake by itself when a CMakeLists.txt changes.
+pp_configure() {
+  local dir="$1"
+  shift
+  local cache="$dir/CMakeCache.txt"
+  if [[ -f "$cache" ]] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+    echo "$dir was configured for another generator; starting it afresh with Ninja"
+    rm -rf "$cache" "$dir/CMakeFiles"
+  fi
+  local fresh=0 arg name value
+  [[ -f "$dir/build.ninja" && -f "$cache" ]] || fresh=1
+  for arg in "$@"; do
+    name="${arg#-D}"
+    value="${name#*=}"
+    name="${name%%=*}"
+    grep -qxE "${name}:[A-Z]+=${value}" "$cache" 2>/dev/null || fresh=1
+  done
+  if [[ $fresh -eq 1 ]]; then
+    cmake -S "$PRANKPOSE_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+}
+
+# pp_build DIR [TARGET...]
+pp_build() {
+  local dir="$1"
+  shift
+  ninja -C "$dir" -j "$PRANKPOSE_JOBS" "$@"
+}
