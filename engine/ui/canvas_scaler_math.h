@@ -1,0 +1,24 @@
+#pragma once
+// The scale a screen-space canvas takes so that its reference layout fits the real screen.
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+/// match 0 scales with the width, 1 with the height, between blends in log space (so a screen twice
+/// as wide and half as high gives 1 at match 0.5). Non-positive sizes give 1.
+inline float ScreenMatchScaleFactor(Vector2 screenSize, Vector2 referenceResolution, float match) {
+  if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+  const float logW = std::log2(screenSize.x / referenceResolution.x);
+  const float logH = std::log2(screenSize.y / referenceResolution.y);
+  return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(match)));
+}
+
+/// The canvas size in canvas units for a screen at that scale.
+inline Vector2 CanvasSizeFor(Vector2 screenSize, float scaleFactor) {
+  return scaleFactor > 0 ? screenSize / scaleFactor : screenSize;
+}
+
+}  // namespace engine

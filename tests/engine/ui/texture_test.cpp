@@ -1,0 +1,48 @@
+#include "engine/ui/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "png_writer.h"
+
+namespace engine {
+namespace {
+
+TEST(Texture, DecodedPngStartsWithTheBottomRow) {
+  // 1x2 image: top pixel red, bottom pixel blue.
+  const auto png = test::EncodePng(1, 2, {Color32(255, 0, 0, 255), Color32(0, 0, 255, 255)});
+  TextureResult r = Texture::Decode(png, "two.png");
+  ASSERT_TRUE(r.texture) << r.error;
+  EXPECT_EQ(r.texture->GetPixel(0, 0), Color32(0, 0, 255, 255));
+  EXPECT_EQ(r.texture->GetPixel(0, 1), Color32(255, 0, 0, 255));
+}
+
+TEST(Texture, BrokenImagesGiveAnErrorNamingTheFile) {
+  std::vector<uint8_t> cut = test::EncodePng(4, 4, std::vector<Color32>(16));
+  cut.resize(20);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } table[] = {{"empty.png", {}}, {"junk.png", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"cut.png", cut}};
+  for (const auto& c : table) {
+    TextureResult r = Texture::Decode(c.bytes, c.name);
+    EXPECT_FALSE(r.texture) << c.name;
+    EXPECT_NE(r.error.find(c.name), std::string::npos) << r.error;
+  }
+  EXPECT_FALSE(Texture::LoadFile("/no/such.png").texture);
+}
+
+TEST(Texture, PixelChangesBumpTheVersionAndOutOfRangeWarns) {
+  Texture t(4, 4);
+  const uint64_t v = t.Version();
+  t.SetPixel(1, 1, Color32(1, 2, 3, 4));
+  EXPECT_GT(t.Version(), v);
+  EXPECT_EQ(t.GetPixel(1, 1), Color32(1, 2, 3, 4));
+  LogCapture log;
+  t.SetPixel(4, 0, Color32());
+  EXPECT_EQ(log.Count(LogLevel::Warn), 1);
+  EXPECT_NE(Texture(1, 1).Id(), Texture(1, 1).Id());
+}
+
+}  // namespace
+}  // namespace engine
