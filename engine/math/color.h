@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/mathf.h"
@@ -51,9 +52,10 @@ struct Color32 {
 
   constexpr Color32() = default;
   constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
-  /// Channels are clamped to 0..1 and rounded to the nearest byte.
+  /// Channels are clamped to 0..1 and rounded to the nearest byte; NaN gives 0.
   static Color32 From(Color c) {
-    auto q = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    // NaN fails `v > 0`, so it never reaches the byte cast, where it would be undefined behaviour.
+    auto q = [](float v) { return static_cast<uint8_t>(v > 0.0f ? std::fmin(v, 1.0f) * 255.0f + 0.5f : 0.0f); };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
   }
   constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }

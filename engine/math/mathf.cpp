@@ -4,7 +4,9 @@ namespace engine::Mathf {
 
 float Repeat(float t, float length) {
   if (length == 0.0f) return 0.0f;
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+  float r = t - std::floor(t / length) * length;
+  // A t just below a multiple of length rounds up to length itself, outside [0, length).
+  return r >= length ? 0.0f : Clamp(r, 0.0f, length);
 }
 
 float PingPong(float t, float length) {

@@ -4,13 +4,6 @@
 
 namespace engine {
 
-namespace {
-float WrapDegrees(float deg) {
-  float r = Mathf::Repeat(deg, 360.0f);
-  return r >= 360.0f ? 0.0f : r;
-}
-}  // namespace
-
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   Quaternion qx = AngleAxis(xDeg, Vector3::Right());
   Quaternion qy = AngleAxis(yDeg, Vector3::Up());
@@ -110,8 +103,10 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-  float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
-  return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+  // atan2 over the relative turn keeps the small angles that acos of a dot near 1 rounds to 0.
+  Quaternion r = Inverse(a) * b;
+  float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  return 2.0f * std::atan2(s, std::fabs(r.w)) * Mathf::Rad2Deg;
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -134,7 +129,8 @@ Vector3 Quaternion::EulerAngles() const {
     ey = std::atan2(-m20, m00);
     ez = 0.0f;
   }
-  return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+  return {Mathf::Repeat(ex * Mathf::Rad2Deg, 360.0f), Mathf::Repeat(ey * Mathf::Rad2Deg, 360.0f),
+          Mathf::Repeat(ez * Mathf::Rad2Deg, 360.0f)};
 }
 
 void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
