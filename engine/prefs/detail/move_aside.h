@@ -1,0 +1,15 @@
+#pragma once
+// Internal to engine/prefs (and its tests): keeps a broken store for inspection instead of deleting it.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace engine::detail {
+
+/// Renames `file` and its "-wal"/"-shm" companions to "<file>.corrupt-YYYYMMDD-HHMMSS" (UTC; "-2",
+/// "-3"... when that name is taken). Returns the new path of the main file, or an empty path with
+/// `error` set when the store could not be cleared away (a fresh store must not be made then).
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now,
+                                std::string& error);
+
+}  // namespace engine::detail

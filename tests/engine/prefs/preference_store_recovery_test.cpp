@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "tests/engine/prefs/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+/// A store of several pages, closed cleanly so everything sits in the main file.
+void WriteHealthyStore(const TempFolder& folder) {
+  PreferenceStore store = PreferenceStore::Open(folder.Path()).store;
+  for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+  ASSERT_TRUE(store.Save());
+}
+
+std::string RandomBytes(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+void ExecSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> apply;
+};
+
+const Damage kDamages[] = {
+    {"garbage over the whole file",
+     [](const auto& file) { WriteBytes(file, RandomBytes(std::filesystem::file_size(file), 1)); }},
+    {"garbage over a table page",
+     [](const auto& file) {
+       std::string bytes = ReadBytes(file);
+       bytes.replace(4096, 4096, RandomBytes(4096, 2));
+       WriteBytes(file, bytes);
+     }},
+    {"truncated file",
+     [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100); }},
+    {"not an SQLite file", [](const auto& file) { WriteBytes(file, std::string(5000, 'z') + "\nplain text\n"); }},
+    {"another program's table layout",
+     [](const auto& file) {
+       std::filesystem::remove(file);
+       ExecSql(file, "CREATE TABLE prefs(k TEXT, v INTEGER); INSERT INTO prefs VALUES('a', 1)");
+     }},
+    {"our id with another table layout",
+     [](const auto& file) {
+       std::filesystem::remove(file);
+       ExecSql(file,
+               "PRAGMA application_id=1347449446; PRAGMA user_version=1; "
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+     }},
+    {"a newer schema version",
+     [](const auto& file) { ExecSql(file, "PRAGMA user_version=2"); }},
+};
+
+TEST(PreferenceStoreRecovery, DamagedStoreIsMovedAsideAndAFreshOneWorks) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    TempFolder folder;
+    WriteHealthyStore(folder);
+    const std::filesystem::path file = folder / PreferenceStore::kFileName;
+    damage.apply(file);
+    const std::string damagedBytes = ReadBytes(file);
+
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+    EXPECT_EQ(result.status, PrefsOpenStatus::Recovered);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(std::regex_match(result.movedAside.filename().string(),
+                                 std::regex(R"(prefs\.sqlite3\.corrupt-\d{8}-\d{6})")))
+        << result.movedAside;
+    EXPECT_EQ(ReadBytes(result.movedAside), damagedBytes) << "the broken file is kept as it was";
+
+    PreferenceStore& store = result.store;
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.Count(), 0u);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.CommitFrame());
+    result = {};
+    LogCapture reopenLog;
+    PrefsOpenResult reopened = PreferenceStore::Open(folder.Path());
+    EXPECT_EQ(reopened.status, PrefsOpenStatus::Opened) << reopened.error;
+    EXPECT_EQ(reopened.store.GetInt("fresh"), 1);
+    EXPECT_EQ(reopenLog.Count(LogLevel::Error), 0);
+  }
+}
+
+TEST(PreferenceStoreRecovery, JournalBesideABrokenStoreNeverReachesTheFreshOne) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / PreferenceStore::kFileName;
+  WriteBytes(file, "not a database at all");
+  WriteBytes(file.string() + "-wal", RandomBytes(5000, 3));
+  WriteBytes(file.string() + "-shm", RandomBytes(32768, 4));
+  {
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+    ASSERT_EQ(result.status, PrefsOpenStatus::Recovered);
+    EXPECT_EQ(result.store.Count(), 0u);
+    result.store.SetInt("fresh", 1);
+    EXPECT_TRUE(result.store.CommitFrame());
+  }
+  LogCapture log;
+  PrefsOpenResult reopened = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(reopened.status, PrefsOpenStatus::Opened) << reopened.error;
+  EXPECT_EQ(reopened.store.Count(), 1u);
+  EXPECT_EQ(reopened.store.GetInt("fresh"), 1);
+}
+
+TEST(PreferenceStoreRecovery, FolderIsCreatedWhenMissing) {
+  TempFolder folder;
+  const std::filesystem::path nested = folder / "a" / "b" / "prankpose";
+  PrefsOpenResult result = PreferenceStore::Open(nested);
+  EXPECT_EQ(result.status, PrefsOpenStatus::Opened) << result.error;
+  EXPECT_EQ(result.store.Path(), nested / PreferenceStore::kFileName);
+  EXPECT_TRUE(std::filesystem::is_regular_file(nested / PreferenceStore::kFileName));
+}
+
+struct Unusable {
+  const char* name;
+  std::function<std::filesystem::path(const TempFolder&)> prepare;  ///< returns the folder to open
+};
+
+const Unusable kUnusable[] = {
+    {"folder is a file",
+     [](const TempFolder& t) {
+       WriteBytes(t / "file", "x");
+       return t / "file";
+     }},
+    {"folder inside a file",
+     [](const TempFolder& t) {
+       WriteBytes(t / "file", "x");
+       return t / "file" / "prankpose";
+     }},
+    {"store path is a folder",
+     [](const TempFolder& t) {
+       std::filesystem::create_directories(t / "data" / PreferenceStore::kFileName);
+       return t / "data";
+     }},
+};
+
+TEST(PreferenceStoreRecovery, UnusableFolderGivesAWorkingStoreInMemory) {
+  for (const Unusable& c : kUnusable) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const std::filesystem::path folder = c.prepare(temp);
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder);
+    EXPECT_EQ(result.status, PrefsOpenStatus::MemoryOnly);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(result.movedAside.empty()) << "nothing is moved when the folder is at fault";
+    PreferenceStore& store = result.store;
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.CommitFrame());
+  }
+}
+
+TEST(PreferenceStoreRecovery, UnwritableStoreKeepsItsValuesForTheRun) {
+  TempFolder folder;
+  {
+    PreferenceStore store = PreferenceStore::Open(folder.Path()).store;
+    store.SetInt("StageNum", 12);
+  }
+  const std::filesystem::path file = folder / PreferenceStore::kFileName;
+  // A "-shm" SQLite cannot create turns the file read-only, as a read-only folder would.
+  std::filesystem::create_directory(file.string() + "-shm");
+  const std::string before = ReadBytes(file);
+  LogCapture log;
+  PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(result.status, PrefsOpenStatus::MemoryOnly);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(result.movedAside.empty());
+  EXPECT_EQ(result.store.GetInt("StageNum"), 12);
+  result.store.SetInt("StageNum", 13);
+  result.store.CommitFrame();
+  EXPECT_EQ(ReadBytes(file), before) << "a store that cannot be written is left untouched";
+}
+
+TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemory) {
+  TempFolder folder;
+  {
+    PreferenceStore store = PreferenceStore::Open(folder.Path()).store;
+    store.SetInt("StageNum", 4);
+  }
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+  if (std::ofstream(folder / "probe")) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  LogCapture log;
+  PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(result.status, PrefsOpenStatus::MemoryOnly);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_EQ(result.store.GetInt("StageNum"), 4);
+  EXPECT_TRUE(std::filesystem::exists(folder / PreferenceStore::kFileName));
+}
+
+}  // namespace
+}  // namespace engine
