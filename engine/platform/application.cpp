@@ -1,0 +1,71 @@
+#include "engine/platform/application.h"
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+/// $var/prankpose when the variable holds an absolute path, else $HOME/fallback/prankpose.
+fs::path XdgFolder(const char* var, const char* fallback) {
+  const char* value = std::getenv(var);
+  if (value && value[0] == '/') return fs::path(value) / "prankpose";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / fallback / "prankpose";
+}
+
+}  // namespace
+
+Application::Application(const ApplicationDef& def)
+    : productName_(def.productName),
+      version_(def.version.empty() ? PRANKPOSE_VERSION_TEXT : def.version), targetFrameRate_(def.targetFrameRate) {
+  if (def.dataDir) {
+    dataFolder_ = *def.dataDir;
+    cacheFolder_ = *def.dataDir / "cache";
+  } else {
+    dataFolder_ = XdgFolder("XDG_DATA_HOME", ".local/share");
+    cacheFolder_ = XdgFolder("XDG_CACHE_HOME", ".cache");
+  }
+  assetsFolder_ = def.assetsDir ? *def.assetsDir : fs::path(PRANKPOSE_DEFAULT_ASSETS);
+}
+
+std::string_view Application::Platform() const { return "Linux"; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond != -1 && (framesPerSecond < 1 || framesPerSecond > 1000)) {
+    Log::Warn("SetTargetFrameRate({}) ignored: use -1 or 1..1000 frames per second", framesPerSecond);
+    return;
+  }
+  targetFrameRate_ = framesPerSecond;
+}
+
+void Application::SetSleepTimeout(int seconds) {
+  if (seconds != kNeverSleep && seconds < 0) {
+    Log::Warn("SetSleepTimeout({}) ignored: use seconds >= 0 or kNeverSleep", seconds);
+    return;
+  }
+  sleepTimeout_ = seconds;
+}
+
+void Application::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  TraceEvent("quit").Emit();
+}
+
+bool Application::CreateFolders() const {
+  for (const fs::path& folder : {dataFolder_, cacheFolder_}) {
+    FileStatus status = Files::CreateFolders(folder);
+    if (!status.Ok()) {
+      Log::Error("cannot create folder {}", status.message);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The phone's platform calls answered by name, as the Android bridge would answer them, from the
+// resolved device facts. A failing call returns the error text the platform would raise.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct DeviceFacts;
+class NetworkReachability;
+
+using BridgeValue = std::variant<std::monostate, bool, int64_t, std::string>;
+
+struct BridgeResult {
+  BridgeValue value;
+  /// The platform's error ("...NameNotFoundException: com.x"); empty on success.
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+};
+
+/// Calls answered (arguments in brackets):
+///   "getPackageName"                      -> the game's package id
+///   "getPackageInfo" [name, flags]        -> name; error when no such package is installed
+///   "setWifiEnabled" [on], "isWifiEnabled"-> bool; switching off drops a local-network connection
+///   "vibrate" [milliseconds]              -> none; traced as `vibrate` with `ms`
+///   "getCountry", "getLanguage"           -> the default locale's codes
+///   "SDK_INT"                             -> the API level; "MODEL" -> the model; "RELEASE" -> OS text
+class DeviceBridge {
+ public:
+  DeviceBridge(DeviceFacts& facts, NetworkReachability& network) : facts_(facts), network_(network) {}
+
+  BridgeResult Call(std::string_view method, const std::vector<BridgeValue>& args = {});
+
+ private:
+  DeviceFacts& facts_;
+  NetworkReachability& network_;
+};
+
+}  // namespace engine

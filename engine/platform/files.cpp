@@ -1,0 +1,143 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
+
+namespace engine::Files {
+namespace fs = std::filesystem;
+namespace {
+
+template <typename T>
+FileResult<T> Fail(FileError error, const fs::path& path, std::string_view cause) {
+  FileResult<T> r;
+  r.error = error;
+  r.message = fmt::format("{}: {}", path.string(), cause);
+  return r;
+}
+
+/// Reads the whole file into any byte container with resize() and data().
+template <typename Buffer>
+FileResult<Buffer> ReadWhole(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return Fail<Buffer>(FileError::NotFound, path, "no such file");
+  if (!fs::is_regular_file(st)) return Fail<Buffer>(FileError::NotAFile, path, "not a regular file");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(errno));
+  FileResult<Buffer> result;
+  size_t used = 0;
+  for (;;) {
+    if (result.value.size() - used < 65536) result.value.resize(used + 65536 + result.value.size() / 2);
+    const ssize_t n = ::read(fd, result.value.data() + used, result.value.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(err));
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  result.value.resize(used);
+  return result;
+}
+
+FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
+  std::error_code ec;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return Fail<std::monostate>(FileError::NotFound, path, "folder does not exist");
+  if (fs::is_directory(path, ec)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder");
+  // The pid and a counter keep temporary names of concurrent writers (threads, processes) apart.
+  static std::atomic<unsigned> counter{0};
+  const fs::path temp = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(errno));
+  const auto* bytes = static_cast<const char*>(data);
+  size_t done = 0;
+  int err = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(err));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+FileResult<std::string> ReadText(const fs::path& path) {
+  FileResult<std::string> r = ReadWhole<std::string>(path);
+  if (r.Ok() && r.value.starts_with("\xEF\xBB\xBF")) r.value.erase(0, 3);
+  return r;
+}
+
+FileResult<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
+  return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+FileStatus WriteText(const fs::path& path, std::string_view text) {
+  return WriteWhole(path, text.data(), text.size());
+}
+
+FileStatus WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  return WriteWhole(path, bytes.data(), bytes.size());
+}
+
+FileStatus CreateFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return {};
+  fs::create_directories(folder, ec);
+  if (ec) return Fail<std::monostate>(FileError::WriteFailed, folder, ec.message());
+  return {};
+}
+
+FileResult<std::vector<fs::path>> ListFiles(const fs::path& folder, bool recursive) {
+  using Result = FileResult<std::vector<fs::path>>;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return Fail<std::vector<fs::path>>(FileError::NotFound, folder, "no such folder");
+  Result r;
+  auto collect = [&](auto iterator) {
+    for (auto it = iterator; it != decltype(iterator){}; it.increment(ec)) {
+      if (ec) break;
+      std::error_code fileEc;
+      if (it->is_regular_file(fileEc)) r.value.push_back(it->path());
+    }
+  };
+  if (recursive)
+    collect(fs::recursive_directory_iterator(folder, ec));
+  else
+    collect(fs::directory_iterator(folder, ec));
+  if (ec) return Fail<std::vector<fs::path>>(FileError::ReadFailed, folder, ec.message());
+  std::sort(r.value.begin(), r.value.end());
+  return r;
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,57 @@
+#pragma once
+// Local files: whole-file reads and atomic whole-file writes, folders and listings. Failures come
+// back as values naming the path and the cause; nothing here throws.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+enum class FileError {
+  None,
+  NotFound,     ///< no file (or, for a write, no folder to hold it)
+  NotAFile,     ///< the path is a folder or a special file
+  ReadFailed,
+  WriteFailed,
+};
+
+template <typename T>
+struct FileResult {
+  T value{};
+  FileError error = FileError::None;
+  /// "path: cause" when error is not None.
+  std::string message;
+
+  bool Ok() const { return error == FileError::None; }
+};
+
+using FileStatus = FileResult<std::monostate>;
+
+namespace Files {
+
+bool FileExists(const std::filesystem::path& path);
+bool FolderExists(const std::filesystem::path& path);
+
+/// The file's bytes as text; a leading UTF-8 byte-order mark is dropped.
+FileResult<std::string> ReadText(const std::filesystem::path& path);
+FileResult<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
+
+/// Replaces the whole file: the data goes to a temporary file in the same folder, is flushed to
+/// disk and renamed over the target, so readers see the old or the new content, never a part.
+/// The folder must exist.
+FileStatus WriteText(const std::filesystem::path& path, std::string_view text);
+FileStatus WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+/// Creates the folder and any missing parents; an existing folder is success.
+FileStatus CreateFolders(const std::filesystem::path& folder);
+
+/// Regular files directly inside `folder` (or, with `recursive`, below it), sorted by path.
+FileResult<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
+                                                         bool recursive = false);
+
+}  // namespace Files
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/platform/platform_services.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/files.h"
+
+namespace engine {
+
+PlatformServices::PlatformServices(const PlatformDef& def, DeviceFacts facts)
+    : application(def.application),
+      assets(application.AssetsFolder()),
+      device(std::move(facts)),
+      network(device.network),
+      bridge(device, network),
+      clock(LocalClockDef{.start = def.now, .followGameTime = def.headless}),
+      random(def.seed),
+      urls(UrlOpenerDef{.program = def.urlOpener}) {
+  network.SetWifiEnabled(device.wifiEnabled);
+}
+
+PlatformResult CreatePlatformServices(const PlatformDef& def) {
+  const Application probe(def.application);
+  DeviceProfile defaults;
+  const std::filesystem::path defaultPath = probe.AssetsFolder() / "device" / "default.json";
+  if (Files::FileExists(defaultPath)) {
+    DeviceProfileResult shipped = LoadDeviceProfile(defaultPath);
+    if (!shipped.Ok()) return {nullptr, shipped.error};
+    defaults = std::move(shipped.profile);
+  }
+  std::optional<DeviceProfile> chosen;
+  if (def.deviceProfile) {
+    DeviceProfileResult loaded = LoadDeviceProfile(*def.deviceProfile);
+    if (!loaded.Ok()) return {nullptr, loaded.error};
+    chosen = std::move(loaded.profile);
+  }
+  if (!probe.CreateFolders())
+    return {nullptr, fmt::format("cannot create the data folder {} or the cache folder {}",
+                                 probe.DataFolder().string(), probe.TemporaryCacheFolder().string())};
+  DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, MachineDeviceFacts(), defaults);
+  return {std::make_unique<PlatformServices>(def, std::move(facts)), {}};
+}
+
+}  // namespace engine

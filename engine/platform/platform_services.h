@@ -1,0 +1,62 @@
+#pragma once
+// The platform services of one run, built together from the command line's choices; `app/` owns
+// one and hands its parts to the framework.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/application.h"
+#include "engine/platform/date_time.h"
+#include "engine/platform/device_bridge.h"
+#include "engine/platform/device_facts.h"
+#include "engine/platform/local_clock.h"
+#include "engine/platform/network_reachability.h"
+#include "engine/platform/packaged_assets.h"
+#include "engine/platform/random_source.h"
+#include "engine/platform/url_opener.h"
+
+namespace engine {
+
+struct PlatformDef {
+  ApplicationDef application{};
+  /// `--device-profile`; default none: the machine's facts over the shipped default profile.
+  std::optional<std::filesystem::path> deviceProfile{};
+  /// `--seed`; default 1.
+  uint64_t seed = 1;
+  /// `--now`; default none: the machine's local time.
+  std::optional<DateTime> now{};
+  /// `--headless`: the clock follows game time; default false.
+  bool headless = false;
+  /// Program that opens addresses; default "xdg-open".
+  std::string urlOpener = "xdg-open";
+};
+
+class PlatformServices {
+ public:
+  Application application;
+  PackagedAssets assets;
+  DeviceFacts device;
+  NetworkReachability network;
+  DeviceBridge bridge;
+  LocalClock clock;
+  RandomSource random;
+  UrlOpener urls;
+
+  PlatformServices(const PlatformDef& def, DeviceFacts facts);
+};
+
+struct PlatformResult {
+  std::unique_ptr<PlatformServices> services;
+  /// The device profile's file and field, or the folder that could not be made; empty on success.
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+};
+
+/// Reads the device profiles (the chosen one, then `<assets>/device/default.json`), creates the
+/// data and cache folders and builds the services.
+PlatformResult CreatePlatformServices(const PlatformDef& def);
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/platform/url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) return false;
+  }
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (!StartsWithNoCase(url, scheme)) continue;
+    const std::string_view rest = url.substr(scheme.size());
+    return !rest.empty() && rest[0] != '/' && rest[0] != '?' && rest[0] != '#';
+  }
+  return StartsWithNoCase(url, "mailto:") && url.size() > 7;
+}
+
+UrlOpener::UrlOpener(UrlOpenerDef def) : def_(std::move(def)) {}
+
+UrlOpener::~UrlOpener() {
+  // The opener hands over to a browser and exits at once; waiting here only collects it.
+  for (pid_t pid : children_) waitpid(pid, nullptr, 0);
+}
+
+void UrlOpener::ReapFinished() {
+  std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool UrlOpener::Open(std::string_view url) {
+  ReapFinished();
+  if (!IsOpenableUrl(url)) {
+    Log::Warn("OpenUrl refused '{}': only http, https and mailto addresses are opened", url.substr(0, 200));
+    TraceEvent("open_url").Str("url", url).Bool("refused", true).Emit();
+    return false;
+  }
+  TraceEvent("open_url").Str("url", url).Emit();
+  std::string program = def_.program;
+  std::string address(url);
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (err != 0) {
+    Log::Warn("OpenUrl could not start '{}': {}", program, std::strerror(err));
+    return false;
+  }
+  children_.push_back(pid);
+  return true;
+}
+
+}  // namespace engine

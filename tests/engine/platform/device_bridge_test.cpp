@@ -1,0 +1,84 @@
+#include "engine/platform/device_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "engine/platform/device_facts.h"
+#include "engine/platform/network_reachability.h"
+
+namespace engine {
+namespace {
+
+class DeviceBridgeTest : public ::testing::Test {
+ protected:
+  DeviceBridgeTest() : network(Reachability::ViaLocalNetwork), bridge(facts, network) {
+    facts.packageName = "com.prankpose.game";
+    facts.installedPackages = {"com.other.game"};
+    facts.country = "KR";
+    facts.apiLevel = 29;
+    Trace::SetSink([this](std::string_view event, std::string_view fields) {
+      trace.push_back(std::string(event) + " " + std::string(fields));
+    });
+  }
+  ~DeviceBridgeTest() override { Trace::SetSink({}); }
+
+  DeviceFacts facts;
+  NetworkReachability network;
+  DeviceBridge bridge;
+  std::vector<std::string> trace;
+};
+
+TEST_F(DeviceBridgeTest, PackageQueryFindsOwnAndInstalledPackagesOnly) {
+  struct Case {
+    const char* name;
+    bool installed;
+  };
+  for (Case c : {Case{"com.prankpose.game", true}, Case{"com.other.game", true}, Case{"com.missing", false},
+                 Case{"", false}}) {
+    BridgeResult r = bridge.Call("getPackageInfo", {std::string(c.name), int64_t{0}});
+    EXPECT_EQ(r.Ok(), c.installed) << c.name;
+    if (!c.installed) {
+      EXPECT_NE(r.error.find("NameNotFoundException"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(DeviceBridgeTest, VibrateIsTracedWithItsDuration) {
+  EXPECT_TRUE(bridge.Call("vibrate", {int64_t{30}}).Ok());
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0], "vibrate \"ms\":30");
+  EXPECT_FALSE(bridge.Call("vibrate", {int64_t{-1}}).Ok());
+  EXPECT_EQ(trace.size(), 1u);
+}
+
+TEST_F(DeviceBridgeTest, WifiSwitchDropsALocalNetworkConnection) {
+  EXPECT_TRUE(network.InternetReachable());
+  EXPECT_EQ(std::get<bool>(bridge.Call("setWifiEnabled", {false}).value), true);
+  EXPECT_FALSE(std::get<bool>(bridge.Call("isWifiEnabled").value));
+  EXPECT_EQ(network.Current(), Reachability::NotReachable);
+  bridge.Call("setWifiEnabled", {true});
+  EXPECT_EQ(network.Current(), Reachability::ViaLocalNetwork);
+}
+
+TEST_F(DeviceBridgeTest, FactsAnswerByName) {
+  EXPECT_EQ(std::get<std::string>(bridge.Call("getCountry").value), "KR");
+  EXPECT_EQ(std::get<int64_t>(bridge.Call("SDK_INT").value), 29);
+  EXPECT_EQ(std::get<std::string>(bridge.Call("getPackageName").value), "com.prankpose.game");
+}
+
+TEST_F(DeviceBridgeTest, UnknownCallsAndWrongArgumentsAreErrorsWithWarnings) {
+  LogCapture log;
+  BridgeResult unknown = bridge.Call("launchRockets");
+  EXPECT_NE(unknown.error.find("NoSuchMethodError"), std::string::npos);
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "launchRockets"));
+  for (auto args : {std::vector<BridgeValue>{}, std::vector<BridgeValue>{std::string("30")},
+                    std::vector<BridgeValue>{int64_t{1}, int64_t{2}}})
+    EXPECT_FALSE(bridge.Call("vibrate", args).Ok());
+  EXPECT_FALSE(bridge.Call("getPackageInfo", {std::string("com.x")}).Ok());
+  EXPECT_FALSE(bridge.Call("setWifiEnabled", {int64_t{1}}).Ok());
+  EXPECT_TRUE(trace.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <thread>
+
+#include "tests/engine/platform/temp_folder.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(FilesTest, TextAndBytesRoundTripAndReplaceOldContent) {
+  TempFolder dir;
+  const fs::path file = dir.path / "a.txt";
+  ASSERT_TRUE(Files::WriteText(file, "first version, longer").Ok());
+  ASSERT_TRUE(Files::WriteText(file, "second").Ok());
+  EXPECT_EQ(Files::ReadText(file).value, "second");
+
+  const std::vector<std::uint8_t> bytes{0, 255, 10, 13, 0};
+  ASSERT_TRUE(Files::WriteBytes(dir.path / "b.bin", bytes).Ok());
+  EXPECT_EQ(Files::ReadBytes(dir.path / "b.bin").value, bytes);
+  EXPECT_TRUE(Files::FileExists(file));
+  EXPECT_FALSE(Files::FileExists(dir.path));
+  EXPECT_TRUE(Files::FolderExists(dir.path));
+}
+
+TEST(FilesTest, EmptyFileReadsAsEmptyTextNotAsAnError) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::WriteText(dir.path / "empty.txt", "").Ok());
+  FileResult<std::string> r = Files::ReadText(dir.path / "empty.txt");
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.value, "");
+}
+
+TEST(FilesTest, ByteOrderMarkIsDroppedFromText) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::WriteText(dir.path / "bom.txt", "\xEF\xBB\xBFhello").Ok());
+  EXPECT_EQ(Files::ReadText(dir.path / "bom.txt").value, "hello");
+}
+
+TEST(FilesTest, LargeFileIsReadWhole) {
+  TempFolder dir;
+  std::string big(3 * 1024 * 1024 + 17, 'x');
+  big.back() = 'y';
+  ASSERT_TRUE(Files::WriteText(dir.path / "big", big).Ok());
+  EXPECT_EQ(Files::ReadText(dir.path / "big").value, big);
+}
+
+TEST(FilesTest, FailuresNameThePathAndCause) {
+  TempFolder dir;
+  FileResult<std::string> missing = Files::ReadText(dir.path / "none.txt");
+  EXPECT_EQ(missing.error, FileError::NotFound);
+  EXPECT_NE(missing.message.find("none.txt"), std::string::npos);
+
+  EXPECT_EQ(Files::ReadBytes(dir.path).error, FileError::NotAFile);
+
+  FileStatus noFolder = Files::WriteText(dir.path / "no" / "such" / "x.txt", "x");
+  EXPECT_EQ(noFolder.error, FileError::NotFound);
+  EXPECT_FALSE(Files::FileExists(dir.path / "no" / "such" / "x.txt"));
+
+  EXPECT_EQ(Files::WriteText(dir.path, "x").error, FileError::NotAFile);
+  EXPECT_EQ(Files::ListFiles(dir.path / "nothing").error, FileError::NotFound);
+}
+
+TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
+  TempFolder dir;
+  const fs::path file = dir.path / "keep.txt";
+  ASSERT_TRUE(Files::WriteText(file, "precious").Ok());
+  // A file-size limit makes the write fail midway, even for root.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  FileStatus status = Files::WriteText(file, "a new and much longer content");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(status.error, FileError::WriteFailed);
+  EXPECT_NE(status.message.find("keep.txt"), std::string::npos);
+  EXPECT_EQ(Files::ReadText(file).value, "precious");
+  EXPECT_EQ(Files::ListFiles(dir.path).value, std::vector<fs::path>{file});
+}
+
+TEST(FilesTest, ConcurrentWritersNeverLeaveAMixedFile) {
+  TempFolder dir;
+  const fs::path file = dir.path / "race.txt";
+  const std::string a(200000, 'a'), b(100000, 'b');
+  std::thread t1([&] {
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(Files::WriteText(file, a).Ok());
+  });
+  std::thread t2([&] {
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(Files::WriteText(file, b).Ok());
+  });
+  for (int i = 0; i < 40; ++i) {
+    std::string seen = Files::ReadText(file).value;
+    EXPECT_TRUE(seen.empty() || seen == a || seen == b) << "torn read of " << seen.size() << " bytes";
+  }
+  t1.join();
+  t2.join();
+  EXPECT_EQ(Files::ListFiles(dir.path).value, std::vector<fs::path>{file}) << "temporary files left behind";
+}
+
+TEST(FilesTest, CreateFoldersMakesParentsAndAcceptsExisting) {
+  TempFolder dir;
+  const fs::path deep = dir.path / "a" / "b" / "c";
+  EXPECT_TRUE(Files::CreateFolders(deep).Ok());
+  EXPECT_TRUE(Files::FolderExists(deep));
+  EXPECT_TRUE(Files::CreateFolders(deep).Ok());
+  ASSERT_TRUE(Files::WriteText(dir.path / "file", "x").Ok());
+  EXPECT_FALSE(Files::CreateFolders(dir.path / "file" / "sub").Ok());
+}
+
+TEST(FilesTest, ListFilesIsSortedAndSkipsFolders) {
+  TempFolder dir;
+  for (const char* name : {"c.wav", "a.wav", "b.wav"}) ASSERT_TRUE(Files::WriteText(dir.path / name, "x").Ok());
+  ASSERT_TRUE(Files::CreateFolders(dir.path / "sub").Ok());
+  ASSERT_TRUE(Files::WriteText(dir.path / "sub" / "d.wav", "x").Ok());
+  EXPECT_EQ(Files::ListFiles(dir.path).value,
+            (std::vector<fs::path>{dir.path / "a.wav", dir.path / "b.wav", dir.path / "c.wav"}));
+  EXPECT_EQ(Files::ListFiles(dir.path, true).value.size(), 4u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/platform/platform_services.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/files.h"
+#include "tests/engine/platform/temp_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::WriteText(dir.path / "tablet.json",
+                               R"j({"screen": {"width": 1536, "height": 2048, "dpi": 264}, "network": "none",
+                                   "os": "Android OS 9 / API-28 (PPR1)"})j")
+                  .Ok());
+  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"},
+                                             .deviceProfile = dir.path / "tablet.json",
+                                             .seed = 5,
+                                             .now = DateTime{2027, 3, 1, 10, 0, 0},
+                                             .headless = true});
+  ASSERT_TRUE(r.Ok()) << r.error;
+  PlatformServices& p = *r.services;
+  EXPECT_EQ(p.device.screenWidth, 1536);
+  EXPECT_EQ(p.device.operatingSystem, "Android OS 9 / API-28 (PPR1)");
+  EXPECT_EQ(p.device.packageName, "com.prankpose.game") << "from the shipped default profile";
+  EXPECT_FALSE(p.network.InternetReachable());
+  EXPECT_TRUE(Files::FolderExists(dir.path / "data" / "cache"));
+  EXPECT_EQ(p.clock.Now(), (DateTime{2027, 3, 1, 10, 0, 0}));
+  EXPECT_EQ(p.random.NextUInt(), RandomSource(5).NextUInt());
+  EXPECT_TRUE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).Ok());
+}
+
+TEST(PlatformServicesTest, MalformedProfileIsAnErrorWithPathAndField) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::WriteText(dir.path / "bad.json", R"({"screen": {"dpi": "high"}})").Ok());
+  PlatformResult r = CreatePlatformServices(
+      {.application = {.dataDir = dir.path / "data"}, .deviceProfile = dir.path / "bad.json"});
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.services, nullptr);
+  EXPECT_NE(r.error.find("bad.json: field 'screen.dpi'"), std::string::npos) << r.error;
+}
+
+}  // namespace
+}  // namespace engine
