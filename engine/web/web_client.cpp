@@ -1,0 +1,120 @@
+#include "engine/web/web_client.h"
+
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "engine/web/detail/curl_worker.h"
+
+namespace engine {
+
+std::string_view WebRequestStateName(WebRequestState state) {
+  switch (state) {
+    case WebRequestState::Queued: return "Queued";
+    case WebRequestState::Running: return "Running";
+    case WebRequestState::Done: return "Done";
+    case WebRequestState::Failed: return "Failed";
+    case WebRequestState::Cancelled: return "Cancelled";
+  }
+  return "Cancelled";
+}
+
+WebClient::WebClient() : worker_(std::make_unique<detail::CurlWorker>()) {}
+
+WebClient::~WebClient() = default;
+
+WebRequestId WebClient::Send(WebRequestDef def) {
+  Record record;
+  record.url = def.url;
+  auto it = attempts_.find(def.url);
+  if (it == attempts_.end()) it = attempts_.emplace(def.url, 0).first;
+  record.attempt = ++it->second;
+  const WebRequestId id = requests_.Insert(std::move(record));
+  worker_->Submit({.id = id, .def = std::move(def)});
+  return id;
+}
+
+void WebClient::Poll() {
+  std::vector<detail::WebOutcome> outcomes;
+  worker_->TakeOutcomes(outcomes);
+  for (detail::WebOutcome& o : outcomes) {
+    Record* r = requests_.Get(o.id);
+    // Late news of an aborted or released request changes nothing.
+    if (!r || r->state == WebRequestState::Cancelled) continue;
+    if (o.started) {
+      if (r->state == WebRequestState::Queued) r->state = WebRequestState::Running;
+      continue;
+    }
+    r->state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
+    r->status = o.status;
+    r->error = std::move(o.error);
+    r->body = std::move(o.body);
+    TraceEvent("web_request").Str("url", r->url).Int("attempt", r->attempt).Bool("ok", o.ok).Int("status", o.status).Emit();
+  }
+}
+
+bool WebClient::WaitFor(WebRequestId id, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    Poll();
+    if (IsDone(id)) return true;
+    const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0.0) return false;
+    worker_->WaitForOutcome(left);
+  }
+}
+
+const WebClient::Record* WebClient::Find(WebRequestId id, std::string_view call) const {
+  const Record* r = requests_.Get(id);
+  if (!r && !id.IsNull()) Log::Warn("WebClient::{} on a released or unknown request", call);
+  return r;
+}
+
+WebRequestState WebClient::State(WebRequestId id) const {
+  const Record* r = Find(id, "State");
+  return r ? r->state : WebRequestState::Cancelled;
+}
+
+bool WebClient::IsDone(WebRequestId id) const {
+  const WebRequestState s = State(id);
+  return s != WebRequestState::Queued && s != WebRequestState::Running;
+}
+
+std::string_view WebClient::Error(WebRequestId id) const {
+  const Record* r = Find(id, "Error");
+  if (!r) return "released request";
+  return r->error;
+}
+
+std::string_view WebClient::Text(WebRequestId id) const {
+  const Record* r = Find(id, "Text");
+  if (!r) return {};
+  return {reinterpret_cast<const char*>(r->body.data()), r->body.size()};
+}
+
+std::span<const std::uint8_t> WebClient::Bytes(WebRequestId id) const {
+  const Record* r = Find(id, "Bytes");
+  if (!r) return {};
+  return r->body;
+}
+
+long WebClient::Status(WebRequestId id) const {
+  const Record* r = Find(id, "Status");
+  return r ? r->status : 0;
+}
+
+void WebClient::Abort(WebRequestId id) {
+  Record* r = requests_.Get(id);
+  if (!r) return;
+  if (r->state != WebRequestState::Queued && r->state != WebRequestState::Running) return;
+  r->state = WebRequestState::Cancelled;
+  r->error = "cancelled";
+  worker_->Abort(id);
+}
+
+void WebClient::Release(WebRequestId id) {
+  Abort(id);
+  requests_.Erase(id);
+}
+
+}  // namespace engine
