@@ -1,0 +1,182 @@
+// Queries: rays, sphere sweeps and volume overlaps, each filtered by layer mask and trigger choice.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/world_state.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+using detail::BodyRecord;
+using detail::FromBt;
+using detail::QueryFilter;
+using detail::ToBt;
+
+namespace {
+
+struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
+  ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestRayResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  QueryFilter filter;
+};
+
+struct AllRays final : btCollisionWorld::RayResultCallback {
+  AllRays(QueryFilter f, float len) : filter(f), length(len) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override {
+    const btCollisionObject* object = hit.m_collisionObject;
+    const btVector3 normal = normalInWorldSpace ? hit.m_hitNormalLocal
+                                                : object->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
+    const BodyRecord* r = detail::RecordOf(object);
+    hits.push_back({.body = r->id, .normal = FromBt(normal), .distance = hit.m_hitFraction * length, .userData = r->userData});
+    // Keep the whole ray: every hit is wanted, not only the nearest.
+    return m_closestHitFraction;
+  }
+  QueryFilter filter;
+  float length;
+  std::vector<RaycastHit> hits;
+};
+
+struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
+  ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestConvexResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  QueryFilter filter;
+};
+
+struct Overlaps final : btCollisionWorld::ContactResultCallback {
+  Overlaps(const btCollisionObject* probe, QueryFilter f) : self(probe), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    found.push_back(detail::RecordOf(other)->id);
+    return 0;
+  }
+  const btCollisionObject* self;
+  QueryFilter filter;
+  std::vector<BodyId> found;
+};
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+/// Checks a cast's arguments; false (with a warning) when they cannot describe a cast.
+bool CastArgs(std::string_view call, Vector3 origin, Vector3& direction, float& maxDistance) {
+  const Vector3 unit = direction.Normalized();
+  if (!Finite(origin) || unit == Vector3::Zero() || std::isnan(maxDistance) || maxDistance < 0.0f) {
+    Log::Warn("PhysicsWorld::{}: needs a finite origin, a non-zero direction and a distance of 0 or more", call);
+    return false;
+  }
+  direction = unit;
+  maxDistance = std::min(maxDistance, kMaxQueryDistance);
+  return true;
+}
+
+QueryFilter Filter(LayerMask mask, QueryTriggers triggers) { return {mask, triggers == QueryTriggers::Collide}; }
+
+std::vector<BodyId> Sorted(std::vector<BodyId> ids) {
+  auto less = [](BodyId l, BodyId r) { return l.index < r.index; };
+  std::sort(ids.begin(), ids.end(), less);
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) const {
+  if (!CastArgs("Raycast", origin, direction, maxDistance)) return std::nullopt;
+  const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
+  ClosestRay ray(from, to, Filter(mask, triggers));
+  state_->world.rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  const BodyRecord* r = detail::RecordOf(ray.m_collisionObject);
+  return RaycastHit{.body = r->id,
+                    .point = FromBt(ray.m_hitPointWorld),
+                    .normal = FromBt(ray.m_hitNormalWorld.normalized()),
+                    .distance = ray.m_closestHitFraction * maxDistance,
+                    .userData = r->userData};
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                 QueryTriggers triggers) const {
+  if (!CastArgs("RaycastAll", origin, direction, maxDistance)) return {};
+  AllRays ray(Filter(mask, triggers), maxDistance);
+  state_->world.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), ray);
+  std::vector<RaycastHit>& hits = ray.hits;
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& l, const RaycastHit& r) {
+    return l.distance != r.distance ? l.distance < r.distance : l.body.index < r.body.index;
+  });
+  // A mesh can be crossed at several triangles; its nearest crossing stands for it.
+  std::vector<RaycastHit> unique;
+  for (RaycastHit& h : hits) {
+    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.body == h.body; })) {
+      h.point = origin + direction * h.distance;
+      h.normal = h.normal.Normalized();
+      unique.push_back(h);
+    }
+  }
+  return unique;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                   LayerMask mask, QueryTriggers triggers) const {
+  if (!CastArgs("SphereCast", origin, direction, maxDistance)) return std::nullopt;
+  if (!(radius > 0.0f) || !std::isfinite(radius)) {
+    Log::Warn("PhysicsWorld::SphereCast: radius must be above zero, got {}", radius);
+    return std::nullopt;
+  }
+  const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
+  ClosestSweep sweep(from, to, Filter(mask, triggers));
+  btSphereShape sphere(radius);
+  state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), sweep);
+  if (!sweep.hasHit()) return std::nullopt;
+  const BodyRecord* r = detail::RecordOf(sweep.m_hitCollisionObject);
+  return RaycastHit{.body = r->id,
+                    .point = FromBt(sweep.m_hitPointWorld),
+                    .normal = FromBt(sweep.m_hitNormalWorld.normalized()),
+                    .distance = sweep.m_closestHitFraction * maxDistance,
+                    .userData = r->userData};
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
+                                                QueryTriggers triggers) const {
+  if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
+    Log::Warn("PhysicsWorld::OverlapSphere: needs a finite centre and a radius of 0 or more");
+    return {};
+  }
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  Overlaps overlaps(&probe, Filter(mask, triggers));
+  state_->world.contactTest(&probe, overlaps);
+  return Sorted(std::move(overlaps.found));
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
+                                             QueryTriggers triggers) const {
+  if (!Finite(center) || !Finite(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 || halfExtents.z < 0) {
+    Log::Warn("PhysicsWorld::OverlapBox: needs a finite centre and half extents of 0 or more");
+    return {};
+  }
+  btBoxShape box(ToBt(halfExtents));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(ToBt(center, rotation));
+  Overlaps overlaps(&probe, Filter(mask, triggers));
+  state_->world.contactTest(&probe, overlaps);
+  return Sorted(std::move(overlaps.found));
+}
+
+}  // namespace engine
