@@ -1,0 +1,23 @@
+#pragma once
+// Shader sources and program building of the GL backend (also used by its benchmark's raw-GL
+// baseline, so both draw with the very same shaders).
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine::gles3 {
+
+/// "#version 300 es" plus precision for ES contexts, "#version 330 core" for desktop ones.
+std::string ShaderPreamble(bool es);
+/// Compiles and links; 0 with the driver's log in error on failure. Attribute locations are fixed
+/// by layout qualifiers in the sources.
+GLuint BuildProgram(bool es, const char* vertexBody, const char* fragmentBody, std::string* error);
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kColorVertex;
+extern const char* const kColorFragment;
+
+}  // namespace engine::gles3

@@ -1,0 +1,27 @@
+#pragma once
+// An OpenGL ES 3 context without any display or window (EGL on Mesa's surfaceless platform, or a
+// pbuffer where that is missing), for headless screenshots and tests.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class HeadlessGlContext {
+ public:
+  /// Null with the reason in error when no EGL display gives an ES 3 context.
+  static std::unique_ptr<HeadlessGlContext> Create(std::string* error = nullptr);
+  ~HeadlessGlContext();
+  HeadlessGlContext(const HeadlessGlContext&) = delete;
+  HeadlessGlContext& operator=(const HeadlessGlContext&) = delete;
+
+  bool MakeCurrent();
+  /// Which EGL platform carries the context, e.g. "EGL surfaceless".
+  const std::string& Platform() const;
+
+ private:
+  struct Impl;
+  explicit HeadlessGlContext(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+// Small fixed scenes rendered headless through the GL ES 3 backend and compared with reference
+// PNGs in reference/. PRANKPOSE_UPDATE_REFERENCES=1 rewrites the references instead (look at them!).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/gles3/gles3_backend.h"
+#include "engine/render/headless_gl_context.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_server.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text_generator.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+std::filesystem::path SourceDir() {
+  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+// Driver noise (rounding in llvmpipe, filtering) stays far below these; a moved, missing or
+// recoloured object goes far above them.
+struct Tolerance {
+  int perPixel = 40;
+  double maxFractionOver = 0.01;
+  double maxMean = 2.0;
+};
+
+bool Matches(const ImageDiff& d, int64_t pixels, Tolerance t = {}) {
+  return d.sizeMatches && double(d.pixelsOverTolerance) <= t.maxFractionOver * double(pixels) &&
+         d.meanChannelDelta <= t.maxMean;
+}
+
+class Screenshot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    context_ = HeadlessGlContext::Create(&error).release();
+    ASSERT_NE(context_, nullptr) << error;
+    auto backend = CreateGles3Backend({}, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    server_ = new RenderServer(std::move(backend), {.width = kWidth, .height = kHeight});
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    delete context_;
+    server_ = nullptr;
+    context_ = nullptr;
+  }
+  void SetUp() override { ASSERT_NE(server_, nullptr); }
+
+  static RenderView Camera(Vector3 position, Vector3 euler) {
+    Quaternion r = Quaternion::Euler(euler);
+    return {.viewProjection = MakeViewProjection(position, r, 50, float(kWidth) / kHeight, 0.1f, 50),
+            .position = position,
+            .rotation = r};
+  }
+
+  void DrawLitScene(Color boxColor) {
+    RenderServer& s = *server_;
+    static MeshId plane = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Plane, .size = {14, 1, 14}}));
+    static MeshId box = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::RoundedBox, .size = {1.3f, 1.3f, 1.3f},
+                                                    .cornerRadius = 0.18f}));
+    static MeshId sphere = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Sphere, .segments = 48}));
+    static MaterialId ground = s.CreateMaterial({.color = Color::FromBytes(244, 226, 198), .smoothness = 0.1f});
+    static MaterialId mint = s.CreateMaterial({.color = Color::FromBytes(120, 214, 180), .smoothness = 0.6f});
+    MaterialId coral = s.CreateMaterial({.color = boxColor, .smoothness = 0.45f});
+    s.BeginFrame(Camera({0, 2.6f, -6.0f}, {20, 0, 0}));
+    s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
+    s.DrawMesh({.mesh = box,
+                .material = coral,
+                .localToWorld = Matrix4x4::TRS({-0.35f, 0.65f, 0.2f}, Quaternion::Euler(0, 35, 0), Vector3::One())});
+    s.DrawMesh({.mesh = sphere, .material = mint, .localToWorld = Matrix4x4::TRS({0.9f, 0.45f, -1.0f}, {}, {0.9f, 0.9f, 0.9f})});
+    s.EndFrame();
+    s.DestroyMaterial(coral);
+  }
+
+  static void AddRect(UIMesh& mesh, Rect r, Color32 c) {
+    mesh.AddQuad({UIVertex{{r.XMin(), r.YMax(), 0}, {}, c}, UIVertex{{r.XMax(), r.YMax(), 0}, {}, c},
+                  UIVertex{{r.XMax(), r.YMin(), 0}, {}, c}, UIVertex{{r.XMin(), r.YMin(), 0}, {}, c}});
+  }
+
+  // Appends a mesh as one batch of a canvas.
+  static void AddBatch(CanvasDrawList& canvas, const UIMesh& mesh, TexturePtr texture) {
+    const auto base = uint32_t(canvas.vertices.size());
+    const auto first = uint32_t(canvas.indices.size());
+    canvas.vertices.insert(canvas.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+    for (uint32_t i : mesh.Indices()) canvas.indices.push_back(base + i);
+    canvas.batches.push_back({.texture = std::move(texture), .firstIndex = first, .indexCount = uint32_t(mesh.IndexCount())});
+  }
+
+  // Compares with the reference, or rewrites it in update mode; the actual frame lands in the temp
+  // folder on a mismatch so it can be looked at.
+  static void ExpectMatchesReference(const std::string& name) {
+    Image actual;
+    ASSERT_TRUE(server_->ReadPixels(actual));
+    const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
+    if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
+      ASSERT_TRUE(WritePng(actual, ref.string()));
+      return;
+    }
+    ImageResult expected = ReadPng(ref.string());
+    ASSERT_TRUE(expected.Ok()) << expected.error;
+    ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
+    const bool ok = Matches(d, int64_t(actual.width) * actual.height);
+    if (!ok) {
+      const auto out = std::filesystem::temp_directory_path() / "prankpose-render-test";
+      std::filesystem::create_directories(out);
+      WritePng(actual, (out / (name + ".actual.png")).string());
+    }
+    EXPECT_TRUE(ok) << name << ": " << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta
+                    << ", max " << d.maxChannelDelta;
+  }
+
+  static HeadlessGlContext* context_;
+  static RenderServer* server_;
+};
+
+HeadlessGlContext* Screenshot::context_ = nullptr;
+RenderServer* Screenshot::server_ = nullptr;
+
+TEST_F(Screenshot, LitBoxOnAPlane) {
+  DrawLitScene(Color::FromBytes(255, 128, 112));
+  ExpectMatchesReference("lit_box_on_plane");
+}
+
+TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
+  DrawLitScene(Color::FromBytes(90, 120, 255));
+  Image actual;
+  ASSERT_TRUE(server_->ReadPixels(actual));
+  ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ASSERT_TRUE(expected.Ok()) << expected.error;
+  EXPECT_FALSE(Matches(CompareImages(actual, expected.image, Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
+}
+
+TEST_F(Screenshot, UiPanelWithTextAndAButton) {
+  FontResult font = Font::LoadFile((SourceDir() / "data/fonts/DejaVuSans.ttf").string());
+  ASSERT_TRUE(font.font) << font.error;
+  CanvasDrawList canvas;
+  UIMesh shapes, text;
+  AddRect(shapes, {0, 0, kWidth, kHeight}, {255, 214, 170, 255});         // backdrop
+  AddRect(shapes, {25, 140, 220, 220}, {255, 255, 255, 235});             // panel
+  AddRect(shapes, {60, 165, 150, 50}, {86, 196, 120, 255});               // button
+  AddRect(shapes, {60, 165, 150, 6}, {60, 150, 90, 255});                 // its lower edge
+  const std::pair<const char*, TextSettings> lines[] = {
+      {"Prank Pose", {.font = font.font.get(), .fontSize = 30, .alignment = TextAnchor::MiddleCenter,
+                      .color = {70, 60, 90, 255}, .extents = {25, 290, 220, 50}}},
+      {"Pick a pose, then tap", {.font = font.font.get(), .fontSize = 15, .alignment = TextAnchor::MiddleCenter,
+                                 .color = {120, 110, 130, 255}, .extents = {25, 245, 220, 40}}},
+      {"PLAY", {.font = font.font.get(), .fontSize = 24, .alignment = TextAnchor::MiddleCenter,
+                .color = {255, 255, 255, 255}, .extents = {60, 168, 150, 47}}},
+  };
+  for (const auto& [str, settings] : lines) GenerateText(str, settings, text);
+  AddBatch(canvas, shapes, nullptr);
+  AddBatch(canvas, text, font.font->AtlasTexture());
+  server_->BeginFrame(Camera({0, 0, -5}, {}));
+  server_->DrawCanvas(canvas);
+  server_->EndFrame();
+  EXPECT_EQ(server_->LastFrameStats().overlayBatches, 2);
+  ExpectMatchesReference("ui_panel");
+}
+
+TEST_F(Screenshot, ParticleBurstFrame) {
+  ParticleEmitter burst({.maxParticles = 120,
+                         .lifetime = {1.0f, 1.6f},
+                         .speed = {1.5f, 3.5f},
+                         .gravity = {0, -2.5f, 0},
+                         .startSize = {0.25f, 0.45f},
+                         .endSizeScale = 0.4f,
+                         .startColor = Color::FromBytes(255, 226, 92),
+                         .endColor = Color{1.0f, 0.45f, 0.7f, 0.0f},
+                         .seed = 3});
+  burst.Burst(120, {0, 1.5f, 0});
+  for (int i = 0; i < 24; ++i) burst.Update(1.0f / 60.0f);
+  server_->BeginFrame(Camera({0, 1.5f, -6}, {}));
+  server_->DrawParticles({.emitter = &burst});
+  server_->EndFrame();
+  ExpectMatchesReference("particle_burst");
+}
+
+TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
+  CanvasDrawList canvas;
+  UIMesh mesh;
+  AddRect(mesh, {0, 0, 20, 10}, {255, 0, 0, 255});
+  AddBatch(canvas, mesh, nullptr);
+  server_->BeginFrame({.clearColor = Color::Black()});
+  server_->DrawCanvas(canvas);
+  server_->EndFrame();
+  Image img;
+  ASSERT_TRUE(server_->ReadPixels(img));
+  ASSERT_EQ(img.width, kWidth);
+  EXPECT_EQ(img.Pixel(5, 5)[0], 255);
+  EXPECT_EQ(img.Pixel(25, 5)[0], 0);
+  EXPECT_EQ(img.Pixel(5, kHeight - 5)[0], 0);
+  // And a PNG keeps that orientation through a write and a read.
+  const auto path = std::filesystem::temp_directory_path() / "prankpose_orientation.png";
+  ASSERT_TRUE(WritePng(img, path.string()));
+  ImageResult back = ReadPng(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(back.Ok());
+  EXPECT_EQ(back.image.rgba, img.rgba);
+}
+
+TEST_F(Screenshot, ClipRectHidesWhatFallsOutsideIt) {
+  CanvasDrawList canvas;
+  UIMesh mesh;
+  AddRect(mesh, {0, 0, kWidth, kHeight}, {0, 255, 0, 255});
+  AddBatch(canvas, mesh, nullptr);
+  canvas.batches[0].clipped = true;
+  canvas.batches[0].clipRect = {10, 20, 30, 40};
+  server_->BeginFrame({.clearColor = Color::Black()});
+  server_->DrawCanvas(canvas);
+  server_->EndFrame();
+  Image img;
+  ASSERT_TRUE(server_->ReadPixels(img));
+  EXPECT_EQ(img.Pixel(15, 25)[1], 255);
+  EXPECT_EQ(img.Pixel(5, 25)[1], 0);
+  EXPECT_EQ(img.Pixel(15, 65)[1], 0);
+}
+
+}  // namespace
+}  // namespace engine
