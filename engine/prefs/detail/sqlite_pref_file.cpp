@@ -13,10 +13,12 @@ namespace {
 // Marks the file as ours ("PPrf"), so a foreign SQLite file is never mistaken for a store.
 constexpr int kApplicationId = 0x50507266;
 constexpr int kSchemaVersion = 1;
-// SQLite keeps "CREATE TABLE " + this in sqlite_master; an open compares it verbatim.
+// SQLite keeps "CREATE TABLE " + this in sqlite_master; an open compares it verbatim. With NOT NULL,
+// "<> 'blob'" admits exactly integer, real and text; an IN list would build a temporary index on
+// every write.
 constexpr std::string_view kTableBody =
     "prefs(key TEXT PRIMARY KEY NOT NULL, "
-    "value NOT NULL CHECK(typeof(value) IN ('integer','real','text'))) WITHOUT ROWID";
+    "value NOT NULL CHECK(typeof(value) <> 'blob')) WITHOUT ROWID";
 // A frame's commit waits at most this long for another process holding the write lock (ms).
 constexpr int kBusyTimeoutMs = 100;
 
@@ -99,7 +101,10 @@ bool QuickCheck(sqlite3* db, PrefFileError& error) {
   std::string verdict;
   if (!QueryOne(db, "PRAGMA quick_check", nullptr, &verdict, error)) return false;
   if (verdict == "ok") return true;
-  error = {PrefFileError::Kind::Corrupt, fmt::format("integrity check failed: {}", verdict)};
+  // The verdict lists problems on many lines; the log keeps one line and the start of the list.
+  for (char& c : verdict)
+    if (c == '\n') c = ' ';
+  error = {PrefFileError::Kind::Corrupt, fmt::format("integrity check failed: {:.200}", verdict)};
   return false;
 }
 

@@ -2,10 +2,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <random>
-#include <regex>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -37,6 +38,16 @@ void ExecSql(const std::filesystem::path& file, const char* sql) {
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
+}
+
+/// "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS"
+bool IsStampedName(const std::string& name) {
+  const std::string prefix = std::string(PreferenceStore::kFileName) + ".corrupt-";
+  const std::string_view stamp = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+  if (name.rfind(prefix, 0) != 0 || stamp.size() != 15 || stamp[8] != '-') return false;
+  for (size_t i = 0; i < stamp.size(); ++i)
+    if (i != 8 && !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+  return true;
 }
 
 struct Damage {
@@ -86,9 +97,7 @@ TEST(PreferenceStoreRecovery, DamagedStoreIsMovedAsideAndAFreshOneWorks) {
     EXPECT_EQ(result.status, PrefsOpenStatus::Recovered);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
-    EXPECT_TRUE(std::regex_match(result.movedAside.filename().string(),
-                                 std::regex(R"(prefs\.sqlite3\.corrupt-\d{8}-\d{6})")))
-        << result.movedAside;
+    EXPECT_TRUE(IsStampedName(result.movedAside.filename().string())) << result.movedAside;
     EXPECT_EQ(ReadBytes(result.movedAside), damagedBytes) << "the broken file is kept as it was";
 
     PreferenceStore& store = result.store;
