@@ -233,7 +233,9 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, Template>>> {
       out = &target->GetTransform();
     } else {
       T* c = target->template GetComponent<T>();
-      if (!c) return ctx.FailMessage("object \"" + v.AsString() + "\" has no " + typeid(T).name() + " component");
+      if (!c)
+        return ctx.FailMessage("object \"" + v.AsString() + "\" has no " + ComponentRegistry::Instance().TypeOf<T>().name +
+                               " component");
       out = c;
     }
     return true;
