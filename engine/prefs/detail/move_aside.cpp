@@ -9,7 +9,8 @@ namespace engine::detail {
 
 namespace {
 
-constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+// Journals first: a run killed half-way must never leave an old journal beside a fresh file.
+constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
   return std::filesystem::path(file.string() + std::string(suffix));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -207,20 +209,45 @@ TEST(PreferenceStoreRecovery, UnwritableStoreKeepsItsValuesForTheRun) {
   EXPECT_EQ(ReadBytes(file), before) << "a store that cannot be written is left untouched";
 }
 
-TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemory) {
-  TempFolder folder;
+/// What the read-only open saw, as bits, so a child process can report it through its exit code.
+enum ReadOnlyFinding { kNotMemoryOnly = 1, kNotOneError = 2, kValueLost = 4, kFileGone = 8, kCommitClaimed = 16 };
+
+int OpenReadOnlyFolder(const std::filesystem::path& folder) {
+  LogCapture log;
+  PrefsOpenResult result = PreferenceStore::Open(folder);
+  int findings = 0;
+  if (result.status != PrefsOpenStatus::MemoryOnly) findings |= kNotMemoryOnly;
+  if (log.Count(LogLevel::Error) != 1) findings |= kNotOneError;
+  if (result.store.GetInt("StageNum") != 4) findings |= kValueLost;
+  if (!std::filesystem::exists(folder / PreferenceStore::kFileName)) findings |= kFileGone;
+  result.store.SetInt("StageNum", 5);
+  if (result.store.CommitFrame()) findings |= kCommitClaimed;
+  return findings;
+}
+
+TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
+  TempFolder temp;
+  const std::filesystem::path folder = temp / "data";
   {
-    PreferenceStore store = PreferenceStore::Open(folder.Path()).store;
+    PreferenceStore store = PreferenceStore::Open(folder).store;
     store.SetInt("StageNum", 4);
   }
-  ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
-  if (std::ofstream(folder / "probe")) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  LogCapture log;
-  PrefsOpenResult result = PreferenceStore::Open(folder.Path());
-  EXPECT_EQ(result.status, PrefsOpenStatus::MemoryOnly);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_EQ(result.store.GetInt("StageNum"), 4);
-  EXPECT_TRUE(std::filesystem::exists(folder / PreferenceStore::kFileName));
+  // Root ignores folder permissions, so the open runs in a child that gives them up.
+  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    _exit(OpenReadOnlyFolder(folder));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "findings bits (see ReadOnlyFinding)";
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(PreferenceStore::Open(folder).store.GetInt("StageNum"), 4) << "the file itself is unchanged";
 }
 
 }  // namespace
