@@ -54,13 +54,16 @@ void WebClient::Poll() {
 }
 
 bool WebClient::WaitFor(WebRequestId id, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::duration<double>(seconds);
+  // Local answers take a few hundred microseconds: checking that long beats a sleep and wake-up.
+  const auto spinUntil = start + std::chrono::microseconds(500);
   for (;;) {
     Poll();
     if (IsDone(id)) return true;
-    const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
-    if (left <= 0.0) return false;
-    worker_->WaitForOutcome(left);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    if (now >= spinUntil) worker_->WaitForOutcome(std::chrono::duration<double>(deadline - now).count());
   }
 }
 

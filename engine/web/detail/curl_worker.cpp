@@ -72,6 +72,7 @@ CurlWorker::~CurlWorker() {
     curl_multi_remove_handle(multi_, t->easy);
     curl_easy_cleanup(t->easy);
   }
+  for (void* easy : idle_) curl_easy_cleanup(static_cast<CURL*>(easy));
   curl_multi_cleanup(multi_);
 }
 
@@ -79,6 +80,7 @@ void CurlWorker::Submit(WebJob job) {
   {
     std::lock_guard lock(mutex_);
     submitted_.push_back(std::move(job));
+    pending_ = true;
   }
   curl_multi_wakeup(multi_);
 }
@@ -87,12 +89,15 @@ void CurlWorker::Abort(WebRequestId id) {
   {
     std::lock_guard lock(mutex_);
     aborted_.push_back(id);
+    pending_ = true;
   }
   curl_multi_wakeup(multi_);
 }
 
 void CurlWorker::TakeOutcomes(std::vector<WebOutcome>& out) {
+  if (!outcomeWaiting_.load(std::memory_order_acquire)) return;
   std::lock_guard lock(mutex_);
+  outcomeWaiting_ = false;
   for (WebOutcome& o : outcomes_) out.push_back(std::move(o));
   outcomes_.clear();
 }
@@ -106,6 +111,7 @@ void CurlWorker::Report(WebOutcome outcome) {
   {
     std::lock_guard lock(mutex_);
     outcomes_.push_back(std::move(outcome));
+    outcomeWaiting_.store(true, std::memory_order_release);
   }
   outcomeReady_.notify_all();
 }
@@ -114,7 +120,13 @@ void CurlWorker::StartTransfer(WebJob job) {
   auto t = std::make_unique<Transfer>();
   t->id = job.id;
   t->maxBytes = job.def.maxBodyBytes;
-  t->easy = curl_easy_init();
+  if (idle_.empty()) {
+    t->easy = curl_easy_init();
+  } else {
+    t->easy = static_cast<CURL*>(idle_.back());
+    idle_.pop_back();
+    curl_easy_reset(t->easy);
+  }
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, job.def.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -124,7 +136,6 @@ void CurlWorker::StartTransfer(WebJob job) {
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(job.def.timeoutSeconds));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(job.def.connectTimeoutSeconds));
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "PrankPose");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -144,6 +155,14 @@ void CurlWorker::StartTransfer(WebJob job) {
   }
   Report(WebOutcome{.id = job.id, .started = true});
   transfers_.push_back(std::move(t));
+}
+
+void CurlWorker::Recycle(void* easy) {
+  constexpr size_t kKeepIdle = 4;
+  if (idle_.size() < kKeepIdle)
+    idle_.push_back(easy);
+  else
+    curl_easy_cleanup(static_cast<CURL*>(easy));
 }
 
 void CurlWorker::Finish(Transfer& t, int curlCode) {
@@ -174,6 +193,7 @@ void CurlWorker::Run() {
       if (stop_) return;
       jobs.swap(submitted_);
       aborts.swap(aborted_);
+      pending_ = false;
     }
     for (WebJob& job : jobs) StartTransfer(std::move(job));
     for (WebRequestId id : aborts) {
@@ -194,8 +214,16 @@ void CurlWorker::Run() {
       if (it == transfers_.end()) continue;
       curl_multi_remove_handle(multi_, easy);
       Finish(**it, result);
-      curl_easy_cleanup(easy);
+      Recycle(easy);
       transfers_.erase(it);
+    }
+    if (transfers_.empty()) {
+      // Callers often send the next request right after taking an answer; a short look saves
+      // the sleep and wake-up of the poll below.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+      while (!pending_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+      if (pending_) continue;
     }
     curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to engine/web (and its tests): one thread that drives every transfer through a libcurl
 // multi handle and hands outcomes back through a locked queue.
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,7 @@ class CurlWorker {
 
   void Submit(WebJob job);
   void Abort(WebRequestId id);
-  /// Moves every outcome reported so far into `out`.
+  /// Moves every outcome reported so far into `out`; cheap when there is none.
   void TakeOutcomes(std::vector<WebOutcome>& out);
   /// Blocks until an outcome is waiting or `seconds` pass.
   void WaitForOutcome(double seconds);
@@ -31,6 +32,7 @@ class CurlWorker {
   void StartTransfer(WebJob job);
   void Finish(Transfer& t, int curlCode);
   void Report(WebOutcome outcome);
+  void Recycle(void* easy);
 
   void* multi_ = nullptr;
   std::mutex mutex_;
@@ -39,7 +41,12 @@ class CurlWorker {
   std::vector<WebRequestId> aborted_;
   std::vector<WebOutcome> outcomes_;
   bool stop_ = false;
+  /// Set with every submit or abort, so the worker can look without taking the lock.
+  std::atomic<bool> pending_{false};
+  std::atomic<bool> outcomeWaiting_{false};
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  /// Finished easy handles kept for reuse (their buffers and state survive a reset).
+  std::vector<void*> idle_;
   std::thread thread_;
 };
 
