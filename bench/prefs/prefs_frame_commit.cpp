@@ -107,8 +107,8 @@ int main() {
               rawValue += kSetsPerFrame;
             }
           });
-      std::printf("# prefs_frame_commit: %d sets + commit: ours %.1f us, raw SQLite %.1f us per frame\n",
-                  kSetsPerFrame, r.oursSeconds * 1e6 / kFramesPerRound, r.baselineSeconds * 1e6 / kFramesPerRound);
+      std::printf("# prefs_frame_commit: %d sets + commit: ours %.1f us, raw SQLite %.1f us per frame\n", kSetsPerFrame,
+                  r.oursSeconds * 1e6 / kFramesPerRound, r.baselineSeconds * 1e6 / kFramesPerRound);
     }
   }
   std::error_code ec;

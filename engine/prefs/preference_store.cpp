@@ -19,7 +19,8 @@ namespace {
 /// Bit equality, so that -0.0 over 0.0 still counts as a change worth writing.
 bool SameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (const float* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
   return a == b;
 }
 
@@ -54,8 +55,8 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     std::string moveError;
     result.movedAside = detail::MoveAside(file, std::chrono::system_clock::now(), moveError);
     if (result.movedAside.empty()) {
-      memoryOnly(fmt::format("Preference store '{}' is corrupt ({}) and {}", file.string(), opened.error.message,
-                             moveError));
+      memoryOnly(
+          fmt::format("Preference store '{}' is corrupt ({}) and {}", file.string(), opened.error.message, moveError));
       return result;
     }
     result.status = PrefsOpenStatus::Recovered;

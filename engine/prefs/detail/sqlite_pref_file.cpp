@@ -84,13 +84,12 @@ bool Identify(sqlite3* db, Identity& identity, PrefFileError& error) {
              fmt::format("not a preference store of this game (application id {:#x}, version {})", appId, version)};
     return true;
   }
-  if (!QueryOne(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", nullptr, &tableSql,
-                error))
+  if (!QueryOne(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", nullptr, &tableSql, error))
     return false;
   if (objects != 1 || tableSql != fmt::format("CREATE TABLE {}", kTableBody)) {
     identity = Identity::Foreign;
-    error = {PrefFileError::Kind::Corrupt, fmt::format("unexpected table layout ({} objects, prefs table '{}')",
-                                                       objects, tableSql)};
+    error = {PrefFileError::Kind::Corrupt,
+             fmt::format("unexpected table layout ({} objects, prefs table '{}')", objects, tableSql)};
     return true;
   }
   identity = Identity::Ours;
@@ -141,8 +140,9 @@ bool LoadRows(sqlite3* db, std::vector<PrefRow>& rows, PrefFileError& error) {
         break;
       default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-        rows.emplace_back(std::move(key), PrefValue(std::string(
-                                              text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 1)))));
+        rows.emplace_back(
+            std::move(key),
+            PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 1)))));
         break;
       }
     }
@@ -157,8 +157,8 @@ bool LoadRows(sqlite3* db, std::vector<PrefRow>& rows, PrefFileError& error) {
 std::string FileUri(const std::filesystem::path& path) {
   std::string uri = "file:";
   for (unsigned char c : path.string()) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       uri.push_back(static_cast<char>(c));
     } else {
@@ -223,7 +223,7 @@ SqlitePrefFile::OpenResult SqlitePrefFile::ReadSnapshot(const std::filesystem::p
   if (rc != SQLITE_OK) {
     result.error = SqliteError(db, rc, "opening read-only");
   } else if (Identify(db, identity, result.error) && identity == Identity::Ours && QuickCheck(db, result.error)) {
-    LoadRows(db, result.rows, result.error);
+    if (!LoadRows(db, result.rows, result.error)) result.rows.clear();
   }
   sqlite3_close_v2(db);
   return result;
@@ -283,8 +283,7 @@ bool SqlitePrefFile::Put(std::string_view key, const PrefValue& value) {
 }
 
 bool SqlitePrefFile::Erase(std::string_view key) {
-  return Bound(sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC)) &&
-         Run(erase_);
+  return Bound(sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC)) && Run(erase_);
 }
 
 bool SqlitePrefFile::Commit() { return Run(commit_); }

@@ -81,8 +81,7 @@ const Damage kDamages[] = {
                "PRAGMA application_id=1347449446; PRAGMA user_version=1; "
                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
      }},
-    {"a newer schema version",
-     [](const auto& file) { ExecSql(file, "PRAGMA user_version=2"); }},
+    {"a newer schema version", [](const auto& file) { ExecSql(file, "PRAGMA user_version=2"); }},
 };
 
 TEST(PreferenceStoreRecovery, DamagedStoreIsMovedAsideAndAFreshOneWorks) {

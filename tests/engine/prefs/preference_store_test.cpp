@@ -212,8 +212,8 @@ TEST(PreferenceStore, RefusedWritesWarnAndKeepTheOldValue) {
       {"NaN", [&] { store.SetFloat("f", std::numeric_limits<float>::quiet_NaN()); }, "NaN cannot be stored"},
       {"empty key int", [&] { store.SetInt("", 1); }, "empty key"},
       {"empty key string", [&] { store.SetString("", "x"); }, "empty key"},
-      {"oversized value",
-       [&] { store.SetString("f", std::string(PreferenceStore::kMaxEntryBytes, 'x')); }, "byte limit"},
+      {"oversized value", [&] { store.SetString("f", std::string(PreferenceStore::kMaxEntryBytes, 'x')); },
+       "byte limit"},
   };
   for (const Case& c : cases) {
     LogCapture log;
