@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by play, test and bench: where the build folders are and how to configure them.
 # Sourced, not run. Callers set -euo pipefail themselves.
 #   PRANKPOSE_BUILD_DIR  base build folder (default <repo>/build; the sanitizer and release

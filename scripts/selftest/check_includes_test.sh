@@ -45,7 +45,7 @@ passed=0
 failed=0
 while IFS='|' read -r expected file line; do
   [[ -n "$expected" ]] || continue
-  rm -rf "$scratch"/*
+  rm -rf "${scratch:?}"/*
   mkdir -p "$scratch/$(dirname "$file")"
   printf '%b\n' "$line" >"$scratch/$file"
   status=0
