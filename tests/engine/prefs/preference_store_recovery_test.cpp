@@ -208,45 +208,73 @@ TEST(PreferenceStoreRecovery, UnwritableStoreKeepsItsValuesForTheRun) {
   EXPECT_EQ(ReadBytes(file), before) << "a store that cannot be written is left untouched";
 }
 
-/// What the read-only open saw, as bits, so a child process can report it through its exit code.
-enum ReadOnlyFinding { kNotMemoryOnly = 1, kNotOneError = 2, kValueLost = 4, kFileGone = 8, kCommitClaimed = 16 };
+/// Runs `body` in a child process without root's rights (which ignore folder permissions) and
+/// returns its result: the bits of the checks that failed, 0 when all held.
+int RunUnprivileged(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
-int OpenReadOnlyFolder(const std::filesystem::path& folder) {
-  LogCapture log;
-  PrefsOpenResult result = PreferenceStore::Open(folder);
-  int findings = 0;
-  if (result.status != PrefsOpenStatus::MemoryOnly) findings |= kNotMemoryOnly;
-  if (log.Count(LogLevel::Error) != 1) findings |= kNotOneError;
-  if (result.store.GetInt("StageNum") != 4) findings |= kValueLost;
-  if (!std::filesystem::exists(folder / PreferenceStore::kFileName)) findings |= kFileGone;
-  result.store.SetInt("StageNum", 5);
-  if (result.store.CommitFrame()) findings |= kCommitClaimed;
-  return findings;
+/// A folder of the store that only its owner (root here) may change.
+std::filesystem::path ReadOnlyDataFolder(const TempFolder& temp) {
+  const std::filesystem::path folder = temp / "data";
+  std::filesystem::create_directory(folder);
+  chmod(temp.Path().c_str(), 0755);
+  return folder;
 }
 
 TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
   TempFolder temp;
-  const std::filesystem::path folder = temp / "data";
+  const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   {
     PreferenceStore store = PreferenceStore::Open(folder).store;
     store.SetInt("StageNum", 4);
   }
-  // Root ignores folder permissions, so the open runs in a child that gives them up.
-  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
-    _exit(OpenReadOnlyFolder(folder));
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "findings bits (see ReadOnlyFinding)";
+  const int failed = RunUnprivileged([&] {
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder);
+    int bits = 0;
+    if (result.status != PrefsOpenStatus::MemoryOnly) bits |= 1;
+    if (log.Count(LogLevel::Error) != 1) bits |= 2;
+    if (result.store.GetInt("StageNum") != 4) bits |= 4;
+    result.store.SetInt("StageNum", 5);
+    if (result.store.CommitFrame()) bits |= 8;
+    return bits;
+  });
+  EXPECT_EQ(failed, 0) << "1 status, 2 error lines, 4 value lost, 8 commit claimed";
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(PreferenceStore::Open(folder).store.GetInt("StageNum"), 4) << "the file itself is unchanged";
+}
+
+TEST(PreferenceStoreRecovery, BrokenStoreThatCannotBeMovedIsLeftAsItWas) {
+  TempFolder temp;
+  const std::filesystem::path folder = ReadOnlyDataFolder(temp);
+  const std::filesystem::path file = folder / PreferenceStore::kFileName;
+  WriteBytes(file, RandomBytes(8192, 5));
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  const int failed = RunUnprivileged([&] {
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder);
+    int bits = 0;
+    if (result.status != PrefsOpenStatus::MemoryOnly) bits |= 1;
+    if (log.Count(LogLevel::Error) != 1 || !log.Contains(LogLevel::Error, file.string())) bits |= 2;
+    if (!result.movedAside.empty()) bits |= 4;
+    result.store.SetInt("a", 1);
+    if (result.store.GetInt("a") != 1) bits |= 8;
+    return bits;
+  });
+  EXPECT_EQ(failed, 0) << "1 status, 2 error line, 4 claimed a move, 8 store unusable";
+  EXPECT_EQ(ReadBytes(file), RandomBytes(8192, 5));
 }
 
 }  // namespace
