@@ -1,0 +1,25 @@
+#pragma once
+// Records a person's pointer and back-key events as an input script that replays them exactly.
+#include <string>
+#include <vector>
+
+#include "engine/window/input_script.h"
+#include "engine/window/window_event.h"
+
+namespace engine {
+
+class InputRecorder {
+ public:
+  /// Keeps presses, releases, moves while pressed, back-key presses and quit; drops the rest.
+  void Record(int frame, const WindowEvent& event);
+  const std::vector<ScriptEvent>& Events() const { return events_; }
+  std::string ToJson() const;
+  /// Writes through a temporary file renamed into place.
+  bool Save(const std::string& path, std::string* error = nullptr) const;
+
+ private:
+  std::vector<ScriptEvent> events_;
+  bool held_ = false;
+};
+
+}  // namespace engine

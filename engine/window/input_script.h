@@ -1,0 +1,41 @@
+#pragma once
+// Input scripts: {"events": [{"frame": 12, "event": "tap", "x": 540, "y": 960}, ...]}. Positions
+// are screen pixels (origin lower-left) or a named target resolved when the event starts.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+enum class ScriptEventKind { Down, Move, Up, Tap, Drag, Key, Network, Quit };
+
+struct ScriptPoint {
+  /// Empty: use position.
+  std::string target;
+  Vector2 position{};
+};
+
+struct ScriptEvent {
+  int frame = 0;  ///< the frame the event starts, counted from 0
+  ScriptEventKind kind = ScriptEventKind::Tap;
+  ScriptPoint at{};  ///< down, move, up, tap; the start of a drag
+  ScriptPoint to{};  ///< the end of a drag
+  int frames = 30;   ///< drag: frames from the press to arriving
+  std::string reachable;  ///< network: "none", "carrier" or "local"
+};
+
+struct InputScriptResult {
+  std::vector<ScriptEvent> events;  ///< in file order
+  std::string error;                ///< "FILE: events[3].x: expected a number"; empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+/// The event type is read from "event" (the trace's name for it) or, as an alias, "type". A point
+/// is "x"/"y" fields, a "target" string, or for drags an object, a target string or an [x, y] pair.
+InputScriptResult ParseInputScript(std::string_view json, const std::string& fileName);
+InputScriptResult LoadInputScript(const std::string& path);
+std::string_view ScriptEventKindName(ScriptEventKind kind);
+
+}  // namespace engine

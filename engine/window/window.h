@@ -1,0 +1,57 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL ES 3.0 context (desktop GL 3.3 core where ES is
+// missing). The window shows the logical screen letterboxed, scaled down to fit the desktop; the
+// renderer draws the logical size and only needs this context current (the app wires the two).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/window/screen_mapping.h"
+#include "engine/window/window_event.h"
+
+namespace engine {
+
+struct WindowDef {
+  std::string title = "Prank Pose";
+  /// The logical screen in pixels, default 1080x1920 (portrait); the window fits it to the desktop.
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  /// Share of the usable desktop the window may take, default 0.9.
+  float maxDesktopFraction = 0.9f;
+  bool resizable = true;
+  /// Wait for the display's refresh on swap, default on.
+  bool vsync = true;
+};
+
+class Window;
+
+struct WindowResult {
+  std::unique_ptr<Window> window;  ///< null on failure
+  std::string error;               ///< why, on failure
+};
+
+class Window {
+ public:
+  static WindowResult Create(const WindowDef& def);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Appends the events that arrived since the last call, in order.
+  void PollEvents(std::vector<WindowEvent>& out);
+  bool MakeCurrent();
+  void SwapBuffers();
+  int DrawableWidth() const;
+  int DrawableHeight() const;
+  /// E.g. "OpenGL ES 3.0"; which kind of context was made.
+  const std::string& ContextKind() const { return contextKind_; }
+  const ScreenMapping& Mapping() const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl, std::string contextKind);
+  std::unique_ptr<Impl> impl_;
+  std::string contextKind_;
+};
+
+}  // namespace engine

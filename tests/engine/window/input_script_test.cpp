@@ -1,0 +1,72 @@
+#include "engine/window/input_script.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(InputScript, ReadsEveryEventKind) {
+  InputScriptResult r = ParseInputScript(R"({"events": [
+      {"frame": 0, "event": "down", "x": 1, "y": 2},
+      {"frame": 1, "event": "move", "target": "knob:0"},
+      {"frame": 2, "type": "up", "x": 3.5, "y": 4},
+      {"frame": 3, "event": "tap", "target": "button:start"},
+      {"frame": 4, "event": "drag", "from": {"target": "knob:1"}, "to": [10, 20], "frames": 5},
+      {"frame": 5, "event": "drag", "from": "knob:2", "to": {"x": 1, "y": 1}},
+      {"frame": 6, "event": "key", "key": "back"},
+      {"frame": 7, "event": "network", "reachable": "carrier"},
+      {"frame": 8, "event": "quit"}]})", "s.json");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 9u);
+  EXPECT_EQ(r.events[0].at.position, (Vector2{1, 2}));
+  EXPECT_EQ(r.events[1].at.target, "knob:0");
+  EXPECT_EQ(r.events[2].kind, ScriptEventKind::Up);
+  EXPECT_EQ(r.events[4].at.target, "knob:1");
+  EXPECT_EQ(r.events[4].to.position, (Vector2{10, 20}));
+  EXPECT_EQ(r.events[4].frames, 5);
+  EXPECT_EQ(r.events[5].frames, 30);
+  EXPECT_EQ(r.events[5].at.target, "knob:2");
+  EXPECT_EQ(r.events[7].reachable, "carrier");
+  EXPECT_EQ(r.events[8].kind, ScriptEventKind::Quit);
+}
+
+TEST(InputScript, ErrorsNameTheFileAndThePlace) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{", "s.json: not valid JSON"},
+      {R"({"evts": []})", "s.json: expected an object with an \"events\" array"},
+      {R"({"events": [3]})", "s.json: events[0]: expected an object"},
+      {R"({"events": [{"event": "tap", "x": 1, "y": 1}]})", "events[0].frame: expected a frame number"},
+      {R"({"events": [{"frame": -1, "event": "tap", "x": 1, "y": 1}]})", "events[0].frame"},
+      {R"({"events": [{"frame": 1.5, "event": "tap", "x": 1, "y": 1}]})", "events[0].frame"},
+      {R"({"events": [{"frame": 0, "event": "jump"}]})", "events[0].event: unknown event \"jump\""},
+      {R"({"events": [{"frame": 0}]})", "events[0].event: expected the event's name"},
+      {R"({"events": [{"frame": 0, "event": "tap", "x": 1}]})", "events[0]: expected y"},
+      {R"({"events": [{"frame": 0, "event": "tap", "x": "1", "y": 1}]})", "events[0].x: expected a number"},
+      {R"({"events": [{"frame": 0, "event": "tap", "target": ""}]})", "events[0].target"},
+      {R"({"events": [{"frame": 0, "event": "drag", "from": [1, 2]}]})", "events[0]: a drag needs \"to\""},
+      {R"({"events": [{"frame": 0, "event": "drag", "from": [1], "to": [1, 2]}]})", "events[0].from: expected [x, y]"},
+      {R"({"events": [{"frame": 0, "event": "drag", "from": [1, 1], "to": [1, 2], "frames": 0}]})", "events[0].frames"},
+      {R"({"events": [{"frame": 0, "event": "key", "key": "home"}]})", "events[0].key: expected \"back\""},
+      {R"({"events": [{"frame": 0, "event": "network", "reachable": "wifi"}]})", "events[0].reachable"},
+      {R"({"events": [{"frame": 0, "event": "quit"}, {"frame": 1, "event": "tap"}]})", "events[1]: expected x"},
+  };
+  for (const Case& c : cases) {
+    InputScriptResult r = ParseInputScript(c.json, "s.json");
+    EXPECT_FALSE(r.Ok()) << c.json;
+    EXPECT_TRUE(r.events.empty()) << c.json;
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.error;
+  }
+}
+
+TEST(InputScript, MissingFileIsAnError) {
+  InputScriptResult r = LoadInputScript("/nonexistent/script.json");
+  EXPECT_FALSE(r.Ok());
+  EXPECT_NE(r.error.find("/nonexistent/script.json: cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
