@@ -62,6 +62,8 @@ class HandlePool {
   }
 
   size_t Size() const { return live_; }
+  /// Changes when the pool's storage moves; pointers from Get stay valid while it stays the same.
+  const void* StorageAddress() const { return slots_.data(); }
 
   /// Visits live entries in slot order.
   template <typename Fn>

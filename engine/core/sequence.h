@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <functional>
 
+#include "engine/core/detail/frame_pool.h"
 #include "engine/core/handle.h"
 
 namespace engine {
@@ -18,11 +19,13 @@ using SequenceHandle = Handle<SequenceTag>;
 
 enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Other };
 
-/// What a suspended sequence waits for; written by the awaitable, read by the scheduler.
+/// What a suspended sequence waits for; written by the awaitable, read by the scheduler. Plain
+/// data, so setting it on every wait costs nothing; a condition lives in the awaiter, which stays
+/// in the coroutine frame for as long as the sequence is suspended on it.
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
   float seconds = 0.0f;
-  std::function<bool()> condition;
+  const std::function<bool()>* condition = nullptr;
   SequenceHandle other;
 };
 
@@ -35,6 +38,8 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    static void* operator new(size_t size) { return detail::AllocateSequenceFrame(size); }
+    static void operator delete(void* frame, size_t size) noexcept { detail::FreeSequenceFrame(frame, size); }
   };
   using Coro = std::coroutine_handle<promise_type>;
 
@@ -64,7 +69,16 @@ inline WaitRequest MakeWait(WaitKind kind, float seconds = 0.0f) {
 struct WaitAwaiter {
   WaitRequest request;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) { h.promise().wait = std::move(request); }
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept { h.promise().wait = request; }
+  void await_resume() const noexcept {}
+};
+struct ConditionAwaiter {
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept {
+    h.promise().wait = MakeWait(WaitKind::Until);
+    h.promise().wait.condition = &condition;
+  }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -95,11 +109,7 @@ struct WaitRealSeconds {
 /// Checked once per frame in the sequence phase, from the next frame on.
 struct WaitUntil {
   std::function<bool()> condition;
-  detail::WaitAwaiter operator co_await() const {
-    WaitRequest w = detail::MakeWait(WaitKind::Until);
-    w.condition = condition;
-    return {std::move(w)};
-  }
+  detail::ConditionAwaiter operator co_await() const { return {condition}; }
 };
 /// Resumes when another sequence finishes or is stopped; at once when it already has.
 struct WaitFor {
@@ -107,7 +117,7 @@ struct WaitFor {
   detail::WaitAwaiter operator co_await() const {
     WaitRequest w = detail::MakeWait(WaitKind::Other);
     w.other = other;
-    return {std::move(w)};
+    return {w};
   }
 };
 

@@ -25,22 +25,7 @@ SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence) {
   return h;
 }
 
-void SequenceScheduler::Resume(SequenceHandle h) {
-  State* s = states_.Get(h);
-  if (!s) return;
-  s->running = true;
-  s->coro.resume();
-  s = states_.Get(h);  // the pool may have grown while it ran
-  s->running = false;
-  if (s->stopRequested || s->coro.done()) {
-    Finish(h);
-    return;
-  }
-  Enqueue(h);
-}
-
-void SequenceScheduler::Enqueue(SequenceHandle h) {
-  State& s = *states_.Get(h);
+void SequenceScheduler::Enqueue(SequenceHandle h, State& s) {
   WaitRequest& w = s.coro.promise().wait;
   s.waitFrame = time_.frameCount;
   switch (w.kind) {
@@ -56,7 +41,8 @@ void SequenceScheduler::Enqueue(SequenceHandle h) {
       break;
     case WaitKind::Other:
       if (State* other = states_.Get(w.other); other && !(w.other == h)) {
-        other->waiters.push_back(h);
+        other->hasWaiters = true;
+        waiters_[w.other].push_back(h);
       } else {
         // Already finished: go on next frame, so a loop over finished sequences cannot spin.
         w.kind = WaitKind::NextFrame;
@@ -75,9 +61,22 @@ bool SequenceScheduler::Ready(State& s) {
   switch (w.kind) {
     case WaitKind::Seconds: return laterFrame && time_.time >= s.deadline;
     case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup >= s.deadline;
-    case WaitKind::Until: return laterFrame && (!w.condition || w.condition());
+    case WaitKind::Until: return laterFrame && (!w.condition || (*w.condition)());
     default: return laterFrame;
   }
+}
+
+void SequenceScheduler::Resume(SequenceHandle h, State* s) {
+  const void* storage = states_.StorageAddress();
+  s->running = true;
+  s->coro.resume();
+  if (storage != states_.StorageAddress()) s = states_.Get(h);  // the pool grew while it ran
+  s->running = false;
+  if (s->stopRequested || s->coro.done()) {
+    Finish(h);
+    return;
+  }
+  Enqueue(h, *s);
 }
 
 void SequenceScheduler::RunQueue(std::vector<SequenceHandle>& queue, bool checkReady) {
@@ -90,7 +89,7 @@ void SequenceScheduler::RunQueue(std::vector<SequenceHandle>& queue, bool checkR
       kept_.push_back(h);
       continue;
     }
-    Resume(h);
+    Resume(h, s);
   }
   processing_.clear();
   if (!kept_.empty()) {
@@ -123,7 +122,12 @@ void SequenceScheduler::Finish(SequenceHandle h) {
     *it = owned.back();
     owned.pop_back();
   }
-  std::vector<SequenceHandle> waiters = std::move(s->waiters);
+  std::vector<SequenceHandle> waiters;
+  if (s->hasWaiters) {
+    auto it = waiters_.find(h);
+    waiters = std::move(it->second);
+    waiters_.erase(it);
+  }
   states_.Erase(h);
   for (SequenceHandle w : waiters) Resume(w);
 }

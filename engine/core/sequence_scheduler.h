@@ -1,6 +1,7 @@
 #pragma once
 // Resumes suspended sequences at the frame moments they wait for. Queues keep their storage from
 // frame to frame, so a resume allocates nothing.
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -38,12 +39,15 @@ class SequenceScheduler {
     Component* owner = nullptr;  // valid: a component stops its sequences before it goes
     bool running = false;
     bool stopRequested = false;
+    bool hasWaiters = false;
     uint64_t waitFrame = 0;
     double deadline = 0.0;
-    std::vector<SequenceHandle> waiters;
   };
-  void Resume(SequenceHandle h);
-  void Enqueue(SequenceHandle h);
+  void Resume(SequenceHandle h) {
+    if (State* s = states_.Get(h)) Resume(h, s);
+  }
+  void Resume(SequenceHandle h, State* s);
+  void Enqueue(SequenceHandle h, State& s);
   void Finish(SequenceHandle h);
   bool Ready(State& s);
   void RunQueue(std::vector<SequenceHandle>& queue, bool checkReady);
@@ -55,6 +59,8 @@ class SequenceScheduler {
   std::vector<SequenceHandle> fixedQueue_;
   std::vector<SequenceHandle> processing_;
   std::vector<SequenceHandle> kept_;
+  // Sequences waiting for another one to finish: rare, so kept apart from the hot state.
+  std::unordered_map<SequenceHandle, std::vector<SequenceHandle>> waiters_;
 };
 
 }  // namespace engine

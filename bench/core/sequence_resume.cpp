@@ -1,0 +1,39 @@
+// Resuming 10,000 sequences that wait a frame vs calling 10,000 std::functions per frame.
+#include <functional>
+#include <vector>
+
+#include "bench/common/ratio.h"
+#include "engine/core/runtime.h"
+
+namespace {
+class Ticker : public engine::Component {
+ public:
+  long ticks = 0;
+  engine::Sequence Tick() {
+    for (;;) {
+      ++ticks;
+      co_await engine::NextFrame{};
+    }
+  }
+};
+}  // namespace
+
+int main() {
+  engine::Runtime runtime;
+  std::vector<Ticker*> tickers;
+  std::vector<std::function<void()>> calls;
+  for (int i = 0; i < 10000; ++i) {
+    Ticker* t = runtime.CreateObject("t").AddComponent<Ticker>();
+    t->StartSequence(t->Tick());
+    tickers.push_back(t);
+    calls.push_back([t] { ++t->ticks; });
+  }
+  constexpr int kFrames = 200;
+  bench::CompareRatio(
+      "sequence_resume", [&] { for (int f = 0; f < kFrames; ++f) runtime.Frame(1.0f / 60.0f); },
+      [&] {
+        for (int f = 0; f < kFrames; ++f)
+          for (auto& fn : calls) fn();
+      });
+  return tickers[0]->ticks > 0 ? 0 : 1;
+}
