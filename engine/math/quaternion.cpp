@@ -110,22 +110,25 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // Rows of R = Ry * Rx * Rz: m12 = -sin(x); y from (m02, m22); z from (m10, m11).
+  // Elements of R = Ry * Rx * Rz: m12 = -sin(x), (m02, m22) = cos(x) * (sin(y), cos(y)).
+  float m00 = 1.0f - 2.0f * (y * y + z * z);
+  float m01 = 2.0f * (x * y - w * z);
   float m02 = 2.0f * (x * z + w * y);
-  float m22 = 1.0f - 2.0f * (x * x + y * y);
   float m12 = 2.0f * (y * z - w * x);
-  float m10 = 2.0f * (x * y + w * z);
-  float m11 = 1.0f - 2.0f * (x * x + z * z);
-  float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ex = std::asin(sx);
+  float m20 = 2.0f * (x * z - w * y);
+  float m21 = 2.0f * (y * z + w * x);
+  float m22 = 1.0f - 2.0f * (x * x + y * y);
+  // cos(x) >= 0 for x in [-90, 90]; atan2 stays exact near the poles, where asin does not.
+  float cx = std::sqrt(m02 * m02 + m22 * m22);
+  float ex = std::atan2(-m12, cx);
   float ey, ez;
-  if (std::fabs(sx) < 0.99999f) {
+  if (cx > 1e-5f) {
     ey = std::atan2(m02, m22);
-    ez = std::atan2(m10, m11);
+    // z from the first row of Ry(-y) * R, so an imprecise y near a pole is made up for in z.
+    float sy = std::sin(ey), cy = std::cos(ey);
+    ez = std::atan2(sy * m21 - cy * m01, cy * m00 - sy * m20);
   } else {
     // Gimbal lock: only y +- z is defined; put all of it into y.
-    float m00 = 1.0f - 2.0f * (y * y + z * z);
-    float m20 = 2.0f * (x * z - w * y);
     ey = std::atan2(-m20, m00);
     ez = 0.0f;
   }

@@ -100,11 +100,42 @@ TEST(Quaternion, EulerAnglesAtTheGimbalEdgesKeepTheTurn) {
     Vector3 e = q.EulerAngles();
     SCOPED_TRACE(::testing::Message() << "Euler" << ::testing::PrintToString(a) << " read back "
                                       << ::testing::PrintToString(e));
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.05f));
-    EXPECT_TRUE(SameAngle(e.x, a.x, 0.05f));
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.01f));
+    EXPECT_TRUE(SameAngle(e.x, a.x, 0.01f));
     for (int i = 0; i < 3; ++i) {
       EXPECT_GE(e[i], 0.0f);
       EXPECT_LT(e[i], 360.0f);
+    }
+  }
+}
+
+TEST(Quaternion, EulerAnglesAtAPolePutTheWholeTurnIntoY) {
+  // At x = 90 only y - z is defined, at x = -90 only y + z; z reads back as 0.
+  const struct {
+    Vector3 euler;
+    float wantY;
+  } cases[] = {
+      {{90, 30, 20}, 10},  {{90, 0, 45}, 315}, {{90, 200, 10}, 190},
+      {{-90, 30, 20}, 50}, {{-90, 0, 45}, 45}, {{270, 100, 300}, 40},
+  };
+  for (const auto& c : cases) {
+    Vector3 e = Quaternion::Euler(c.euler).EulerAngles();
+    EXPECT_TRUE(SameAngle(e.y, c.wantY, 0.01f)) << ::testing::PrintToString(c.euler);
+    EXPECT_EQ(e.z, 0.0f) << ::testing::PrintToString(c.euler);
+  }
+}
+
+TEST(Quaternion, EulerAnglesCloseToTheGimbalEdgesKeepTheTurn) {
+  // Within a fraction of a degree of x = +-90 the read-back must still give the same turn.
+  for (float pole : {90.0f, -90.0f}) {
+    for (float dx = -0.6f; dx <= 0.6f; dx += 0.01f) {
+      for (float y = 0.0f; y < 360.0f; y += 37.0f) {
+        for (float z = 0.0f; z < 360.0f; z += 53.0f) {
+          Quaternion q = Quaternion::Euler(pole + dx, y, z);
+          ASSERT_TRUE(SameRotation(Quaternion::Euler(q.EulerAngles()), q, 0.01f))
+              << "Euler(" << pole + dx << ", " << y << ", " << z << ")";
+        }
+      }
     }
   }
 }
