@@ -5,7 +5,7 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
-#include "engine/render/canvas_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/render_types.h"
 #include "engine/render/render_view.h"
@@ -30,8 +30,6 @@ struct Packet2DBatch {
   uint32_t indexCount = 0;
   Blend2D blend = Blend2D::Alpha;
   bool depthTest = false;  ///< sprites and particles hide behind meshes; canvases draw over them
-  bool clipped = false;
-  Rect clipRect{};  ///< screen pixels
 };
 
 struct FramePacket {
@@ -46,7 +44,8 @@ struct FramePacket {
   std::vector<PacketMesh> transparent;  ///< back to front
   std::vector<PacketMesh> shadowCasters;
 
-  /// World-space triangles (sprites, particles, world canvases) and then overlay triangles.
+  /// World-space triangles (sprites, particles, world canvases) and then overlay triangles, in the
+  /// UI's vertex layout: position, uv, colour (multiplied with the texture, straight alpha).
   std::vector<UIVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Packet2DBatch> worldBatches;    ///< viewProjection

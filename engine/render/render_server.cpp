@@ -314,7 +314,7 @@ void RenderServer::DrawParticles(const ParticleDraw& draw) {
                 .depthTest = true});
 }
 
-void RenderServer::DrawCanvas(const CanvasDrawList& canvas) {
+void RenderServer::DrawCanvas(const UIDrawList& canvas) {
   if (!inFrame_) {
     Log::Warn("DrawCanvas outside BeginFrame/EndFrame; ignored");
     return;
@@ -325,13 +325,13 @@ void RenderServer::DrawCanvas(const CanvasDrawList& canvas) {
       Log::Warn("DrawCanvas: index {} at {} is past the {} vertices; canvas skipped", canvas.indices[i], i, nv);
       return;
     }
-  for (const UiBatch& b : canvas.batches)
+  for (const UIDrawBatch& b : canvas.batches)
     if (size_t(b.firstIndex) + b.indexCount > canvas.indices.size() || b.indexCount % 3 != 0) {
       Log::Warn("DrawCanvas: batch [{}, +{}) does not fit the {} indices in whole triangles; canvas skipped",
                 b.firstIndex, b.indexCount, canvas.indices.size());
       return;
     }
-  const bool world = canvas.space == CanvasSpace::World;
+  const bool world = canvas.space == RenderMode::WorldSpace;
   std::vector<UIVertex>& verts = world ? worldVertices_ : overlayVertices_;
   std::vector<uint32_t>& idx = world ? worldIndices_ : overlayIndices_;
   const auto base = static_cast<uint32_t>(verts.size());
@@ -346,17 +346,13 @@ void RenderServer::DrawCanvas(const CanvasDrawList& canvas) {
   }
   if (nv) centre /= float(nv);
   const size_t firstBatch = overlayPending_.size();
-  for (const UiBatch& b : canvas.batches) {
+  for (const UIDrawBatch& b : canvas.batches) {
     if (b.indexCount == 0) continue;
     TextureId tex = b.texture ? TextureFor(b.texture) : white_;
     if (tex.IsNull()) tex = white_;
     const auto first = static_cast<uint32_t>(idx.size());
     for (uint32_t i = 0; i < b.indexCount; ++i) idx.push_back(base + canvas.indices[b.firstIndex + i]);
-    Packet2DBatch pb{.texture = tex,
-                     .firstIndex = first,
-                     .indexCount = b.indexCount,
-                     .clipped = b.clipped && !world,
-                     .clipRect = b.clipRect};
+    Packet2DBatch pb{.texture = tex, .firstIndex = first, .indexCount = b.indexCount};
     if (world)
       AddWorldItem(canvas.sortingOrder, centre, pb);
     else
@@ -387,8 +383,7 @@ void RenderServer::DrawDebugRect(Rect r, Color color) {
 void RenderServer::AppendBatch(std::vector<Packet2DBatch>& batches, const Packet2DBatch& b) {
   if (!batches.empty()) {
     Packet2DBatch& last = batches.back();
-    const bool sameClip = last.clipped == b.clipped && (!b.clipped || last.clipRect == b.clipRect);
-    if (last.texture == b.texture && last.blend == b.blend && last.depthTest == b.depthTest && sameClip &&
+    if (last.texture == b.texture && last.blend == b.blend && last.depthTest == b.depthTest &&
         last.firstIndex + last.indexCount == b.firstIndex) {
       last.indexCount += b.indexCount;
       return;

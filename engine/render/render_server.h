@@ -13,7 +13,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/math/rect.h"
-#include "engine/render/canvas_draw_list.h"
 #include "engine/render/frame_packet.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -21,6 +20,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_view.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace engine {
 
@@ -111,7 +111,8 @@ class RenderServer {
   void DrawMesh(const MeshDraw& draw);
   void DrawSprite(const SpriteDraw& draw);
   void DrawParticles(const ParticleDraw& draw);
-  void DrawCanvas(const CanvasDrawList& canvas);
+  /// Copies the canvas into the frame (world canvases go over the scene's meshes, overlays on top).
+  void DrawCanvas(const UIDrawList& canvas);
   /// Debug lines (world units) and rect outlines (screen pixels); dropped while the overlay is off.
   void DrawDebugLine(Vector3 from, Vector3 to, Color color);
   void DrawDebugRect(Rect screenRect, Color color);

@@ -384,19 +384,10 @@ void Gles3Backend::Draw2D(const std::vector<Packet2DBatch>& batches, const Matri
       glEnable(GL_DEPTH_TEST);
     else
       glDisable(GL_DEPTH_TEST);
-    if (b.clipped) {
-      glEnable(GL_SCISSOR_TEST);
-      const Rect& r = b.clipRect;
-      glScissor(GLint(std::floor(r.x)), GLint(std::floor(r.y)), GLsizei(std::max(0.0f, std::ceil(r.width))),
-                GLsizei(std::max(0.0f, std::ceil(r.height))));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
     glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
     glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(uintptr_t(b.firstIndex) * 4));
   }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void Gles3Backend::DrawLines(GLint first, GLsizei count, const Matrix4x4& viewProjection) {

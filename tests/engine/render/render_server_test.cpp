@@ -44,8 +44,8 @@ class RenderServerTest : public ::testing::Test {
   void DrawBoxAt(float z, MaterialId material, float x = 0) {
     server_.DrawMesh({.mesh = box_, .material = material, .localToWorld = Matrix4x4::Translate({x, 0, z})});
   }
-  static CanvasDrawList Quads(int count, const std::vector<TexturePtr>& textures, int sortingOrder = 0) {
-    CanvasDrawList c;
+  static UIDrawList Quads(int count, const std::vector<TexturePtr>& textures, int sortingOrder = 0) {
+    UIDrawList c;
     c.sortingOrder = sortingOrder;
     for (int i = 0; i < count; ++i) {
       auto base = uint32_t(c.vertices.size());
@@ -161,27 +161,15 @@ TEST_F(RenderServerTest, NeighbouringCanvasBatchesMergeOnlyWithTheSameTexture) {
   }
 }
 
-TEST_F(RenderServerTest, ClipRectsSplitBatches) {
-  auto a = std::make_shared<Texture>(4, 4);
-  CanvasDrawList c = Quads(3, {a});
-  c.batches[1].clipped = true;
-  c.batches[1].clipRect = {0, 0, 50, 50};
-  Begin();
-  server_.DrawCanvas(c);
-  server_.EndFrame();
-  ASSERT_EQ(server_.LastFramePacket().overlayBatches.size(), 3u);
-  EXPECT_TRUE(server_.LastFramePacket().overlayBatches[1].clipped);
-}
-
 TEST_F(RenderServerTest, OverlayCanvasesDrawBySortingOrderThenCallOrder) {
   Begin();
-  CanvasDrawList top = Quads(1, {nullptr}, 5), low = Quads(1, {nullptr}, -1), midA = Quads(1, {nullptr}, 0),
+  UIDrawList top = Quads(1, {nullptr}, 5), low = Quads(1, {nullptr}, -1), midA = Quads(1, {nullptr}, 0),
                  midB = Quads(1, {nullptr}, 0);
   top.vertices[0].position.z = 4;
   low.vertices[0].position.z = 1;
   midA.vertices[0].position.z = 2;
   midB.vertices[0].position.z = 3;
-  for (const CanvasDrawList* c : {&top, &midA, &low, &midB}) server_.DrawCanvas(*c);
+  for (const UIDrawList* c : {&top, &midA, &low, &midB}) server_.DrawCanvas(*c);
   server_.EndFrame();
   const FramePacket& p = server_.LastFramePacket();
   std::vector<float> order;
@@ -192,17 +180,17 @@ TEST_F(RenderServerTest, OverlayCanvasesDrawBySortingOrderThenCallOrder) {
 TEST_F(RenderServerTest, MalformedCanvasIsSkippedWithAWarning) {
   struct Case {
     const char* name;
-    void (*breakIt)(CanvasDrawList&);
+    void (*breakIt)(UIDrawList&);
     const char* expected;
   };
   const Case cases[] = {
-      {"index past the vertices", [](CanvasDrawList& c) { c.indices[2] = 99; }, "past the"},
-      {"batch past the indices", [](CanvasDrawList& c) { c.batches[0].indexCount = 12; }, "does not fit"},
-      {"partial triangle", [](CanvasDrawList& c) { c.batches[0].indexCount = 4; }, "whole triangles"},
+      {"index past the vertices", [](UIDrawList& c) { c.indices[2] = 99; }, "past the"},
+      {"batch past the indices", [](UIDrawList& c) { c.batches[0].indexCount = 12; }, "does not fit"},
+      {"partial triangle", [](UIDrawList& c) { c.batches[0].indexCount = 4; }, "whole triangles"},
   };
   for (const Case& c : cases) {
     LogCapture log;
-    CanvasDrawList canvas = Quads(1, {nullptr});
+    UIDrawList canvas = Quads(1, {nullptr});
     c.breakIt(canvas);
     Begin();
     server_.DrawCanvas(canvas);

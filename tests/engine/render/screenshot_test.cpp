@@ -87,7 +87,7 @@ class Screenshot : public ::testing::Test {
   }
 
   // Appends a mesh as one batch of a canvas.
-  static void AddBatch(CanvasDrawList& canvas, const UIMesh& mesh, TexturePtr texture) {
+  static void AddBatch(UIDrawList& canvas, const UIMesh& mesh, TexturePtr texture) {
     const auto base = uint32_t(canvas.vertices.size());
     const auto first = uint32_t(canvas.indices.size());
     canvas.vertices.insert(canvas.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
@@ -142,7 +142,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
 TEST_F(Screenshot, UiPanelWithTextAndAButton) {
   FontResult font = Font::LoadFile((SourceDir() / "data/fonts/DejaVuSans.ttf").string());
   ASSERT_TRUE(font.font) << font.error;
-  CanvasDrawList canvas;
+  UIDrawList canvas;
   UIMesh shapes, text;
   AddRect(shapes, {0, 0, kWidth, kHeight}, {255, 214, 170, 255});         // backdrop
   AddRect(shapes, {25, 140, 220, 220}, {255, 255, 255, 235});             // panel
@@ -185,7 +185,7 @@ TEST_F(Screenshot, ParticleBurstFrame) {
 }
 
 TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
-  CanvasDrawList canvas;
+  UIDrawList canvas;
   UIMesh mesh;
   AddRect(mesh, {0, 0, 20, 10}, {255, 0, 0, 255});
   AddBatch(canvas, mesh, nullptr);
@@ -205,23 +205,6 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   std::filesystem::remove(path);
   ASSERT_TRUE(back.Ok());
   EXPECT_EQ(back.image.rgba, img.rgba);
-}
-
-TEST_F(Screenshot, ClipRectHidesWhatFallsOutsideIt) {
-  CanvasDrawList canvas;
-  UIMesh mesh;
-  AddRect(mesh, {0, 0, kWidth, kHeight}, {0, 255, 0, 255});
-  AddBatch(canvas, mesh, nullptr);
-  canvas.batches[0].clipped = true;
-  canvas.batches[0].clipRect = {10, 20, 30, 40};
-  server_->BeginFrame({.clearColor = Color::Black()});
-  server_->DrawCanvas(canvas);
-  server_->EndFrame();
-  Image img;
-  ASSERT_TRUE(server_->ReadPixels(img));
-  EXPECT_EQ(img.Pixel(15, 25)[1], 255);
-  EXPECT_EQ(img.Pixel(5, 25)[1], 0);
-  EXPECT_EQ(img.Pixel(15, 65)[1], 0);
 }
 
 }  // namespace
