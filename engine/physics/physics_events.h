@@ -22,8 +22,11 @@ struct ContactEvent {
   Vector3 point{};
   /// unit, on b pointing towards a
   Vector3 normal{};
-  /// units/s, velocity of a minus velocity of b at the contact
+  /// units/s, velocity of a minus velocity of b at the contact as the step began
   Vector3 relativeVelocity{};
+  /// the bodies' user data, kept so an Exit still names a side that is already destroyed
+  uint64_t userDataA = 0;
+  uint64_t userDataB = 0;
 };
 
 struct JointBreakEvent {

@@ -45,7 +45,8 @@ void ReadManifolds(detail::WorldState& s) {
     const BodyRecord* a = detail::RecordOf(m->getBody0());
     const BodyRecord* b = detail::RecordOf(m->getBody1());
     if (!a || !b) continue;
-    ContactEvent touch{.trigger = a->Trigger() || b->Trigger(), .a = a->id, .b = b->id};
+    ContactEvent touch{.trigger = a->Trigger() || b->Trigger(), .a = a->id, .b = b->id, .userDataA = a->userData,
+                       .userDataB = b->userData};
     if (!touch.trigger) {
       const btVector3& at = pt.getPositionWorldOnB();
       const btVector3 velocity = VelocityAt(*a, at) - VelocityAt(*b, at);

@@ -11,7 +11,8 @@ uint64_t Key(const ContactEvent& e) { return (uint64_t(e.a.index) << 32) | e.b.i
 bool KeyLess(const ContactEvent& l, const ContactEvent& r) { return Key(l) < Key(r); }
 
 ContactEvent AsExit(const ContactEvent& was) {
-  return {.phase = ContactPhase::Exit, .trigger = was.trigger, .a = was.a, .b = was.b};
+  return {.phase = ContactPhase::Exit, .trigger = was.trigger, .a = was.a, .b = was.b, .userDataA = was.userDataA,
+          .userDataB = was.userDataB};
 }
 
 }  // namespace
@@ -19,6 +20,7 @@ ContactEvent AsExit(const ContactEvent& was) {
 void ContactTracker::Touch(ContactEvent contact) {
   if (contact.b.index < contact.a.index) {
     std::swap(contact.a, contact.b);
+    std::swap(contact.userDataA, contact.userDataB);
     contact.normal = -contact.normal;
     contact.relativeVelocity = -contact.relativeVelocity;
   }

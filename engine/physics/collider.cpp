@@ -1,0 +1,75 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+void Collider::SetTrigger(bool trigger) {
+  if (isTrigger_ == trigger) return;
+  isTrigger_ = trigger;
+  ShapeChanged();
+}
+
+void Collider::SetCenter(Vector3 center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void Collider::SetMaterial(PhysicsMaterial material) {
+  material_ = material;
+  ShapeChanged();
+}
+
+Rigidbody* Collider::AttachedRigidbody() const { return carrier_.Get(); }
+
+BodyId Collider::Body() const {
+  PhysicsSystem* system = PhysicsSystem::For(systemSerial_);
+  if (!system) return {};
+  if (ownBody_) return ownBody_;
+  const Rigidbody* rb = carrier_.Get();
+  return rb ? rb->Body() : BodyId{};
+}
+
+void Collider::GetBounds(Vector3& min, Vector3& max) const {
+  min = max = Vector3{};
+  const BodyId body = Body();
+  if (body) PhysicsSystem::For(systemSerial_)->World().GetBounds(body, min, max);
+}
+
+ShapeDef Collider::Shape() const {
+  const Vector3 scale = Abs(GetTransform().LossyScale());
+  ShapeDef shape = Geometry(scale);
+  shape.center = Vector3::Scale(center_, scale);
+  shape.isTrigger = isTrigger_;
+  shape.material = material_;
+  return shape;
+}
+
+void Collider::ShapeChanged() {
+  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->ShapeChanged(*this);
+}
+
+void Collider::OnEnable() {
+  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(Owner());
+}
+
+void Collider::OnDisable() {
+  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->Leave(*this);
+}
+
+uint64_t ColliderUserData(const Collider& collider) {
+  const ObjectId id = collider.Id();
+  return (uint64_t(id.index) << 32) | id.generation;
+}
+
+Collider* ColliderFromUserData(uint64_t userData) {
+  const ObjectId id{uint32_t(userData >> 32), uint32_t(userData & 0xFFFFFFFFu)};
+  return dynamic_cast<Collider*>(Object::Resolve(id));
+}
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+// Index of this file
+// [SECTION] lifetime and queries
+// [SECTION] bodies of components
+// [SECTION] the step
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<PhysicsSystem*>& LiveSystems() {
+  static std::vector<PhysicsSystem*> live;
+  return live;
+}
+
+uint64_t NextSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+template <typename T>
+void Compact(std::vector<Ref<T>>& list) {
+  std::erase_if(list, [](const Ref<T>& r) { return !r.Get(); });
+}
+
+}  // namespace
+
+// [SECTION] lifetime and queries
+
+PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
+  LiveSystems().push_back(this);
+  hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+  runtime_.RemoveHook(hook_);
+  std::erase(LiveSystems(), this);
+}
+
+PhysicsSystem* PhysicsSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+
+PhysicsSystem* PhysicsSystem::For(uint64_t serial) {
+  if (serial == 0) return nullptr;
+  for (PhysicsSystem* s : LiveSystems())
+    if (s->serial_ == serial) return s;
+  return nullptr;
+}
+
+Collider* PhysicsSystem::ColliderOf(BodyId body) const {
+  return world_.IsValid(body) ? ColliderFromUserData(world_.GetUserData(body)) : nullptr;
+}
+
+PhysicsHit PhysicsSystem::ToHit(const RaycastHit& hit) const {
+  Collider* c = ColliderFromUserData(hit.userData);
+  return {.collider = c, .rigidbody = c ? c->AttachedRigidbody() : nullptr, .point = hit.point, .normal = hit.normal,
+          .distance = hit.distance};
+}
+
+std::vector<Collider*> PhysicsSystem::ToColliders(const std::vector<BodyId>& bodies) const {
+  std::vector<Collider*> out;
+  for (BodyId b : bodies)
+    if (Collider* c = ColliderOf(b)) out.push_back(c);
+  return out;
+}
+
+std::optional<PhysicsHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                 QueryTriggers triggers) {
+  const auto hit = world_.Raycast(origin, direction, maxDistance, mask, triggers);
+  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
+}
+
+std::vector<PhysicsHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                  LayerMask mask, QueryTriggers triggers) {
+  std::vector<PhysicsHit> out;
+  for (const RaycastHit& hit : world_.RaycastAll(origin, direction, maxDistance, mask, triggers))
+    out.push_back(ToHit(hit));
+  return out;
+}
+
+std::optional<PhysicsHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                    LayerMask mask, QueryTriggers triggers) {
+  const auto hit = world_.SphereCast(origin, radius, direction, maxDistance, mask, triggers);
+  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask,
+                                                    QueryTriggers triggers) {
+  return ToColliders(world_.OverlapSphere(center, radius, mask, triggers));
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                                 LayerMask mask, QueryTriggers triggers) {
+  return ToColliders(world_.OverlapBox(center, halfExtents, rotation, mask, triggers));
+}
+
+// [SECTION] bodies of components
+
+void PhysicsSystem::ReleaseBody(Rigidbody& rb) {
+  if (rb.systemSerial_ == serial_ && rb.body_) world_.DestroyBody(rb.body_);
+  rb.body_ = {};
+  rb.primary_.Reset();
+}
+
+void PhysicsSystem::ReleaseBody(Collider& c) {
+  if (c.systemSerial_ == serial_ && c.ownBody_) world_.DestroyBody(c.ownBody_);
+  c.ownBody_ = {};
+}
+
+void PhysicsSystem::BuildBody(Rigidbody& rb, Collider* primary) {
+  const Transform& t = rb.GetTransform();
+  BodyDef def{.type = rb.WantedType(),
+              .position = t.Position(),
+              .rotation = t.Rotation(),
+              .mass = rb.mass_,
+              .useGravity = rb.useGravity_,
+              .drag = rb.drag_,
+              .angularDrag = rb.angularDrag_,
+              .constraints = rb.constraints_,
+              .layer = rb.Owner().Layer()};
+  if (primary) {
+    def.shape = primary->Shape();
+    def.userData = ColliderUserData(*primary);
+    primary->builtScale_ = Abs(primary->GetTransform().LossyScale());
+    primary->systemSerial_ = serial_;
+  }
+  rb.body_ = world_.CreateBody(def);
+  rb.systemSerial_ = serial_;
+  rb.primary_ = primary;
+  rb.syncedVersion_ = t.WorldVersion();
+  if (rb.listedIn_ != serial_) rigidbodies_.push_back(&rb);
+  rb.listedIn_ = serial_;
+}
+
+void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
+  const Transform& t = c.GetTransform();
+  c.ownBody_ = world_.CreateBody({.type = type,
+                                  .position = t.Position(),
+                                  .rotation = t.Rotation(),
+                                  .shape = c.Shape(),
+                                  .layer = c.Owner().Layer(),
+                                  .userData = ColliderUserData(c)});
+  c.systemSerial_ = serial_;
+  c.syncedVersion_ = t.WorldVersion();
+  c.builtScale_ = Abs(t.LossyScale());
+  if (c.listedIn_ != serial_) colliders_.push_back(&c);
+  c.listedIn_ = serial_;
+}
+
+void PhysicsSystem::Rebuild(GameObject& object) {
+  if (!object.Space().IsScene()) return;
+  std::vector<Rigidbody*> bodies;
+  object.GetComponents(bodies);
+  Rigidbody* rb = nullptr;
+  for (Rigidbody* r : bodies) {
+    if (!rb && r->IsActiveAndEnabled())
+      rb = r;
+    else
+      ReleaseBody(*r);
+  }
+  std::vector<Collider*> colliders;
+  object.GetComponents(colliders);
+  Collider* primary = nullptr;
+  if (rb)
+    for (Collider* c : colliders)
+      if (c->IsActiveAndEnabled() && c->HasGeometry()) {
+        primary = c;
+        break;
+      }
+  if (rb) {
+    const bool current = rb->systemSerial_ == serial_ && world_.IsValid(rb->body_) && rb->primary_.Get() == primary;
+    if (!current) {
+      // A new shape means a new body; the motion carries over.
+      const bool had = rb->systemSerial_ == serial_ && world_.IsValid(rb->body_);
+      const Vector3 velocity = had ? world_.GetVelocity(rb->body_) : Vector3{};
+      const Vector3 spin = had ? world_.GetAngularVelocity(rb->body_) : Vector3{};
+      ReleaseBody(*rb);
+      BuildBody(*rb, primary);
+      if (had && !rb->isKinematic_ && rb->body_) {
+        world_.SetVelocity(rb->body_, velocity);
+        world_.SetAngularVelocity(rb->body_, spin);
+      }
+      // Joints on the old body went with it.
+      for (const Ref<Joint>& j : joints_)
+        if (Joint* joint = j.Get(); joint && !world_.IsValid(joint->joint_)) BuildJoint(*joint);
+    }
+  }
+  const BodyType ownType = rb ? BodyType::Kinematic : BodyType::Static;
+  for (Collider* c : colliders) {
+    const bool wantsOwn = c->IsActiveAndEnabled() && c->HasGeometry() && c != primary;
+    const bool hasOwn = c->systemSerial_ == serial_ && world_.IsValid(c->ownBody_);
+    if (hasOwn && (!wantsOwn || world_.GetBodyType(c->ownBody_) != ownType)) ReleaseBody(*c);
+    if (wantsOwn && !world_.IsValid(c->ownBody_)) BuildBody(*c, ownType);
+    c->carrier_ = c == primary ? rb : nullptr;
+  }
+  DeliverEvents();
+}
+
+void PhysicsSystem::Leave(Collider& collider) {
+  ReleaseBody(collider);
+  collider.carrier_.Reset();
+  Rebuild(collider.Owner());
+}
+
+void PhysicsSystem::Leave(Rigidbody& rigidbody) {
+  ReleaseBody(rigidbody);
+  Rebuild(rigidbody.Owner());
+}
+
+void PhysicsSystem::ShapeChanged(Collider& collider) {
+  if (!collider.IsActiveAndEnabled()) return;
+  const Rigidbody* rb = collider.carrier_.Get();
+  const BodyId body = world_.IsValid(collider.ownBody_) ? collider.ownBody_ : rb ? rb->body_ : BodyId{};
+  if (!world_.IsValid(body) || !collider.HasGeometry()) {
+    Rebuild(collider.Owner());
+    return;
+  }
+  world_.SetShape(body, collider.Shape());
+  collider.builtScale_ = Abs(collider.GetTransform().LossyScale());
+}
+
+void PhysicsSystem::Teleport(Rigidbody& rb) {
+  if (!world_.IsValid(rb.body_)) return;
+  const Transform& t = rb.GetTransform();
+  world_.SetPose(rb.body_, t.Position(), t.Rotation());
+  rb.syncedVersion_ = t.WorldVersion();
+}
+
+// [SECTION] joints
+
+void PhysicsSystem::JointChanged(Joint& joint) {
+  if (joint.systemSerial_ != serial_) {
+    joint.systemSerial_ = serial_;
+    joints_.push_back(&joint);
+  }
+  BuildJoint(joint);
+}
+
+void PhysicsSystem::Leave(Joint& joint) {
+  world_.DestroyJoint(joint.joint_);
+  joint.joint_ = {};
+}
+
+void PhysicsSystem::BuildJoint(Joint& joint) {
+  if (joint.broken_ || !joint.IsActiveAndEnabled()) return;
+  const Rigidbody* own = joint.GetComponent<Rigidbody>();
+  const Rigidbody* other = joint.connectedBody_.Get();
+  const BodyId a = own && own->systemSerial_ == serial_ ? own->body_ : BodyId{};
+  const BodyId b = other && other->systemSerial_ == serial_ ? other->body_ : BodyId{};
+  // Retried at every step until both bodies exist (the other object may wake later).
+  if (!world_.IsValid(a) || (other && !world_.IsValid(b))) {
+    if (!own && !joint.warnedNoBody_) {
+      Log::Warn("Joint on '{}' needs a Rigidbody on the same object", joint.Name());
+      joint.warnedNoBody_ = true;
+    }
+    world_.DestroyJoint(joint.joint_);
+    joint.joint_ = {};
+    return;
+  }
+  world_.DestroyJoint(joint.joint_);
+  JointDef def = joint.Definition();
+  def.body = a;
+  def.connectedBody = b;
+  joint.joint_ = world_.CreateJoint(def);
+}
+
+// [SECTION] the step
+
+void PhysicsSystem::PushTransforms() {
+  Compact(rigidbodies_);
+  Compact(colliders_);
+  Compact(joints_);
+  // Index loops: leaving may rebuild bodies, which appends to these lists.
+  for (size_t i = 0; i < rigidbodies_.size(); ++i) {
+    Rigidbody* rb = rigidbodies_[i].Get();
+    if (!rb || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
+    if (!rb->IsActiveAndEnabled()) {
+      Leave(*rb);
+      continue;
+    }
+    const Transform& t = rb->GetTransform();
+    if (world_.GetLayer(rb->body_) != rb->Owner().Layer()) world_.SetLayer(rb->body_, rb->Owner().Layer());
+    if (const Collider* c = rb->primary_.Get(); c && Abs(t.LossyScale()) != c->builtScale_)
+      ShapeChanged(*rb->primary_.Get());
+    if (t.WorldVersion() == rb->syncedVersion_) continue;
+    if (rb->isKinematic_)
+      world_.MovePose(rb->body_, t.Position(), t.Rotation());
+    else
+      world_.SetPose(rb->body_, t.Position(), t.Rotation());
+    rb->syncedVersion_ = t.WorldVersion();
+  }
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider* c = colliders_[i].Get();
+    if (!c || c->systemSerial_ != serial_ || !world_.IsValid(c->ownBody_)) continue;
+    if (!c->IsActiveAndEnabled()) {
+      Leave(*c);
+      continue;
+    }
+    const Transform& t = c->GetTransform();
+    if (world_.GetLayer(c->ownBody_) != c->Owner().Layer()) world_.SetLayer(c->ownBody_, c->Owner().Layer());
+    if (Abs(t.LossyScale()) != c->builtScale_) ShapeChanged(*c);
+    if (t.WorldVersion() == c->syncedVersion_) continue;
+    // Shapes riding on a rigid body's object sweep with it; scenery jumps.
+    if (world_.GetBodyType(c->ownBody_) == BodyType::Kinematic)
+      world_.MovePose(c->ownBody_, t.Position(), t.Rotation());
+    else
+      world_.SetPose(c->ownBody_, t.Position(), t.Rotation());
+    c->syncedVersion_ = t.WorldVersion();
+  }
+  for (size_t i = 0; i < joints_.size(); ++i)
+    if (Joint* j = joints_[i].Get(); j && !world_.IsValid(j->joint_)) BuildJoint(*j);
+}
+
+void PhysicsSystem::PullTransforms() {
+  for (const Ref<Rigidbody>& ref : rigidbodies_) {
+    Rigidbody* rb = ref.Get();
+    if (!rb || rb->isKinematic_ || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
+    if (world_.IsSleeping(rb->body_)) continue;
+    Transform& t = rb->GetTransform();
+    t.SetPositionAndRotation(world_.GetPosition(rb->body_), world_.GetRotation(rb->body_));
+    rb->syncedVersion_ = t.WorldVersion();
+  }
+}
+
+void PhysicsSystem::RemoveBrokenJoints() {
+  world_.TakeJointBreaks(breaks_);
+  for (const JointBreakEvent& b : breaks_)
+    for (const Ref<Joint>& ref : joints_)
+      if (Joint* j = ref.Get(); j && j->joint_ == b.joint) {
+        j->joint_ = {};
+        j->broken_ = true;
+        runtime_.Destroy(j);
+      }
+}
+
+void PhysicsSystem::Simulate(float seconds) {
+  PushTransforms();
+  world_.Step(seconds);
+  PullTransforms();
+  RemoveBrokenJoints();
+  DeliverEvents();
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Runs a PhysicsWorld for the objects of one Runtime: builds bodies for Rigidbody and Collider
+// components, steps in the fixed phase (after FixedUpdate, before the sequences waiting for the
+// step), writes dynamic placements back and then calls the contact callbacks on both objects.
+// The app (or a test) creates one per Runtime; components find it through Current().
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_hit.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Joint;
+class Rigidbody;
+
+class PhysicsSystem {
+ public:
+  explicit PhysicsSystem(Runtime& runtime);
+  /// Bodies go with the world; components left behind read as having none.
+  ~PhysicsSystem();
+  PhysicsSystem(const PhysicsSystem&) = delete;
+  PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+  /// The most recently created live system, or null.
+  static PhysicsSystem* Current();
+  /// The live system with this serial, or null (components keep the serial, never a pointer).
+  static PhysicsSystem* For(uint64_t serial);
+  uint64_t Serial() const { return serial_; }
+  PhysicsWorld& World() { return world_; }
+
+  /// One physics step of `seconds`: moved transforms into bodies, the step, placements back into
+  /// transforms, broken joints removed, then trigger and collision callbacks.
+  void Simulate(float seconds);
+
+  /// The collider a body carries, or null.
+  Collider* ColliderOf(BodyId body) const;
+
+  std::optional<PhysicsHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+  /// Nearest first, one hit per collider.
+  std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+  std::optional<PhysicsHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kInfinity,
+                                       LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Collide);
+  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = {},
+                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+
+  // ---- called by the physics components ----
+  /// Re-derives which bodies the object's enabled Rigidbody and colliders need, and builds them.
+  void Rebuild(GameObject& object);
+  /// A component left the simulation (disabled, deactivated or destroyed): its pairs end at once.
+  void Leave(Collider& collider);
+  void Leave(Rigidbody& rigidbody);
+  void Leave(Joint& joint);
+  void ShapeChanged(Collider& collider);
+  /// The Rigidbody's transform was set by code: the body jumps there now.
+  void Teleport(Rigidbody& rigidbody);
+  /// A joint was enabled or its settings changed: it is (re)built as soon as its bodies exist.
+  void JointChanged(Joint& joint);
+
+ private:
+  void ReleaseBody(Rigidbody& rb);
+  void ReleaseBody(Collider& c);
+  void BuildBody(Rigidbody& rb, Collider* primary);
+  void BuildBody(Collider& c, BodyType type);
+  void BuildJoint(Joint& joint);
+  void PushTransforms();
+  void PullTransforms();
+  void RemoveBrokenJoints();
+  /// Delivers the buffered events (exits from bodies that left, or a step's events).
+  void DeliverEvents();
+  void Deliver(const ContactEvent& e);
+  PhysicsHit ToHit(const RaycastHit& hit) const;
+  std::vector<Collider*> ToColliders(const std::vector<BodyId>& bodies) const;
+
+  Runtime& runtime_;
+  PhysicsWorld world_;
+  uint64_t serial_;
+  Runtime::HookId hook_ = 0;
+  std::vector<Ref<Rigidbody>> rigidbodies_;
+  std::vector<Ref<Collider>> colliders_;
+  std::vector<Ref<Joint>> joints_;
+  std::vector<JointBreakEvent> breaks_;
+};
+
+}  // namespace engine
