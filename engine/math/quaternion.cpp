@@ -55,16 +55,22 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
   Vector3 a = from.Normalized();
   Vector3 b = to.Normalized();
   if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return Identity();
+  Vector3 c = Vector3::Cross(a, b);
+  // Rounding tilts a short axis towards a; a half turn about a tilted axis misses b by the tilt.
+  c -= a * Vector3::Dot(c, a);
+  float s = c.Magnitude();
   float d = Vector3::Dot(a, b);
-  if (d >= 1.0f - 1e-6f) return Identity();
-  if (d <= -1.0f + 1e-6f) {
+  if (s < 1e-7f) {
+    if (d > 0.0f) return Identity();
     // Opposite directions: half a turn about any axis perpendicular to a.
     Vector3 axis = Vector3::Cross(Vector3::Right(), a);
     if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
     return AngleAxis(180.0f, axis);
   }
-  Vector3 c = Vector3::Cross(a, b);
-  return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
+  // atan2 of sine and cosine stays exact for tiny and nearly opposite turns alike.
+  float half = 0.5f * std::atan2(s, d);
+  float k = std::sin(half) / s;
+  return {c.x * k, c.y * k, c.z * k, std::cos(half)};
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {

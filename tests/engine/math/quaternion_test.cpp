@@ -253,6 +253,22 @@ TEST(Quaternion, FromToRotationCarriesOneDirectionOntoTheOtherTheShortWay) {
   EXPECT_EQ(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity());
 }
 
+TEST(Quaternion, FromToRotationIsExactForTinyAndNearlyOppositeTurns) {
+  // Chains of small corrections (IK bones) need the tiny turns; a dead zone would stall them.
+  const float angles[] = {0.001f, 0.01f, 0.05f, 0.1f, 1.0f, 179.0f, 179.9f, 179.95f, 179.99f, 179.999f};
+  const Vector3 starts[] = {Vector3::Right(), {0.3f, -0.5f, 0.8f}, Vector3::Back()};
+  for (Vector3 start : starts) {
+    Vector3 a = start.Normalized();
+    Vector3 axis = Vector3::Cross(a, {0.2f, 1.0f, 0.1f}).Normalized();
+    for (float angle : angles) {
+      Vector3 b = Quaternion::AngleAxis(angle, axis) * a;
+      Quaternion q = Quaternion::FromToRotation(a, b);
+      EXPECT_TRUE(Near(q * a, b, 1e-5f)) << angle << " degrees from " << ::testing::PrintToString(a);
+      EXPECT_TRUE(Unit(q));
+    }
+  }
+}
+
 TEST(Quaternion, SlerpMeetsItsEndpointsAndHalvesTheTurn) {
   const Quaternion a = Quaternion::Euler(10, 20, 30);
   const Quaternion b = Quaternion::Euler(-40, 100, 5);
