@@ -78,11 +78,11 @@ float Font::LineHeight(float size) const {
   return (a - d + g) * face_->ScaleForSize(size);
 }
 
-void Font::RequestCharactersInTexture(std::string_view utf8, int size) {
+void Font::RequestCharactersInTexture(std::string_view utf8, int size) const {
   RequestCharacters(detail::DecodeUtf8(utf8), size);
 }
 
-void Font::RequestCharacters(std::u32string_view chars, int size) {
+void Font::RequestCharacters(std::u32string_view chars, int size) const {
   if (size <= 0 || size > kMaxFontSize) {
     Log::Warn("Font '{}': RequestCharacters at size {} (expected 1..{} pixels per em)", name_, size, kMaxFontSize);
     return;
@@ -115,7 +115,7 @@ void Font::RequestCharacters(std::u32string_view chars, int size) {
   }
 }
 
-bool Font::Allocate(int w, int h, int& x, int& y) {
+bool Font::Allocate(int w, int h, int& x, int& y) const {
   const int W = texture_->Width();
   const int H = texture_->Height();
   const int pw = w + kPadding, ph = h + kPadding;
@@ -134,7 +134,7 @@ bool Font::Allocate(int w, int h, int& x, int& y) {
   return true;
 }
 
-void Font::Blit(const Placed& p) {
+void Font::Blit(const Placed& p) const {
   auto& px = texture_->MutablePixels();
   const int W = texture_->Width();
   for (int row = 0; row < p.h; ++row) {
@@ -145,7 +145,7 @@ void Font::Blit(const Placed& p) {
   texture_->Touch();
 }
 
-void Font::Grow() {
+void Font::Grow() const {
   int W = texture_->Width(), H = texture_->Height();
   if (W <= H) W *= 2; else H *= 2;
   texture_->Reset(W, H, std::vector<Color32>(static_cast<size_t>(W) * H, Color32(255, 255, 255, 0)));
@@ -186,7 +186,7 @@ bool Font::GetCharacterInfo(char32_t c, int size, CharacterInfo& out) const {
   return true;
 }
 
-int Font::AddTextureRebuiltListener(std::function<void()> fn) {
+int Font::AddTextureRebuiltListener(std::function<void()> fn) const {
   if (!fn) {
     Log::Warn("Font '{}': AddTextureRebuiltListener with an empty callback", name_);
     return 0;
@@ -195,7 +195,7 @@ int Font::AddTextureRebuiltListener(std::function<void()> fn) {
   return nextListener_++;
 }
 
-void Font::RemoveTextureRebuiltListener(int id) {
+void Font::RemoveTextureRebuiltListener(int id) const {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 

@@ -19,7 +19,8 @@ class FontFace;
 }
 
 class Font;
-using FontPtr = std::shared_ptr<Font>;
+/// Fonts are shared assets; their glyph atlas is a cache that fills as text asks for glyphs.
+using FontPtr = std::shared_ptr<const Font>;
 
 struct FontResult {
   FontPtr font;       ///< null on failure
@@ -71,15 +72,15 @@ class Font {
   float LineHeight(float size) const;
 
   /// Rasterises every character of `utf8` at `size` that is not yet in the texture.
-  void RequestCharactersInTexture(std::string_view utf8, int size);
-  void RequestCharacters(std::u32string_view chars, int size);
+  void RequestCharactersInTexture(std::string_view utf8, int size) const;
+  void RequestCharacters(std::u32string_view chars, int size) const;
   /// False (with `out` untouched) when the character has not been placed at that size.
   bool GetCharacterInfo(char32_t c, int size, CharacterInfo& out) const;
 
-  const TexturePtr& AtlasTexture() const { return texture_; }
+  TexturePtr AtlasTexture() const { return texture_; }
   /// Called after the texture grew and every glyph moved: texts must rebuild their quads.
-  int AddTextureRebuiltListener(std::function<void()> fn);
-  void RemoveTextureRebuiltListener(int id);
+  int AddTextureRebuiltListener(std::function<void()> fn) const;
+  void RemoveTextureRebuiltListener(int id) const;
   int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
  private:
@@ -95,17 +96,18 @@ class Font {
   };
   Font(std::unique_ptr<detail::FontFace> face, std::string name);
   static uint64_t Key(int glyph, int size) { return (uint64_t(uint32_t(glyph)) << 16) | uint32_t(size & 0xFFFF); }
-  bool Allocate(int w, int h, int& x, int& y);
-  void Grow();
-  void Blit(const Placed& p);
+  bool Allocate(int w, int h, int& x, int& y) const;
+  void Grow() const;
+  void Blit(const Placed& p) const;
 
   std::unique_ptr<detail::FontFace> face_;
   std::string name_;
-  TexturePtr texture_;
-  std::unordered_map<uint64_t, Placed> glyphs_;
-  std::vector<Shelf> shelves_;
-  std::vector<std::pair<int, std::function<void()>>> listeners_;
-  int nextListener_ = 1;
+  // The atlas is a cache behind a const font: filling it changes no metric.
+  std::shared_ptr<Texture> texture_;
+  mutable std::unordered_map<uint64_t, Placed> glyphs_;
+  mutable std::vector<Shelf> shelves_;
+  mutable std::vector<std::pair<int, std::function<void()>>> listeners_;
+  mutable int nextListener_ = 1;
 };
 
 }  // namespace engine

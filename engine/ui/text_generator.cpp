@@ -145,7 +145,7 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
   fit = Measure(chars, s, static_cast<float>(px));
   out.fontSizeUsed = size;
 
-  Font& font = *s.font;
+  const Font& font = *s.font;
   const float ascent = font.Ascent(static_cast<float>(px));
   const float step = font.LineHeight(static_cast<float>(px)) * s.lineSpacing;
   const float inv = 1.0f / ppu;
@@ -186,8 +186,8 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
       if (!IsWhitespace(c) && info.maxX > info.minX) {
         const float x0 = x + (pen + info.minX) * inv, x1 = x + (pen + info.maxX) * inv;
         const float y0 = line.baseline + info.minY * inv, y1 = line.baseline + info.maxY * inv;
-        mesh.AddQuad({UIVertex{{x0, y1, 0}, color, info.uvTopLeft}, UIVertex{{x1, y1, 0}, color, info.uvTopRight},
-                      UIVertex{{x1, y0, 0}, color, info.uvBottomRight}, UIVertex{{x0, y0, 0}, color, info.uvBottomLeft}});
+        mesh.AddQuad({UIVertex{{x0, y1, 0}, info.uvTopLeft, color}, UIVertex{{x1, y1, 0}, info.uvTopRight, color},
+                      UIVertex{{x1, y0, 0}, info.uvBottomRight, color}, UIVertex{{x0, y0, 0}, info.uvBottomLeft, color}});
         ++out.quadCount;
       }
       pen += info.advance;

@@ -16,7 +16,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 struct TextSettings {
-  Font* font = nullptr;                                          ///< required
+  const Font* font = nullptr;                                    ///< required
   int fontSize = 14;                                             ///< canvas units per em, default 14
   float lineSpacing = 1.0f;                                      ///< multiple of the font's line height, default 1
   TextAnchor alignment = TextAnchor::UpperLeft;                  ///< default upper-left

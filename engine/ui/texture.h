@@ -12,7 +12,8 @@
 namespace engine {
 
 class Texture;
-using TexturePtr = std::shared_ptr<Texture>;
+/// Textures are shared assets; only their owner (a font's atlas) changes pixels.
+using TexturePtr = std::shared_ptr<const Texture>;
 
 struct TextureResult {
   TexturePtr texture;  ///< null on failure

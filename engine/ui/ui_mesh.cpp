@@ -19,6 +19,13 @@ void UIMesh::AddQuad(const std::array<UIVertex, 4>& corners) {
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
 }
 
+void UIMesh::AddRect(const Rect& r, const Rect& uv, Color32 c) {
+  AddQuad({UIVertex{{r.XMin(), r.YMax(), 0}, {uv.XMin(), uv.YMax()}, c},
+           UIVertex{{r.XMax(), r.YMax(), 0}, {uv.XMax(), uv.YMax()}, c},
+           UIVertex{{r.XMax(), r.YMin(), 0}, {uv.XMax(), uv.YMin()}, c},
+           UIVertex{{r.XMin(), r.YMin(), 0}, {uv.XMin(), uv.YMin()}, c}});
+}
+
 UIVertex UIMesh::GetVertex(int i) const {
   if (i < 0 || i >= VertexCount()) {
     Log::Warn("UIMesh::GetVertex({}) outside {} vertices", i, VertexCount());

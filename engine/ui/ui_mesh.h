@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/ui/ui_vertex.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class UIMesh {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   /// Corners listed upper-left, upper-right, lower-right, lower-left.
   void AddQuad(const std::array<UIVertex, 4>& corners);
+  /// An axis-aligned quad over `r` showing the texture part `uv`, in one colour.
+  void AddRect(const Rect& r, const Rect& uv, Color32 color);
   /// Vertex i, or a default vertex with a warning when i is out of range.
   UIVertex GetVertex(int i) const;
   void SetVertex(int i, const UIVertex& v);

@@ -5,11 +5,12 @@
 
 namespace engine {
 
-/// One vertex of a UI mesh; the renderer reads exactly these three attributes.
+/// One vertex of a UI mesh; the same 24-byte layout as the renderer's UiVertex, so a canvas's
+/// vertices copy over unchanged.
 struct UIVertex {
-  Vector3 position;            ///< canvas units in the space the mesh is built in
-  Color32 color{255, 255, 255, 255};
-  Vector2 uv;                  ///< texture coordinates, origin lower-left
+  Vector3 position;                   ///< canvas units in the space the mesh is built in
+  Vector2 uv;                         ///< texture coordinates, origin lower-left
+  Color32 color{255, 255, 255, 255};  ///< multiplied with the texture, straight alpha
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace {
 
 class TextGeneratorTest : public ::testing::Test {
  protected:
-  Font& font() { return *test::ShippedFont(); }
+  const Font& font() { return *test::ShippedFont(); }
   TextSettings Settings(Rect extents, int size = 32) {
     return TextSettings{.font = &font(), .fontSize = size, .extents = extents};
   }

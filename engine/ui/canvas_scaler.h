@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+/// Sets how many screen pixels one canvas unit takes on the screen-space canvas of its object.
+class CanvasScaler : public Component {
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;  ///< default constant pixel size
+  float scaleFactor = 1.0f;                              ///< constant mode: pixels per canvas unit, default 1
+  Vector2 referenceResolution{800.0f, 600.0f};           ///< screen-size mode: the layout's design size, pixels
+  float matchWidthOrHeight = 0.0f;                       ///< screen-size mode: 0 width .. 1 height, default 0
+  float referencePixelsPerUnit = 100.0f;                 ///< sprite pixels per canvas unit at scale 1, default 100
+
+  /// Pixels per canvas unit for a screen of this size.
+  float ComputeScale(Vector2 screenSize) const;
+};
+
+}  // namespace engine

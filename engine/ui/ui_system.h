@@ -1,0 +1,73 @@
+#pragma once
+// The UI's place in the frame loop: one per runtime. It fits overlay canvases to the screen,
+// runs the event system in the input phase, lays out grids, and rebuilds the canvases' draw lists
+// in the render phase (before the renderer's own render hook, which reads DrawLists()).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+class EventSystem;
+
+/// The pointer as the input layer saw it this frame.
+struct PointerFrame {
+  Vector2 position;      ///< pixels, origin lower-left
+  bool down = false;     ///< the primary button went down this frame
+  bool held = false;     ///< the primary button is down
+  bool up = false;       ///< the primary button went up this frame
+  bool hovering = false; ///< a mouse that stays on screen between presses (a touch does not)
+};
+
+class UISystem {
+ public:
+  /// Registers the input, animation and render hooks on `runtime`.
+  explicit UISystem(Runtime& runtime);
+  ~UISystem();
+  UISystem(const UISystem&) = delete;
+  UISystem& operator=(const UISystem&) = delete;
+
+  /// The most recently created live UI system, or null.
+  static UISystem* Current();
+  /// The screen (engine::Screen) in pixels.
+  static Vector2 ScreenSize();
+
+  /// Read once per frame in the input phase; without a source the pointer stays idle.
+  void SetPointerSource(std::function<PointerFrame()> source) { pointerSource_ = std::move(source); }
+  /// The main camera's ray through a screen point; false without a main camera.
+  static bool CameraRay(Vector2 screen, Vector3& origin, Vector3& direction);
+
+  EventSystem& Events() { return *events_; }
+
+  /// Root canvases that are enabled, in the order they were enabled.
+  std::vector<Canvas*> Canvases() const;
+  /// Lays out grids and rebuilds dirty canvases (the render hook calls this).
+  UIRebuildStats Rebuild();
+  const UIRebuildStats& LastRebuild() const { return last_; }
+  /// World canvases first, then overlay canvases by ascending sorting order.
+  std::vector<const UIDrawList*> DrawLists() const;
+
+  /// Grids recompute when their settings, rect or children changed.
+  void RunLayout();
+
+ private:
+  friend class Canvas;
+  void RegisterCanvas(Canvas& canvas);
+  void UnregisterCanvas(Canvas& canvas);
+
+  Runtime& runtime_;
+  std::function<PointerFrame()> pointerSource_;
+  std::unique_ptr<EventSystem> events_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Runtime::HookId> hooks_;
+  UIRebuildStats last_;
+  UISystem* previous_ = nullptr;
+};
+
+}  // namespace engine

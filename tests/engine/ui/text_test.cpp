@@ -1,0 +1,60 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/ui_system.h"
+#include "test_font.h"
+#include "ui_test_context.h"
+
+namespace engine::test {
+namespace {
+
+class TextWidget : public UITest {
+ protected:
+  TextWidget() { canvas = &OverlayCanvas("C", 0, {540, 960}); }  // the 1080x1920 screen doubles it
+  Text& Label(const std::string& text, FontPtr font) {
+    Text* t = Box("Label", &canvas->GetTransform(), {0, 0}, {500, 100}).AddComponent<Text>();
+    t->SetFont(std::move(font));
+    t->SetText(text);
+    return *t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(TextWidget, RasterisesAtTheCanvasScale) {
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  Text& t = Label("Hi", font);
+  t.SetFontSize(20);
+  ctx.Step();
+  CharacterInfo info;
+  EXPECT_TRUE(font->GetCharacterInfo(U'H', 40, info)) << "20 canvas units per em at 2 pixels per unit";
+  EXPECT_EQ(t.Layout().fontSizeUsed, 20);
+}
+
+TEST_F(TextWidget, AtlasGrowthRebuildsEveryTextOfThatFont) {
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  Text& first = Label("A", font);
+  int told = 0;
+  first.OnFontTextureChanged().Add([&] { ++told; });
+  ctx.Step();
+  const uint64_t builds = first.RebuildCount();
+  std::string many;
+  for (char c = '!'; c <= '~'; ++c) many += c;
+  Text& second = Label(many, font);
+  second.SetFontSize(60);
+  second.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  ctx.Step();
+  EXPECT_GT(told, 0);
+  EXPECT_GT(first.RebuildCount(), builds) << "its glyph moved, so its quads were made again";
+  CharacterInfo a;
+  ASSERT_TRUE(font->GetCharacterInfo(U'A', 28, a));
+  EXPECT_EQ(first.Mesh().GetVertex(0).uv, a.uvTopLeft) << "the quad samples the glyph's new place";
+}
+
+TEST_F(TextWidget, WithoutAFontDrawsNothing) {
+  Text& t = Label("abc", nullptr);
+  ctx.Step();
+  EXPECT_EQ(t.Mesh().VertexCount(), 0);
+  EXPECT_EQ(t.MainTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
