@@ -48,11 +48,10 @@ struct Vector2 {
     float sq = v.SqrMagnitude();
     return sq > maxLength * maxLength ? v / std::sqrt(sq) * maxLength : v;
   }
-  /// Unsigned angle in degrees.
+  /// Unsigned angle in degrees, [0, 180]; 0 when either vector is zero.
   static float Angle(Vector2 a, Vector2 b) {
-    float denom = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
-    if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(a, b) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    // atan2 stays exact near 0 and 180 degrees, where acos of the cosine loses ~0.02 degrees.
+    return std::atan2(std::fabs(a.x * b.y - a.y * b.x), Dot(a, b)) * Mathf::Rad2Deg;
   }
 };
 

@@ -73,11 +73,10 @@ struct Vector3 {
   }
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
   static Vector3 Reflect(Vector3 dir, Vector3 normal) { return dir - normal * (2.0f * Dot(dir, normal)); }
-  /// Unsigned angle in degrees, [0, 180].
+  /// Unsigned angle in degrees, [0, 180]; 0 when either vector is zero.
   static float Angle(Vector3 a, Vector3 b) {
-    float denom = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
-    if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(a, b) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    // atan2 stays exact near 0 and 180 degrees, where acos of the cosine loses ~0.02 degrees.
+    return std::atan2(Cross(a, b).Magnitude(), Dot(a, b)) * Mathf::Rad2Deg;
   }
   /// Angle in degrees from a to b, positive when turning about axis by the left-hand rule.
   static float SignedAngle(Vector3 a, Vector3 b, Vector3 axis) {

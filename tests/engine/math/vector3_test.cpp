@@ -40,11 +40,12 @@ TEST(Vector3, AngleIsUnsignedInDegrees) {
   } cases[] = {
       {Vector3::Right(), Vector3::Up(), 90},   {Vector3::Right(), Vector3::Left(), 180}, {Vector3::Right(), {1, 1, 0}, 45},
       {{3, 0, 0}, {0.5f, 0, 0}, 0},            {Vector3::Up(), {0, -1, 1}, 135},         {Vector3::Zero(), Vector3::Up(), 0},
-      {{1, 2, 3}, {1, 2, 3}, 0},
+      {{1, 2, 3}, {1, 2, 3}, 0},               {Vector3::Right(), {1, 1e-4f, 0}, 0.0057296f},
+      {Vector3::Right(), {-1, 1e-4f, 0}, 179.99427f},
   };
   for (const auto& c : cases) {
     float got = Vector3::Angle(c.a, c.b);
-    EXPECT_NEAR(got, c.want, 1e-3f) << ::testing::PrintToString(c.a) << " to " << ::testing::PrintToString(c.b);
+    EXPECT_NEAR(got, c.want, 1e-4f) << ::testing::PrintToString(c.a) << " to " << ::testing::PrintToString(c.b);
     EXPECT_NEAR(Vector3::Angle(c.b, c.a), got, 1e-5f);
   }
 }
