@@ -62,6 +62,7 @@ class ParticleEmitter {
 
   std::span<const Particle> Particles() const { return particles_; }
   bool HasLiveParticles() const { return !particles_.empty(); }
+  bool IsEmitting() const { return emitting_; }
   const ParticleEmitterDef& Def() const { return def_; }
 
  private:

@@ -1,0 +1,50 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/detail/enabled_list.h"
+
+namespace engine {
+
+ParticleEmitterDef ParticleSystem::Def() const {
+  return {.maxParticles = maxParticles,
+          .lifetime = lifetime,
+          .speed = speed,
+          .direction = direction,
+          .spreadDeg = spreadDeg,
+          .gravity = gravity,
+          .drag = drag,
+          .startSize = startSize,
+          .endSizeScale = endSizeScale,
+          .startColor = startColor,
+          .endColor = endColor,
+          .emissionRate = emissionRate,
+          .seed = seed};
+}
+
+void ParticleSystem::Awake() {
+  Restart();
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Restart() { emitter_ = std::make_unique<ParticleEmitter>(Def()); }
+
+void ParticleSystem::Play() {
+  const Vector3 at = GetTransform().Position();
+  emitter_->Burst(burstCount, at);
+  if (emissionRate > 0.0f) emitter_->SetEmitting(true, at);
+}
+
+void ParticleSystem::Stop() { emitter_->SetEmitting(false, GetTransform().Position()); }
+
+void ParticleSystem::Update() {
+  // Continuous emission follows the object; particles already born stay where they are.
+  if (emitter_->IsEmitting()) emitter_->SetEmitting(true, GetTransform().Position());
+  emitter_->Update(Time::DeltaTime());
+}
+
+void ParticleSystem::OnEnable() { detail::AddEnabled(this); }
+void ParticleSystem::OnDisable() { detail::RemoveEnabled(this); }
+const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled() { return detail::EnabledList<ParticleSystem>(); }
+
+}  // namespace engine

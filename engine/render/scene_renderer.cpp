@@ -1,0 +1,158 @@
+#include "engine/render/scene_renderer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+bool Visible(const Component& c, const Camera* camera) {
+  if (!c.IsActiveAndEnabled()) return false;
+  return !camera || (camera->cullingMask >> c.Owner().Layer()) & 1u;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Runtime& runtime, RenderServer& server) : runtime_(runtime), server_(server) {
+  hook_ = runtime_.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+SceneRenderer::~SceneRenderer() {
+  runtime_.RemoveHook(hook_);
+  for (auto& [key, id] : primitiveMeshes_) server_.DestroyMesh(id);
+  for (auto& [key, m] : fileMeshes_) server_.DestroyMesh(m.id);
+  for (auto& [key, m] : materials_) server_.DestroyMaterial(m.id);
+}
+
+void SceneRenderer::RequestScreenshot(uint64_t frame, std::string path) {
+  screenshots_.emplace_back(frame, std::move(path));
+}
+
+MeshId SceneRenderer::MeshFor(const MeshFilter& filter) {
+  if (filter.mesh) {
+    FileMesh& m = fileMeshes_[filter.mesh.get()];
+    // An address reused by a newer mesh asset must not find the old upload.
+    if (m.source.lock() != filter.mesh) {
+      server_.DestroyMesh(m.id);
+      m = {filter.mesh, server_.CreateMesh(*filter.mesh)};
+    }
+    return m.id;
+  }
+  const PrimitiveDef d = filter.Primitive();
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}", int(d.shape), d.size.x, d.size.y, d.size.z,
+                                      d.shape == PrimitiveShape::RoundedBox ? d.cornerRadius : 0.0f, d.segments);
+  auto [it, fresh] = primitiveMeshes_.try_emplace(key);
+  if (fresh) it->second = server_.CreateMesh(MakePrimitive(d));
+  return it->second;
+}
+
+MaterialId SceneRenderer::MaterialFor(const MeshRenderer& r) {
+  CachedMaterial& m = materials_[r.Id()];
+  const MaterialDef def{.color = r.color,
+                        .texture = server_.TextureFor(r.texture),
+                        .uvScale = r.uvScale,
+                        .shading = r.shading,
+                        .blend = r.blend,
+                        .smoothness = r.smoothness,
+                        .receiveShadows = r.receiveShadows};
+  if (!server_.SetMaterial(m.id, def)) m.id = server_.CreateMaterial(def);
+  m.frame = frame_;
+  return m.id;
+}
+
+void SceneRenderer::RenderFrame() {
+  ++frame_;
+  const Camera* camera = Camera::Main();
+  RenderView view;
+  if (camera) {
+    const Transform& t = camera->GetTransform();
+    view = {.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix(),
+            .position = t.Position(),
+            .rotation = t.Rotation(),
+            .clearColor = camera->backgroundColor};
+  }
+  DirectionalLight light;
+  for (const Light* l : Light::AllEnabled())
+    if (l->IsActiveAndEnabled()) {
+      light = l->ToDirectionalLight();
+      break;
+    }
+  server_.BeginFrame(view, light);
+  // Without a camera there is no world to see; overlay UI still draws.
+  if (camera) {
+    for (const MeshRenderer* r : MeshRenderer::AllEnabled()) {
+      if (!Visible(*r, camera)) continue;
+      const MeshFilter* filter = r->GetComponent<MeshFilter>();
+      if (!filter) continue;
+      MeshId mesh = MeshFor(*filter);
+      if (mesh.IsNull()) continue;
+      server_.DrawMesh({.mesh = mesh,
+                        .material = MaterialFor(*r),
+                        .localToWorld = r->GetTransform().LocalToWorldMatrix(),
+                        .castShadows = r->castShadows});
+    }
+    for (const SpriteRenderer* s : SpriteRenderer::AllEnabled()) {
+      if (!Visible(*s, camera) || !s->sprite || !s->sprite->texture) continue;
+      const Sprite& sp = *s->sprite;
+      const float ppu = sp.pixelsPerUnit > 0 ? sp.pixelsPerUnit : 100.0f;
+      server_.DrawSprite({.texture = server_.TextureFor(sp.texture),
+                          .uvRect = sp.UvRect(),
+                          .color = s->color,
+                          .localToWorld = s->GetTransform().LocalToWorldMatrix(),
+                          .size = {sp.rect.width / ppu, sp.rect.height / ppu},
+                          .pivot = sp.pivot,
+                          .sortingOrder = s->sortingOrder});
+    }
+    for (const ParticleSystem* p : ParticleSystem::AllEnabled())
+      if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
+        server_.DrawParticles({.emitter = &p->Emitter(), .additive = p->additive, .sortingOrder = p->sortingOrder});
+  }
+  if (UISystem* ui = UISystem::Current())
+    for (const UIDrawList* list : ui->DrawLists())
+      if (camera || list->space == RenderMode::ScreenSpaceOverlay) server_.DrawCanvas(*list);
+  if (server_.DebugOverlay())
+    for (auto& draw : debugDrawers_) draw(server_);
+  server_.EndFrame();
+
+  // Materials of renderers that drew nothing this frame (disabled, destroyed) are let go.
+  std::erase_if(materials_, [&](auto& entry) {
+    if (entry.second.frame == frame_) return false;
+    server_.DestroyMaterial(entry.second.id);
+    return true;
+  });
+  std::erase_if(fileMeshes_, [&](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    server_.DestroyMesh(entry.second.id);
+    return true;
+  });
+
+  const uint64_t index = Time::FrameCount();
+  for (auto it = screenshots_.begin(); it != screenshots_.end();) {
+    if (it->first != index) {
+      ++it;
+      continue;
+    }
+    Image image;
+    std::string error;
+    if (!server_.ReadPixels(image))
+      screenshotErrors_.push_back(fmt::format("{}: frame {} has no pixels to save", it->second, index));
+    else if (!WritePng(image, it->second, &error))
+      screenshotErrors_.push_back(error);
+    else
+      Log::Info("Screenshot of frame {} saved to {}", index, it->second);
+    it = screenshots_.erase(it);
+  }
+}
+
+}  // namespace engine
