@@ -64,19 +64,21 @@ void PhysicsSystem::DeliverEvents() {
 }
 
 void PhysicsSystem::Deliver(const ContactEvent& e) {
-  Collider* a = ColliderFromUserData(e.userDataA);
-  Collider* b = ColliderFromUserData(e.userDataB);
-  if (!a || !b) return;
-  if (e.phase != ContactPhase::Exit) {
-    // An earlier callback may have taken either side out: its exit was delivered already.
-    if (!world_.IsValid(e.a) || !world_.IsValid(e.b) || !world_.IsEnabled(e.a) || !world_.IsEnabled(e.b)) return;
-    if (a->Body() != e.a || b->Body() != e.b || !InScene(*a) || !InScene(*b)) return;
-  }
+  // Before each side: an earlier callback may have taken either collider out, and then its exit
+  // has been delivered already; an Enter or Stay after that would arrive out of order.
+  auto sides = [&](Collider*& a, Collider*& b) {
+    a = ColliderFromUserData(e.userDataA);
+    b = ColliderFromUserData(e.userDataB);
+    if (!a || !b) return false;
+    if (e.phase == ContactPhase::Exit) return true;
+    return world_.IsValid(e.a) && world_.IsValid(e.b) && world_.IsEnabled(e.a) && world_.IsEnabled(e.b) &&
+           a->Body() == e.a && b->Body() == e.b && InScene(*a) && InScene(*b);
+  };
+  Collider *a = nullptr, *b = nullptr;
+  if (!sides(a, b)) return;
   DeliverSide(e, *a, *b, true);
-  // Re-resolve: the first side's callbacks may have destroyed the second.
-  a = ColliderFromUserData(e.userDataA);
-  b = ColliderFromUserData(e.userDataB);
-  if (a && b) DeliverSide(e, *b, *a, false);
+  if (!sides(a, b)) return;
+  DeliverSide(e, *b, *a, false);
 }
 
 }  // namespace engine
