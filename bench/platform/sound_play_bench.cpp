@@ -1,0 +1,45 @@
+// Starting 1,000 one-shots: our sound pool (stream choice, stealing, volumes) against bare
+// Mix_PlayChannel calls on the same open mixer.
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/common/ratio.h"
+#include "engine/audio/sdl_mixer/sdl_mixer_device.h"
+#include "engine/audio/sound_pool.h"
+#include "tests/engine/audio/wav_fixture.h"
+
+int main() {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::filesystem::path wav = std::filesystem::temp_directory_path() / "prankpose-bench-shot.wav";
+  engine::WriteSineWav(wav, 0.2);
+  std::string error;
+  auto device = engine::SdlMixerDevice::Open(error);
+  if (!device) {
+    std::fprintf(stderr, "no audio output: %s\n", error.c_str());
+    return 1;
+  }
+  constexpr int kStreams = 6;
+  constexpr int kShots = 1000;
+  engine::SoundPool pool(*device, {.streams = kStreams});
+  const engine::SoundFileId file = pool.Load(wav);
+  const int baseFirst = device->ReserveChannels(kStreams);
+  Mix_Chunk* chunk = Mix_LoadWAV(wav.c_str());
+
+  auto ours = [&] {
+    for (int i = 0; i < kShots; ++i) pool.Play(file, {.left = 1.0f, .priority = 1});
+  };
+  auto baseline = [&] {
+    for (int i = 0; i < kShots; ++i) {
+      Mix_Volume(baseFirst + i % kStreams, MIX_MAX_VOLUME);
+      Mix_PlayChannel(baseFirst + i % kStreams, chunk, 0);
+    }
+  };
+  bench::CompareRatio("sound_play", ours, baseline, 15);
+  Mix_HaltChannel(-1);
+  Mix_FreeChunk(chunk);
+  std::filesystem::remove(wav);
+  return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// SDL_mixer backend: 44.1 kHz 16-bit stereo, every sound decoded once into memory. Only one can
+// be open at a time (SDL_mixer's state is global).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlMixerDevice final : public AudioDevice {
+ public:
+  /// Most channels any device offers.
+  static constexpr int kMaxChannels = 256;
+
+  /// Null, with `error` set, when no audio output opens or another device is open.
+  static std::unique_ptr<SdlMixerDevice> Open(std::string& error);
+  ~SdlMixerDevice() override;
+  SdlMixerDevice(const SdlMixerDevice&) = delete;
+  SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
+
+  std::string_view Name() const override { return "sdl_mixer"; }
+  int ReserveChannels(int count) override;
+  int LoadSound(const std::filesystem::path& file, std::string& error) override;
+  int ResampleSound(int sound, float rate) override;
+  void FreeSound(int sound) override;
+  double SoundSeconds(int sound) const override;
+  bool Play(int channel, int sound, int repetitions) override;
+  void SetVolume(int channel, float left, float right) override;
+  void Stop(int channel) override;
+  void Pause(int channel) override;
+  void Resume(int channel) override;
+  bool IsPlaying(int channel) const override;
+  uint64_t PlayingMask(int first, int count) const override;
+
+ private:
+  SdlMixerDevice() = default;
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    /// Samples of a resampled sound (SDL_mixer does not own them).
+    std::vector<std::int16_t> samples;
+  };
+  Mix_Chunk* Chunk(int sound) const;
+  bool ValidChannel(int channel) const { return channel >= 0 && channel < reserved_; }
+
+  int reserved_ = 0;
+  std::vector<Sound> sounds_;
+  std::vector<bool> panned_ = std::vector<bool>(kMaxChannels, false);
+  /// Last volume given to each channel (SDL_mixer keeps it across plays), 0..128.
+  std::vector<int> volumes_ = std::vector<int>(kMaxChannels, 128);
+};
+
+}  // namespace engine

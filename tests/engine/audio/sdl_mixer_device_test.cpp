@@ -1,0 +1,116 @@
+#include "engine/audio/sdl_mixer/sdl_mixer_device.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/sound_pool.h"
+#include "engine/core/log.h"
+#include "tests/engine/audio/wav_fixture.h"
+
+namespace engine {
+namespace {
+
+// Runs with SDL_AUDIODRIVER=dummy (set by the test registration), which plays in real time silently.
+class SdlMixerDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("prankpose-mixer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    WriteSineWav(dir / "short.wav", 0.05);
+    WriteSineWav(dir / "long.wav", 5.0, 44100, 2);
+    std::string error;
+    device = SdlMixerDevice::Open(error);
+    if (!device) GTEST_SKIP() << "no audio output: " << error;
+  }
+  void TearDown() override {
+    device.reset();
+    std::filesystem::remove_all(dir);
+  }
+  static bool WaitUntilStopped(const AudioDevice& d, int channel, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (d.IsPlaying(channel) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return !d.IsPlaying(channel);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<SdlMixerDevice> device;
+};
+
+TEST_F(SdlMixerDeviceTest, DecodesWavAndOggToTheDeviceFormat) {
+  std::string error;
+  const int wav = device->LoadSound(dir / "short.wav", error);
+  ASSERT_NE(wav, 0) << error;
+  EXPECT_NEAR(device->SoundSeconds(wav), 0.05, 0.002);
+  const int ogg = device->LoadSound(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg", error);
+  ASSERT_NE(ogg, 0) << error;
+  EXPECT_NEAR(device->SoundSeconds(ogg), 0.3, 0.02);
+  const int fast = device->ResampleSound(ogg, 2.0f);
+  EXPECT_NEAR(device->SoundSeconds(fast), 0.15, 0.01);
+}
+
+TEST_F(SdlMixerDeviceTest, BrokenAndMissingFilesAreErrors) {
+  std::filesystem::path junk = dir / "junk.wav";
+  { std::ofstream(junk) << "RIFF not really a wave file"; }
+  for (const std::filesystem::path& file : {junk, dir / "none.ogg"}) {
+    std::string error;
+    EXPECT_EQ(device->LoadSound(file, error), 0);
+    EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+  }
+}
+
+TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
+  const int first = device->ReserveChannels(2);
+  ASSERT_GE(first, 0);
+  std::string error;
+  const int shortSound = device->LoadSound(dir / "short.wav", error);
+  const int longSound = device->LoadSound(dir / "long.wav", error);
+  ASSERT_TRUE(device->Play(first, shortSound, 0));
+  ASSERT_TRUE(device->Play(first + 1, longSound, -1));
+  EXPECT_TRUE(device->IsPlaying(first + 1));
+  EXPECT_TRUE(WaitUntilStopped(*device, first, 3.0)) << "a 50 ms sound must end";
+  device->Pause(first + 1);
+  EXPECT_TRUE(device->IsPlaying(first + 1)) << "paused still counts as playing";
+  device->Resume(first + 1);
+  device->Stop(first + 1);
+  EXPECT_FALSE(device->IsPlaying(first + 1));
+  ASSERT_TRUE(device->Play(first + 1, longSound, 0));
+  ASSERT_TRUE(device->Play(first + 1, shortSound, 0)) << "replacing a playing sound";
+  EXPECT_TRUE(WaitUntilStopped(*device, first + 1, 3.0));
+  EXPECT_FALSE(device->Play(first + 5, shortSound, 0)) << "unreserved channel";
+}
+
+TEST_F(SdlMixerDeviceTest, PoolOnTheRealMixerStealsAndFrees) {
+  SoundPool pool(*device, {.streams = 2});
+  const SoundFileId longFile = pool.Load(dir / "long.wav");
+  const SoundFileId shortFile = pool.Load(dir / "short.wav");
+  const SoundStreamId a = pool.Play(longFile, {.priority = 1});
+  const SoundStreamId b = pool.Play(longFile, {.priority = 2});
+  const SoundStreamId c = pool.Play(shortFile, {.priority = 1, .rate = 1.5f});
+  EXPECT_FALSE(pool.IsPlaying(a));
+  EXPECT_TRUE(pool.IsPlaying(b));
+  ASSERT_FALSE(c.IsNull());
+  pool.SetVolume(b, 0.3f, 0.9f);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (pool.IsPlaying(c) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(pool.IsPlaying(c));
+  EXPECT_EQ(pool.PlayingStreams(), 1);
+  pool.Release();
+  EXPECT_FALSE(pool.IsPlaying(b));
+}
+
+TEST_F(SdlMixerDeviceTest, OnlyOneMixerDeviceOpensAtATime) {
+  std::string error;
+  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
+  EXPECT_NE(error.find("already open"), std::string::npos);
+  LogCapture log;
+  std::unique_ptr<AudioDevice> fallback = OpenAudioDevice();
+  EXPECT_EQ(fallback->Name(), "null");
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output"));
+}
+
+}  // namespace
+}  // namespace engine
