@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+bool ParseScreen(const std::string& text, int& w, int& h) {
+  char x = 0;
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+}
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
+  CLI::App cli{"Prank Pose: pose the character, touch every target, press the prank button.", "prankpose"};
+  cli.set_version_flag("--version", std::string("prankpose ") + PRANKPOSE_VERSION_TEXT);
+  std::string screen;
+  std::vector<std::string> shotFiles;
+  std::vector<int> shotFrames;
+  int frames = -1;
+  int stage = -1;
+  cli.add_flag("--headless", out.headless,
+               "no window; rendering goes to an offscreen target (or is skipped when no screenshot is asked "
+               "for); the real delta is a fixed 1/60 s, so runs repeat exactly");
+  cli.add_option("--frames", frames, "quit after N frames (exit code 0)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--screen", screen, "screen size in pixels (default 1080x1920, portrait); also the window size");
+  cli.add_option("--data-dir", out.dataDir,
+                 "where the key-value preference storage and caches live (default: the user's XDG data and "
+                 "cache folders under prankpose/)");
+  cli.add_option("--assets", out.assets,
+                 "the packaged assets folder (default: the installed or source data/ folder)");
+  cli.add_option("--stage", stage, "before the scene loads, store K as the current stage index")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--input", out.input, "play the input script FILE");
+  cli.add_option("--record", out.record,
+                 "write the pointer and key events of this run as an input script that --input replays exactly");
+  cli.add_flag("--autoplay", out.autoplay,
+               "a built-in player: each stage, press start, drag every knob onto the target it can reach, press "
+               "the prank button, press next; it uses only the same input events a person would make");
+  cli.add_option("--trace", out.trace,
+                 "write one JSON object per line for the trace events (- for standard output)");
+  cli.add_option("--screenshot", shotFiles, "save the rendered frame --at-frame N as PNG (repeatable)")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+  cli.add_option("--at-frame", shotFrames, "the frame of the preceding --screenshot")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false)
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--device-profile", out.deviceProfile,
+                 "device facts (screen, dpi, model, OS text, locale country, installed packages, network state)");
+  cli.add_option("--seed", out.seed, "seed of every random choice in the run (default fixed), so runs repeat exactly");
+  cli.add_option("--now", out.now,
+                 "start the local clock at TIME (2027-03-01T10:00:00); headless runs advance it with game time");
+  cli.add_option("--scene", out.scene, "load another scene file instead of the game's main scene");
+  cli.add_option("--server", out.server, "the address of the maker's content server, e.g. a local test server");
+  cli.add_option("--log-level", out.logLevel, "trace, debug, info, warn, error")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return {ParseResult::Outcome::ExitOk, cli.help()};
+  } catch (const CLI::CallForVersion&) {
+    return {ParseResult::Outcome::ExitOk, cli.version()};
+  } catch (const CLI::ParseError& e) {
+    return {ParseResult::Outcome::ExitError, std::string("prankpose: ") + e.what()};
+  }
+  if (!screen.empty() && !ParseScreen(screen, out.screenWidth, out.screenHeight))
+    return {ParseResult::Outcome::ExitError,
+            "prankpose: --screen " + screen + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};
+  if (shotFiles.size() != shotFrames.size())
+    return {ParseResult::Outcome::ExitError,
+            "prankpose: each --screenshot FILE needs its own --at-frame N (" + std::to_string(shotFiles.size()) +
+                " screenshots, " + std::to_string(shotFrames.size()) + " frames)"};
+  for (size_t i = 0; i < shotFiles.size(); ++i) out.screenshots.push_back({shotFiles[i], shotFrames[i]});
+  if (frames >= 0) out.frames = frames;
+  if (stage >= 0) out.stage = stage;
+  return {};
+}
+
+}  // namespace app

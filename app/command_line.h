@@ -1,0 +1,42 @@
+#pragma once
+// The prankpose command line: every flag of the scripted-play contract, parsed into plain values.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+  std::string file;
+  int atFrame = 0;
+};
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;  ///< quit after this many frames
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string dataDir;  ///< empty: the user's XDG folders
+  std::string assets;   ///< empty: the source tree's data/ folder
+  std::optional<int> stage;
+  std::string input;
+  std::string record;
+  bool autoplay = false;
+  std::string trace;  ///< "-" for standard output
+  std::vector<Screenshot> screenshots;
+  std::string deviceProfile;
+  uint64_t seed = 1;
+  std::string now;
+  std::string scene;
+  std::string server;
+  std::string logLevel = "info";
+};
+
+struct ParseResult {
+  enum class Outcome { Run, ExitOk, ExitError } outcome = Outcome::Run;
+  std::string message;  ///< help or version text, or the one error line
+};
+
+ParseResult ParseCommandLine(int argc, char** argv, Options& out);
+
+}  // namespace app

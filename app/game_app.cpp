@@ -1,0 +1,198 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/frame_output.h"
+#include "app/input_targets.h"
+#include "app/trace_writer.h"
+#include "engine/core/assets.h"
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/screen.h"
+#include "engine/core/trace.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/platform/date_time.h"
+#include "engine/platform/platform_services.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/input_recorder.h"
+#include "engine/window/input_script.h"
+#include "engine/window/input_script_player.h"
+#include "engine/window/input_state.h"
+#include "engine/window/window.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+int Fail(const std::string& line, int code) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return code;
+}
+
+void RegisterEverything() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterCoreComponents(registry);
+  engine::RegisterUiComponents(registry);
+  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
+  engine::RegisterPhysicsComponents(registry);
+}
+
+std::optional<engine::Reachability> ParseReachability(const std::string& text) {
+  if (text == "none") return engine::Reachability::NotReachable;
+  if (text == "carrier") return engine::Reachability::ViaCarrier;
+  if (text == "local") return engine::Reachability::ViaLocalNetwork;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+  engine::LogLevel level = engine::LogLevel::Info;
+  engine::ParseLogLevel(o.logLevel, level);
+  engine::Log::SetLevel(level);
+
+  // [services] everything that can reject its input comes first, before any frame runs.
+  engine::PlatformDef def;
+  if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
+  if (!o.assets.empty()) def.application.assetsDir = o.assets;
+  if (!o.deviceProfile.empty()) def.deviceProfile = o.deviceProfile;
+  def.seed = o.seed;
+  def.headless = o.headless;
+  if (!o.now.empty()) {
+    engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
+    if (!now.value) return Fail("prankpose: --now " + o.now + ": " + now.error, 2);
+    def.now = *now.value;
+  }
+  engine::PlatformResult platform = engine::CreatePlatformServices(def);
+  if (!platform.Ok()) return Fail("prankpose: " + platform.error, 2);
+  engine::PlatformServices& services = *platform.services;
+
+  std::vector<engine::ScriptEvent> script;
+  if (!o.input.empty()) {
+    engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
+    if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
+    script = std::move(parsed.events);
+  }
+  if (o.autoplay) return Fail("prankpose: --autoplay: this build has no stages for the built-in player yet", 2);
+
+  TraceWriter trace;
+  if (!o.trace.empty()) {
+    std::string error;
+    if (!trace.Open(o.trace, error)) return Fail(error, 2);
+  }
+
+  engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
+  engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
+  RegisterEverything();
+
+  engine::PrefsOpenResult opened = engine::PreferenceStore::Open(services.application.DataFolder());
+  engine::PreferenceStore& prefs = opened.store;
+  engine::Prefs::Install(&prefs);
+
+  engine::Runtime runtime;
+  engine::UISystem ui(runtime);
+  engine::PhysicsSystem physics(runtime);
+  runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
+
+  // [output] no GL at all for a headless run without screenshots.
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<FrameOutput> output;
+  std::string error;
+  if (!o.headless) {
+    engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
+    if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
+    window = std::move(made.window);
+    output = FrameOutput::ForWindow(*window, o.screenWidth, o.screenHeight, error);
+  } else if (!o.screenshots.empty()) {
+    output = FrameOutput::Offscreen(o.screenWidth, o.screenHeight, error);
+  }
+  if ((window || !o.screenshots.empty()) && !output) return Fail("prankpose: no renderer: " + error, 1);
+
+  // [scene]
+  if (o.stage) engine::Prefs::SetInt("StageNum", *o.stage);
+  std::filesystem::path scenePath =
+      o.scene.empty() ? services.application.AssetsFolder() / "scenes" / "main.json" : std::filesystem::path(o.scene);
+  engine::LoadError loadError;
+  if (!engine::SceneLoader::LoadScene(runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
+
+  engine::TraceEvent("run_start")
+      .Str("version", services.application.Version())
+      .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
+      .Int("seed", static_cast<long long>(o.seed))
+      .Int("stages", 0)
+      .Emit();
+
+  // [frame loop]
+  engine::InputState input;
+  ui.SetPointerSource([&input] {
+    return engine::PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
+                                input.PointerUpThisFrame(), false};
+  });
+  engine::InputScriptPlayer player(std::move(script));
+  engine::InputRecorder recorder;
+  InputTargets targets;
+  auto resolve = [&targets](const std::string& name, engine::Vector2& out, std::string& whyNot) {
+    return targets.Resolve(name, out, whyNot);
+  };
+
+  std::string endReason = "frames";
+  std::vector<engine::WindowEvent> events;
+  for (int frame = 0;; ++frame) {
+    if (o.frames && frame >= *o.frames) break;
+    input.BeginFrame();
+    events.clear();
+    bool quit = false;
+    if (window) window->PollEvents(events);
+    for (const engine::WindowEvent& e : events) {
+      if (e.type == engine::WindowEventType::Quit) {
+        quit = true;
+        endReason = "quit";
+      }
+      recorder.Record(frame, e);
+    }
+    engine::InputScriptPlayer::Frame scripted = player.Step(frame, resolve);
+    for (const std::string& message : scripted.errors)
+      engine::TraceEvent("input_error").Str("message", message).Emit();
+    if (scripted.network) services.network.SetOverride(ParseReachability(*scripted.network));
+    for (const engine::WindowEvent& e : scripted.events) {
+      if (e.type == engine::WindowEventType::Quit) {
+        quit = true;
+        endReason = "input";
+      }
+      events.push_back(e);
+    }
+    for (const engine::WindowEvent& e : events) input.Apply(e);
+    if (quit) break;
+
+    runtime.Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
+
+    bool wantShot = false;
+    for (const Screenshot& s : o.screenshots) wantShot |= s.atFrame == frame;
+    if (output && (window || wantShot)) {
+      output->Render();
+      for (const Screenshot& s : o.screenshots)
+        if (s.atFrame == frame && !output->SaveScreenshot(s.file, error))
+          engine::Log::Error("screenshot {}: {}", s.file, error);
+      output->Present();
+    }
+    if (services.application.QuitRequested()) {
+      endReason = "quit";
+      break;
+    }
+  }
+  prefs.Save();
+  if (!o.record.empty() && !recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
+  engine::TraceEvent("run_end").Int("frames", static_cast<long long>(runtime.Time().frameCount)).Str("reason", endReason).Emit();
+  return 0;
+}
+
+}  // namespace app

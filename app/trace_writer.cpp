@@ -1,0 +1,49 @@
+#include "app/trace_writer.h"
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/trace.h"
+
+namespace app {
+
+bool TraceWriter::Open(const std::string& path, std::string& error) {
+  if (path == "-") {
+    out_ = stdout;
+  } else {
+    out_ = std::fopen(path.c_str(), "w");
+    if (!out_) {
+      error = "prankpose: --trace " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    ownsFile_ = true;
+  }
+  engine::Trace::SetSink([this](std::string_view event, std::string_view fields) { Write(event, fields); });
+  logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view message) {
+    if (level < engine::LogLevel::Warn) return;
+    engine::TraceEvent("log").Str("level", engine::LogLevelName(level)).Str("message", message).Emit();
+  });
+  return true;
+}
+
+TraceWriter::~TraceWriter() {
+  if (!out_) return;
+  engine::Log::RemoveSink(logSink_);
+  engine::Trace::SetSink(nullptr);
+  std::fflush(out_);
+  if (ownsFile_) std::fclose(out_);
+}
+
+void TraceWriter::Write(std::string_view event, std::string_view fields) {
+  engine::Runtime* rt = engine::Runtime::Current();
+  long long frame = rt ? static_cast<long long>(rt->Time().frameCount) : 0;
+  double time = rt ? rt->Time().time : 0.0;
+  std::fprintf(out_, "{\"frame\":%lld,\"time\":%.6g,\"event\":%s%s%.*s}\n", frame, time,
+               engine::Trace::Quote(event).c_str(), fields.empty() ? "" : ",", static_cast<int>(fields.size()),
+               fields.data());
+  // A kill -9 must not lose what the trace claimed: every line reaches the OS at once.
+  std::fflush(out_);
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The run's JSONL trace: one object per line with frame, game time and event name, then the
+// event's own fields. Log warnings and errors are traced as "log" events.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class TraceWriter {
+ public:
+  /// "-" writes to standard output; false (with `error`) when the file cannot be opened.
+  bool Open(const std::string& path, std::string& error);
+  ~TraceWriter();
+  bool IsOpen() const { return out_ != nullptr; }
+  void Write(std::string_view event, std::string_view fieldsJson);
+
+ private:
+  std::FILE* out_ = nullptr;
+  bool ownsFile_ = false;
+  int logSink_ = 0;
+};
+
+}  // namespace app
