@@ -1,6 +1,10 @@
 #include "engine/render/gles3/gles3_backend.h"
 
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <epoxy/glx.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +32,16 @@ struct LitUniforms {
   GLint model, normalMatrix, viewProjection, lightViewProjection, uvScale, color, texture, shadowMap, lightDir,
       lightColor, skyAmbient, groundAmbient, cameraPos, smoothness, shadowStrength, shadowTexel, lit;
 };
+
+// epoxy aborts on a GL call without a context, so ask EGL (and GLX on X11) first.
+bool HasCurrentContext() {
+  if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) return true;
+#if defined(__linux__) && !defined(__ANDROID__)
+  return glXGetCurrentContext() != nullptr;
+#else
+  return false;
+#endif
+}
 
 Vector3 Rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
@@ -75,9 +89,11 @@ class Gles3Backend final : public RenderBackend {
   GLuint white_ = 0;  ///< stands in for a null texture
   std::vector<UIVertex> stream_;
   bool hasFrame_ = false;
+  bool hasContext_ = false;  ///< set once a context was found; no GL call happens before
 };
 
 Gles3Backend::~Gles3Backend() {
+  if (!hasContext_) return;
   for (GlMesh& m : meshes_)
     if (m.vao) {
       glDeleteVertexArrays(1, &m.vao);
@@ -103,6 +119,8 @@ bool Gles3Backend::Init(std::string* error) {
     if (error) *error = std::move(why);
     return false;
   };
+  if (!HasCurrentContext()) return fail("no current GL context");
+  hasContext_ = true;
   const GLubyte* version = glGetString(GL_VERSION);
   if (!version) return fail("no current GL context");
   es_ = !epoxy_is_desktop_gl();

@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/gles3/gles3_backend.h"
-#include "engine/render/headless_gl_context.h"
 #include "engine/render/primitives.h"
-#include "engine/render/render_server.h"
+#include "engine/render/renderer_setup.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
@@ -40,18 +38,15 @@ bool Matches(const ImageDiff& d, int64_t pixels, Tolerance t = {}) {
 class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    context_ = HeadlessGlContext::Create(&error).release();
-    ASSERT_NE(context_, nullptr) << error;
-    auto backend = CreateGles3Backend({}, &error);
-    ASSERT_NE(backend, nullptr) << error;
-    server_ = new RenderServer(std::move(backend), {.width = kWidth, .height = kHeight});
+    setup_ = new RendererSetup(CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true));
+    ASSERT_NE(setup_->server, nullptr) << setup_->error;
+    ASSERT_NE(setup_->headlessContext, nullptr);
+    server_ = setup_->server.get();
   }
   static void TearDownTestSuite() {
-    delete server_;
-    delete context_;
+    delete setup_;
+    setup_ = nullptr;
     server_ = nullptr;
-    context_ = nullptr;
   }
   void SetUp() override { ASSERT_NE(server_, nullptr); }
 
@@ -118,11 +113,11 @@ class Screenshot : public ::testing::Test {
                     << ", max " << d.maxChannelDelta;
   }
 
-  static HeadlessGlContext* context_;
+  static RendererSetup* setup_;
   static RenderServer* server_;
 };
 
-HeadlessGlContext* Screenshot::context_ = nullptr;
+RendererSetup* Screenshot::setup_ = nullptr;
 RenderServer* Screenshot::server_ = nullptr;
 
 TEST_F(Screenshot, LitBoxOnAPlane) {

@@ -1,0 +1,28 @@
+#include "engine/render/renderer_setup.h"
+
+#include "engine/render/null_render_backend.h"
+
+namespace engine {
+
+RendererSetup CreateHeadlessRenderer(const RenderServerDef& def, bool needPixels, const Gles3BackendDef& gl) {
+  RendererSetup s;
+  if (!needPixels) {
+    s.server = std::make_unique<RenderServer>(std::make_unique<NullRenderBackend>(), def);
+    return s;
+  }
+  s.headlessContext = HeadlessGlContext::Create(&s.error);
+  if (!s.headlessContext) return s;
+  std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &s.error);
+  if (!backend) return s;
+  s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  return s;
+}
+
+RendererSetup CreateRendererForCurrentContext(const RenderServerDef& def, const Gles3BackendDef& gl) {
+  RendererSetup s;
+  std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &s.error);
+  if (backend) s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Picks the backend for a run: the null one for headless runs that need no pixels (no GL at all),
+// an EGL surfaceless context for headless screenshots, the current window context otherwise.
+#include <memory>
+#include <string>
+
+#include "engine/render/gles3/gles3_backend.h"
+#include "engine/render/headless_gl_context.h"
+#include "engine/render/render_server.h"
+
+namespace engine {
+
+struct RendererSetup {
+  /// Set for headless GL runs; declared first so the server (and its GL objects) go before it.
+  std::unique_ptr<HeadlessGlContext> headlessContext;
+  std::unique_ptr<RenderServer> server;  ///< null on failure
+  std::string error;                     ///< why, on failure
+};
+
+RendererSetup CreateHeadlessRenderer(const RenderServerDef& def, bool needPixels, const Gles3BackendDef& gl = {});
+/// The caller's GL context (a window's) must be current.
+RendererSetup CreateRendererForCurrentContext(const RenderServerDef& def, const Gles3BackendDef& gl = {});
+
+}  // namespace engine
