@@ -88,6 +88,7 @@ int RunGame(const Options& o) {
   if (!o.trace.empty()) {
     std::string error;
     if (!trace.Open(o.trace, error)) return Fail(error, 2);
+    trace.HoldUntilRunStart();
   }
 
   engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);

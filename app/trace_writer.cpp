@@ -36,6 +36,19 @@ TraceWriter::~TraceWriter() {
 }
 
 void TraceWriter::Write(std::string_view event, std::string_view fields) {
+  if (holding_ && event != "run_start") {
+    held_.emplace_back(event, fields);
+    return;
+  }
+  WriteLine(event, fields);
+  if (holding_) {
+    holding_ = false;
+    for (const auto& [name, heldFields] : held_) WriteLine(name, heldFields);
+    held_.clear();
+  }
+}
+
+void TraceWriter::WriteLine(std::string_view event, std::string_view fields) {
   engine::Runtime* rt = engine::Runtime::Current();
   long long frame = rt ? static_cast<long long>(rt->Time().frameCount) : 0;
   double time = rt ? rt->Time().time : 0.0;

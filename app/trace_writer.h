@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -14,8 +15,13 @@ class TraceWriter {
   ~TraceWriter();
   bool IsOpen() const { return out_ != nullptr; }
   void Write(std::string_view event, std::string_view fieldsJson);
+  /// Events traced before the run's first line (the stored stage, a scene's Awake) wait until it.
+  void HoldUntilRunStart() { holding_ = true; }
 
  private:
+  void WriteLine(std::string_view event, std::string_view fieldsJson);
+  bool holding_ = false;
+  std::vector<std::pair<std::string, std::string>> held_;  ///< event, fields
   std::FILE* out_ = nullptr;
   bool ownsFile_ = false;
   int logSink_ = 0;

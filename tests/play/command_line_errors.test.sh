@@ -1,0 +1,31 @@
+# Bad command lines, input scripts, scenes and device profiles: one clear line naming the place, exit 2.
+set -u
+scene="$PLAY_DIR/fixtures/camera_scene.json"
+fail=0
+expect_2() {  # expect_2 DESCRIPTION NEEDLE ARGS...
+  local what="$1" needle="$2"
+  shift 2
+  local out status
+  out="$("$PRANKPOSE_BIN" --headless --frames 2 --data-dir "$PLAY_TMP/data" "$@" 2>&1 >/dev/null)"
+  status=$?
+  if [[ $status -ne 2 ]]; then echo "FAIL $what: exit $status, wanted 2"; fail=1; return; fi
+  if [[ $(printf '%s\n' "$out" | wc -l) -ne 1 ]]; then echo "FAIL $what: wanted one line, got: $out"; fail=1; return; fi
+  if [[ "$out" != *"$needle"* ]]; then echo "FAIL $what: '$out' lacks '$needle'"; fail=1; return; fi
+  echo "ok   $what: $out"
+}
+printf '{"events": [{"frame": 1, "event": "tap", "x": "left"}]}' > bad_input.json
+printf '{"events": [' > broken_input.json
+printf '{"screen": {"dpi": -3}}' > bad_profile.json
+expect_2 "unknown flag" "--nonsense" --nonsense
+expect_2 "bad frame count" "--frames" --frames minus
+expect_2 "bad screen size" "--screen" --screen 10by20
+expect_2 "screenshot without frame" "--at-frame" --scene "$scene" --screenshot a.png
+expect_2 "missing input script" "nothing_here.json" --scene "$scene" --input nothing_here.json
+expect_2 "input script field" "bad_input.json" --scene "$scene" --input bad_input.json
+expect_2 "broken input script" "broken_input.json" --scene "$scene" --input broken_input.json
+expect_2 "broken scene" "broken_scene.json: /objects/0/components/0/fieldOfView: expected a number" \
+  --scene "$PLAY_DIR/fixtures/broken_scene.json"
+expect_2 "missing scene" "no_scene.json" --scene no_scene.json
+expect_2 "bad device profile" "bad_profile.json" --scene "$scene" --device-profile bad_profile.json
+expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
+exit $fail
