@@ -201,6 +201,8 @@ void PhysicsSystem::Rebuild(GameObject& object) {
     if (hasOwn && (!wantsOwn || world_.GetBodyType(c->ownBody_) != ownType)) ReleaseBody(*c);
     if (wantsOwn && !world_.IsValid(c->ownBody_)) BuildBody(*c, ownType);
     c->carrier_ = c == primary ? rb : nullptr;
+    // Even without a body yet: setting its geometry later must find this system.
+    c->systemSerial_ = serial_;
   }
   DeliverEvents();
 }
