@@ -29,8 +29,9 @@ bool Execute(GameObject* object, Fn&& fn) {
   if (!object) return false;
   std::vector<H*> handlers;
   HandlersOn(*object, handlers);
+  // An earlier handler may have switched off or destroyed a later one.
   for (H* h : handlers)
-    if (!dynamic_cast<Component*>(h)->IsDestroyed()) fn(*h);
+    if (dynamic_cast<Component*>(h)->IsActiveAndEnabled()) fn(*h);
   return !handlers.empty();
 }
 
