@@ -1,0 +1,154 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/assets.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+
+namespace engine {
+
+void AudioSource::SetVolume(float volume) {
+  if (!(volume >= 0.0f && volume <= 1.0f)) {
+    Log::Warn("AudioSource '{}' volume {} is outside 0..1 and was clamped", Name(), volume);
+    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  }
+  volume_ = volume;
+  if (const int channel = Channel(); channel >= 0) ApplyVolume(channel, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+  if (!(pitch >= kMinPitch && pitch <= kMaxPitch)) {
+    Log::Warn("AudioSource '{}' pitch {} is outside 0.25..4 and was clamped", Name(), pitch);
+    pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+  }
+  pitch_ = pitch;
+}
+
+void AudioSource::SetMute(bool mute) {
+  mute_ = mute;
+  if (const int channel = Channel(); channel >= 0) ApplyVolume(channel, 1.0f);
+}
+
+int AudioSource::Channel() const {
+  AudioSystem* system = AudioSystem::Current();
+  return system && system->Serial() == systemSerial_ ? system->ChannelOf(main_) : -1;
+}
+
+void AudioSource::ApplyVolume(int channel, float scale) const {
+  const float v = mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f);
+  AudioSystem::Current()->Device().SetVolume(channel, v, v);
+}
+
+AudioChannelTicket AudioSource::Start(const AudioClip& what, bool repeat, float volumeScale) {
+  AudioSystem* system = AudioSystem::Current();
+  if (!system) return {};
+  std::string error;
+  const int sound = system->SoundFor(what, pitch_, error);
+  if (sound == 0) {
+    Log::Warn("AudioSource '{}' cannot play '{}': {}", Name(), what.Name(), error);
+    return {};
+  }
+  const AudioChannelTicket ticket = system->Claim();
+  const int channel = system->ChannelOf(ticket);
+  if (channel < 0) {
+    Log::Warn("AudioSource '{}': every source channel is busy, '{}' is not played", Name(), what.Name());
+    return {};
+  }
+  ApplyVolume(channel, volumeScale);
+  if (!system->Device().Play(channel, sound, repeat ? -1 : 0)) return {};
+  TraceEvent("sound").Str("name", what.Name()).Str("action", repeat ? "loop" : "play").Emit();
+  return ticket;
+}
+
+void AudioSource::Play() {
+  if (!clip) {
+    Log::Warn("AudioSource::Play on '{}' without a clip", Name());
+    return;
+  }
+  Stop();
+  main_ = Start(*clip, loop, 1.0f);
+  systemSerial_ = AudioSystem::Current() ? AudioSystem::Current()->Serial() : 0;
+  paused_ = false;
+}
+
+void AudioSource::Stop() {
+  const int channel = Channel();
+  if (channel >= 0 && AudioSystem::Current()->Device().IsPlaying(channel)) {
+    AudioSystem::Current()->Device().Stop(channel);
+    if (clip) TraceEvent("sound").Str("name", clip->Name()).Str("action", "stop").Emit();
+  }
+  main_ = {};
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  if (const int channel = Channel(); channel >= 0 && !paused_) {
+    AudioSystem::Current()->Device().Pause(channel);
+    paused_ = true;
+  }
+}
+
+void AudioSource::UnPause() {
+  if (const int channel = Channel(); channel >= 0 && paused_) {
+    AudioSystem::Current()->Device().Resume(channel);
+    paused_ = false;
+  }
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+  if (!oneShot) {
+    Log::Warn("AudioSource::PlayOneShot on '{}' without a clip", Name());
+    return;
+  }
+  Start(*oneShot, false, volumeScale);
+}
+
+bool AudioSource::IsPlaying() const {
+  const int channel = Channel();
+  return channel >= 0 && !paused_ && AudioSystem::Current()->Device().IsPlaying(channel);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("loop", &AudioSource::loop)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Property<float>("volume", &AudioSource::Volume, &AudioSource::SetVolume)
+      .Property<float>("pitch", &AudioSource::Pitch, &AudioSource::SetPitch)
+      .Property<bool>("mute", &AudioSource::Mute, &AudioSource::SetMute)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop)
+      .Method("Pause", &AudioSource::Pause)
+      .Method("UnPause", &AudioSource::UnPause);
+}
+
+void RegisterAudioAssetLoaders(Assets& assets) {
+  assets.RegisterLoader<const AudioClip>([](const std::filesystem::path& file, std::string& error) -> AudioClipPtr {
+    const std::string ext = file.extension().string();
+    if (ext != ".wav" && ext != ".ogg") {
+      error = file.string() + ": an audio clip is a .wav or .ogg file";
+      return nullptr;
+    }
+    auto clip = std::make_shared<const AudioClip>(file.stem().string(), file);
+    // Decoding now makes a broken file a load error instead of a silent sound later.
+    if (AudioSystem* system = AudioSystem::Current(); system && system->SoundFor(*clip, 1.0f, error) == 0) return nullptr;
+    if (!AudioSystem::Current() && !std::filesystem::is_regular_file(file)) {
+      error = file.string() + ": no such file";
+      return nullptr;
+    }
+    return clip;
+  });
+}
+
+}  // namespace engine
