@@ -1,0 +1,36 @@
+#pragma once
+// Our analytics layer. It records only that it was initialised (time of the run, product version,
+// platform), never anything about the player or the device, as one JSON line in a file of the
+// cache folder; a setting switches it off.
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+struct AnalyticsDef {
+  /// Folder of the record file; default empty: nothing is written.
+  std::filesystem::path folder{};
+  /// Default true; false keeps the layer from initialising at all.
+  bool enabled = true;
+  /// Platform name ("Linux", "Android", "iOS"); default "Linux".
+  std::string platform = "Linux";
+  /// Product version written with the record; default empty.
+  std::string version{};
+};
+
+class Analytics {
+ public:
+  Analytics() = delete;
+
+  static constexpr const char* kFileName = "analytics.jsonl";
+
+  /// Replaces the settings and forgets an earlier initialisation (a new run).
+  static void Configure(AnalyticsDef def);
+  static const AnalyticsDef& Settings();
+  /// Starts the layer once; later calls do nothing. False when switched off. A record that cannot
+  /// be written gives a warning naming the file; the layer and the game go on.
+  static bool Initialize();
+  static bool IsInitialized();
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/stage/detail/stage_trace.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/trace.h"
+#include "game/stage/detail/screen_position.h"
+#include "game/stage/stage_handle.h"
+#include "game/stage/stage_manager.h"
+
+namespace game::detail {
+
+namespace {
+// A point that cannot be projected (no camera, behind it) is written as null.
+std::string ScreenJson(bool ok, engine::Vector2 p) { return ok ? fmt::format("[{},{}]", p.x, p.y) : "null"; }
+}  // namespace
+
+std::string KnobsJson() {
+  std::string out = "[";
+  const auto& knobs = StageManager::handelsUI;
+  for (size_t i = 0; i < knobs.size(); ++i) {
+    const StageHandle* knob = knobs[i].Get();
+    engine::Vector2 p;
+    std::string error;
+    const bool ok = knob && ScreenPointOf(knob->GetTransform(), p, error);
+    out += fmt::format("{}{{\"index\":{},\"screen\":{}}}", i ? "," : "", i, ScreenJson(ok, p));
+  }
+  return out + "]";
+}
+
+std::string TargetsJson() {
+  std::vector<engine::GameObject*> targets;
+  if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->FindAllWithTag("TargetPoint", targets);
+  std::string out = "[";
+  for (size_t j = 0; j < targets.size(); ++j) {
+    const engine::Vector3 w = targets[j]->GetTransform().Position();
+    engine::Vector2 p;
+    std::string error;
+    const bool ok = ProjectToScreen(w, p, error);
+    out += fmt::format("{}{{\"index\":{},\"screen\":{},\"world\":[{},{},{}]}}", j ? "," : "", j, ScreenJson(ok, p),
+                       w.x, w.y, w.z);
+  }
+  return out + "]";
+}
+
+void TraceStageLoaded(int index, int total, std::string_view templateName) {
+  if (!engine::Trace::Enabled()) return;
+  engine::TraceEvent("stage_loaded")
+      .Int("index", index)
+      .Int("total", total)
+      .Str("template", templateName)
+      .Raw("knobs", KnobsJson())
+      .Raw("targets", TargetsJson())
+      .Emit();
+}
+
+}  // namespace game::detail

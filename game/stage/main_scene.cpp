@@ -1,0 +1,126 @@
+#include "game/stage/main_scene.h"
+
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/trace.h"
+#include "engine/prefs/prefs.h"
+#include "framework/core/component_extensions.h"
+#include "framework/core/time_extensions.h"
+#include "game/stage/complete_screen.h"
+#include "game/stage/detail/stage_trace.h"
+#include "game/stage/fail_screen.h"
+#include "game/stage/main_camera.h"
+#include "game/stage/main_screen.h"
+#include "game/stage/main_ui.h"
+#include "game/stage/stage_handle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_prank.h"
+
+namespace game {
+
+namespace {
+// Added to what the actions hold (multicast), never put in its place.
+void WireResultScreen(ResultScreen* screen, MainScene& scene) {
+  if (!screen) return;
+  screen->loadMap.Add(scene, [&scene](const engine::Action<>& init) { scene.LoadStage(init); });
+  screen->sceneInit.Add(scene, [&scene] { scene.InitScene(); });
+}
+}  // namespace
+
+engine::Action<> MainScene::InitSceneAction() {
+  engine::Action<> init;
+  init.Add(*this, [this] { InitScene(); });
+  return init;
+}
+
+void MainScene::Awake() {
+  stageNum = 0;
+  if (MainUI* ui = mainUI.Get()) {
+    WireResultScreen(ui->completeScreen.Get(), *this);
+    WireResultScreen(ui->failScreen.Get(), *this);
+    if (MainScreen* start = ui->mainScreen.Get()) start->startGame.Add(*this, [this] { OnStartGame(); });
+  } else {
+    engine::Log::Warn("MainScene on '{}' has no mainUI: set it in the scene data", Name());
+  }
+  stageTotalNum = engine::Prefs::GetInt(kStageTotalNumKey, 1);
+  stageNum = engine::Prefs::GetInt(kStageNumKey, 0);
+}
+
+void MainScene::Start() { LoadStage(InitSceneAction()); }
+
+void MainScene::LoadStage(const engine::Action<>& init) {
+  endGame = false;
+  gameStart = false;
+  StagePrank::isClear = false;
+  framework::ComponentExtensions::SafeStopRoutine(*this, startRoutine_);
+
+  if (engine::GameObject* old = currentStage.Get()) engine::Destroy(old);
+  currentStage = nullptr;
+  if (stages.empty()) {
+    engine::Log::Warn("MainScene on '{}' has no stages: list the stage templates in the scene data", Name());
+  } else {
+    if (stageNum < 0 || stageNum >= static_cast<int>(stages.size())) {
+      // A stored index from a build with a longer stage list: start over rather than fail.
+      engine::Log::Warn("stored stage index {} is outside the {} stages; loading stage 0", stageNum, stages.size());
+      stageNum = 0;
+    }
+    if (const engine::Template* stage = stages[static_cast<size_t>(stageNum)].Get())
+      currentStage = Owner().Space().Owner()->Instantiate(*stage, engine::Vector3{}, engine::Quaternion::Identity());
+    else
+      engine::Log::Warn("MainScene on '{}': stage {} has no template", Name(), stageNum);
+  }
+  StartSequence(LoadSequence(init));
+}
+
+engine::Sequence MainScene::LoadSequence(engine::Action<> init) {
+  co_await engine::NextFrame{};
+  const engine::Template* stage =
+      stageNum < static_cast<int>(stages.size()) ? stages[static_cast<size_t>(stageNum)].Get() : nullptr;
+  detail::TraceStageLoaded(stageNum, stageTotalNum, stage ? stage->Path() : std::string{});
+  init.Invoke();
+}
+
+void MainScene::InitScene() {
+  if (MainUI* ui = mainUI.Get()) ui->Init();
+  engine::Camera* camera = engine::Camera::Main();
+  mainCamera = camera ? camera->GetComponent<MainCamera>() : nullptr;
+}
+
+void MainScene::OnStartGame() {
+  // One start per stage however often the button is pressed during the delay.
+  framework::ComponentExtensions::RestartRoutine(*this, startRoutine_, StartGameSequence());
+}
+
+engine::Sequence MainScene::StartGameSequence() {
+  co_await framework::TimeExtensions::WaitForSeconds(kStartDelay);
+  if (MainUI* ui = mainUI.Get()) ui->StartGame();
+  gameStart = true;
+  engine::TraceEvent("game_started").Emit();
+  for (auto& handle : StageManager::handelsUI)
+    if (StageHandle* h = handle.Get()) h->Owner().SetActive(true);
+}
+
+void MainScene::WinGame() {
+  if (endGame) return;
+  stageNum = stageNum + 1 > static_cast<int>(stages.size()) - 1 ? 0 : stageNum + 1;
+  engine::Prefs::SetInt(kStageNumKey, stageNum);
+  stageTotalNum += 1;
+  engine::Prefs::SetInt(kStageTotalNumKey, stageTotalNum);
+  if (MainCamera* camera = mainCamera.Get())
+    camera->VictoryEffectSetAcitve(true);
+  else
+    engine::Log::Warn("stage won without a MainCamera on the main camera: no victory effect is shown");
+  endGame = true;
+  engine::TraceEvent("win").Int("index", stageNum).Int("total", stageTotalNum).Emit();
+  if (MainUI* ui = mainUI.Get()) ui->WinGame();
+}
+
+void MainScene::LoseGame() {
+  if (endGame) return;
+  if (MainUI* ui = mainUI.Get()) ui->LoseGame();
+  endGame = true;
+  engine::TraceEvent("lose").Int("index", stageNum).Int("total", stageTotalNum).Emit();
+}
+
+}  // namespace game

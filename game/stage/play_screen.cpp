@@ -1,0 +1,106 @@
+#include "game/stage/play_screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/trace.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/stage/detail/screen_position.h"
+#include "game/stage/stage_handle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_prank.h"
+
+namespace game {
+
+void PlayScreen::Awake() {
+  if (engine::Button* button = prankButton.Get())
+    button->onClick.AddListener(*this, [this] { OnClickPrank(); });
+  else
+    engine::Log::Warn("PlayScreen on '{}' has no prankButton: no prank can be started", Name());
+
+  const engine::Template* marker = correctAnswerPoint.Get();
+  if (!marker) {
+    engine::Log::Warn("PlayScreen on '{}' has no correctAnswerPoint template: targets get no markers", Name());
+    return;
+  }
+  engine::Runtime* runtime = Owner().Space().Owner();
+  for (int i = 0; i < kMarkerCount; ++i) {
+    engine::GameObject* copy = runtime->Instantiate(*marker, engine::Vector3{}, engine::Quaternion::Identity());
+    copy->GetTransform().SetParent(&GetTransform(), true);
+    copy->SetActive(false);
+    answerPointImages[static_cast<size_t>(i)] = copy->GetComponent<engine::Image>();
+    answerPoints.emplace_back(&copy->GetTransform());
+  }
+}
+
+void PlayScreen::HideMarkers() {
+  for (auto& marker : answerPoints)
+    if (engine::Transform* t = marker.Get()) t->Owner().SetActive(false);
+}
+
+void PlayScreen::SetMarkerColor(int index, bool touched) {
+  if (engine::Image* image = answerPointImages[static_cast<size_t>(index)].Get())
+    image->SetColor(touched ? kTouchedColor : kNotTouchedColor);
+}
+
+void PlayScreen::Init() {
+  HideMarkers();
+  if (engine::Text* text = stageText.Get())
+    text->SetText(fmt::format("STAGE {0}", engine::Prefs::GetInt("StageTotalNum", 1)));
+
+  std::vector<engine::GameObject*> found;
+  if (engine::Runtime* runtime = Owner().Space().Owner()) runtime->FindAllWithTag("TargetPoint", found);
+  targetPoints.assign(found.size(), nullptr);
+  if (found.size() > answerPoints.size())
+    engine::Log::Warn("stage has {} target points but the play screen has {} markers: the rest show none",
+                      found.size(), answerPoints.size());
+  for (size_t j = 0; j < found.size(); ++j) {
+    targetPoints[j] = &found[j]->GetTransform();
+    if (j >= answerPoints.size()) continue;
+    engine::Transform* marker = answerPoints[j].Get();
+    if (!marker) continue;
+    detail::PlaceOverWorldPoint(*marker, found[j]->GetTransform().Position());
+    SetMarkerColor(static_cast<int>(j), false);
+    marker->Owner().SetActive(true);
+  }
+  collisionCount = 0;
+  prankStarted = false;
+  targetCount = static_cast<int>(found.size());
+  if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(true);
+}
+
+void PlayScreen::SetAnswerPointColor(const engine::Transform& target, bool touched) {
+  if (prankStarted) return;
+  for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j)
+    if (targetPoints[j].Get() == &target) SetMarkerColor(static_cast<int>(j), touched);
+}
+
+void PlayScreen::OnClickPrank() {
+  // Only ever raised here: a shortfall keeps whatever the sensors last set.
+  if (collisionCount == targetCount) StagePrank::isClear = true;
+  engine::TraceEvent("prank_started").Bool("clear", StagePrank::isClear).Emit();
+  StartPrank();
+}
+
+void PlayScreen::StartPrank() {
+  HideMarkers();
+  for (auto& handle : StageManager::handelsUI)
+    if (StageHandle* h = handle.Get()) h->Owner().SetActive(false);
+
+  engine::Runtime* runtime = Owner().Space().Owner();
+  engine::GameObject* ani = runtime ? runtime->FindWithTag("Ani") : nullptr;
+  StagePrank* prank = ani ? ani->GetComponent<StagePrank>() : nullptr;
+  if (prank)
+    prank->StartAni();
+  else
+    engine::Log::Warn("no prank to start: the stage needs one object tagged \"Ani\" with a prank component");
+
+  prankStarted = true;
+  if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(false);
+}
+
+}  // namespace game

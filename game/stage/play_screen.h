@@ -1,0 +1,65 @@
+#pragma once
+// The screen shown while the player poses: the running stage number, one marker over each target
+// point (red until touched, green while touched), the count of touched targets and the prank button.
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "engine/math/color.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PlayScreen final : public engine::Component {
+ public:
+  /// Size of the marker pool: a stage shows at most this many target markers.
+  static constexpr int kMarkerCount = 4;
+  /// RGBA bytes 255, 1, 38, 150.
+  static constexpr engine::Color kNotTouchedColor{255.0f / 255.0f, 1.0f / 255.0f, 38.0f / 255.0f, 150.0f / 255.0f};
+  /// RGBA bytes 9, 250, 8, 150.
+  static constexpr engine::Color kTouchedColor{9.0f / 255.0f, 250.0f / 255.0f, 8.0f / 255.0f, 150.0f / 255.0f};
+
+  /// Scene data: its click runs OnClickPrank; default none.
+  engine::Ref<engine::Button> prankButton;
+  /// Scene data: shows "STAGE n"; default none.
+  engine::Ref<engine::Text> stageText;
+  /// Scene data: a marker template (a layout rect with an image); default none.
+  engine::Ref<engine::Template> correctAnswerPoint;
+
+  /// The marker pool, children of this screen, filled once when the screen is created.
+  std::vector<engine::Ref<engine::Transform>> answerPoints;
+  /// Marker i's image.
+  std::array<engine::Ref<engine::Image>, kMarkerCount> answerPointImages{};
+  /// The current stage's target points; entry j is shown by marker j.
+  std::vector<engine::Ref<engine::Transform>> targetPoints;
+  /// Set when the prank starts; markers keep their colour from then on.
+  bool prankStarted = false;
+  /// Targets now touched, kept by the contact sensors.
+  int collisionCount = 0;
+  /// Target points found by the last Init.
+  int targetCount = 0;
+
+  /// Prepares markers, text, counters and the button for the stage now loaded.
+  void Init();
+  /// Recolours the marker of `target` unless the prank has started; other transforms are ignored.
+  void SetAnswerPointColor(const engine::Transform& target, bool touched);
+  /// Sets the clear flag when every target is touched, then starts the prank.
+  void OnClickPrank();
+  /// Hides markers, knobs and the button and starts the stage's prank object (tagged "Ani").
+  void StartPrank();
+
+  void Awake() override;
+
+ private:
+  void HideMarkers();
+  void SetMarkerColor(int index, bool touched);
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/stage/register_stage_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/event.h"
+#include "engine/core/fields.h"
+#include "engine/core/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/stage/actor.h"
+#include "game/stage/analytics_bootstrap.h"
+#include "game/stage/billboard.h"
+#include "game/stage/complete_screen.h"
+#include "game/stage/fail_screen.h"
+#include "game/stage/main_camera.h"
+#include "game/stage/main_scene.h"
+#include "game/stage/main_screen.h"
+#include "game/stage/main_ui.h"
+#include "game/stage/placeholder_prank.h"
+#include "game/stage/play_screen.h"
+#include "game/stage/stage_manager.h"
+
+namespace game {
+
+namespace {
+template <typename T>
+void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
+  // The fields live on the shared base, so the member pointers are named for T explicitly.
+  registry.Register<T>(name)
+      .template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
+      .Method("OnClickNext", static_cast<void (T::*)()>(&T::OnClickNext));
+}
+}  // namespace
+
+void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  registry.Register<MainScene>("MainScene")
+      .Field("mainUI", &MainScene::mainUI)
+      .Field("stages", &MainScene::stages)
+      .Method("WinGame", &MainScene::WinGame)
+      .Method("LoseGame", &MainScene::LoseGame)
+      .Method("InitScene", &MainScene::InitScene)
+      .Method("OnStartGame", &MainScene::OnStartGame);
+  registry.Register<MainUI>("MainUI")
+      .Field("mainScreen", &MainUI::mainScreen)
+      .Field("playScreen", &MainUI::playScreen)
+      .Field("completeScreen", &MainUI::completeScreen)
+      .Field("failScreen", &MainUI::failScreen);
+  registry.Register<MainScreen>("MainScreen")
+      .Field("StartButton", &MainScreen::StartButton)
+      .Method("StartGame", &MainScreen::StartGame);
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
+  RegisterResultScreen<FailScreen>(registry, "FailScreen");
+  registry.Register<PlayScreen>("PlayScreen")
+      .Field("prankButton", &PlayScreen::prankButton)
+      .Field("stageText", &PlayScreen::stageText)
+      .Field("correctAnswerPoint", &PlayScreen::correctAnswerPoint)
+      .Method("OnClickPrank", &PlayScreen::OnClickPrank);
+  registry.Register<StageManager>("StageManager").Field("handleSize", &StageManager::handleSize);
+  registry.Register<MainCamera>("MainCamera")
+      .Field("victoryEffect", &MainCamera::victoryEffect)
+      .Method("VictoryEffectSetAcitve", &MainCamera::VictoryEffectSetAcitve);
+  // A name with a leading underscore and a capital is reserved in C++, so only the data keeps it.
+  registry.Register<Billboard>("_Billboard");
+  registry.Register<Actor>("Actor");
+  registry.Register<AnalyticsBootstrap>("AnalyticsBootstrap")
+      .Method("OnTrackingAuthorized", &AnalyticsBootstrap::OnTrackingAuthorized)
+      .Method("OnTrackingDenied", &AnalyticsBootstrap::OnTrackingDenied)
+      .Method("OnTrackingRestricted", &AnalyticsBootstrap::OnTrackingRestricted)
+      .Method("OnTrackingNotDetermined", &AnalyticsBootstrap::OnTrackingNotDetermined);
+  registry.Register<PlaceholderPrank>("PlaceholderPrank")
+      .Field("decisionDelay", &PlaceholderPrank::decisionDelay)
+      .Field("resultDelay", &PlaceholderPrank::resultDelay);
+}
+
+}  // namespace game
