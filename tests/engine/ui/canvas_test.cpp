@@ -155,3 +155,26 @@ TEST_F(RebuildTest, OpacityGroupsMultiplyDownTheTree) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(CanvasTest, DrawListsPutWorldCanvasesFirstThenOverlaysByOrder) {
+  Canvas& high = OverlayCanvas("High", 3);
+  Canvas& low = OverlayCanvas("Low", -2);
+  GameObject& w = ctx.Spawn("World");
+  Canvas* world = w.AddComponent<Canvas>();
+  world->renderMode = RenderMode::WorldSpace;
+  Canvas& hidden = OverlayCanvas("Hidden", 9);
+  hidden.Owner().SetActive(false);
+  ctx.Step();
+  const std::vector<const UIDrawList*> lists = ui.DrawLists();
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0], &world->DrawList());
+  EXPECT_EQ(lists[1], &low.DrawList());
+  EXPECT_EQ(lists[2], &high.DrawList());
+  EXPECT_EQ(lists[2]->sortingOrder, 3);
+}
+
+}  // namespace
+}  // namespace engine::test
