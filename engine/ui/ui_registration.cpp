@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/color_asset.h"
 #include "engine/ui/font.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
@@ -182,6 +183,16 @@ void RegisterUiAssetLoaders(Assets& assets) {
       return nullptr;
     }
     return atlas->GetSprite(name);
+  });
+  assets.RegisterLoader<const Color>([](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Color> {
+    const std::string text = ReadText(file, error);
+    if (!error.empty()) return nullptr;
+    Color c;
+    if (!ParseColorAsset(text, c, error)) {
+      error = file.string() + ": " + error;
+      return nullptr;
+    }
+    return std::make_shared<const Color>(c);
   });
   assets.RegisterLoader<const AnimationCurve>(
       [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const AnimationCurve> {

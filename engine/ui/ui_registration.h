@@ -8,7 +8,7 @@ class Assets;
 
 void RegisterUiComponents(ComponentRegistry& registry);
 /// Fonts (.ttf), textures (.png), sprite atlases (.json sidecar), sprites ("picture.png" for a
-/// whole texture, "atlas.json#Name" for an atlas region) and animation curves (.json).
+/// whole texture, "atlas.json#Name" for an atlas region), animation curves and colours (.json).
 void RegisterUiAssetLoaders(Assets& assets);
 
 }  // namespace engine

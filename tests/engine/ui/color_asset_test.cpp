@@ -1,0 +1,39 @@
+#include "engine/ui/color_asset.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(ParseColorAsset, ReadsChannelsAndHexAndNamesBadInput) {
+  const struct {
+    const char* json;
+    bool ok;
+    Color expected;
+    const char* where;
+  } table[] = {
+      {R"({"color": [1, 0.5, 0]})", true, {1, 0.5f, 0, 1}, ""},
+      {R"({"color": [0, 0, 0, 0.25]})", true, {0, 0, 0, 0.25f}, ""},
+      {R"({"color": "#FF0126"})", true, Color::FromBytes(255, 1, 38), ""},
+      {R"({"color": "#09FA0896"})", true, Color::FromBytes(9, 250, 8, 150), ""},
+      {R"({"color": "#09FA0"})", false, {}, "/color"},
+      {R"({"color": "#GGFA08"})", false, {}, "/color"},
+      {R"({"color": [1, 2]})", false, {}, "/color"},
+      {R"({"colour": [1, 1, 1]})", false, {}, "/"},
+      {"nope", false, {}, "/"},
+  };
+  for (const auto& c : table) {
+    Color out = Color::Gray();
+    std::string error;
+    EXPECT_EQ(ParseColorAsset(c.json, out, error), c.ok) << c.json;
+    if (c.ok) {
+      EXPECT_EQ(out, c.expected) << c.json;
+    } else {
+      EXPECT_EQ(out, Color::Gray()) << c.json;
+      EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.json << " -> " << error;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
