@@ -1,4 +1,4 @@
-#include "engine/video/video_player.h"
+#include "engine/video/video_playback.h"
 
 #include <condition_variable>
 #include <deque>
@@ -24,14 +24,14 @@ struct QueuedFrame {
 
 }  // namespace
 
-struct VideoPlayer::Shown {
+struct VideoPlayback::Shown {
   QueuedFrame current;
   bool has = false;
   uint64_t serial = 0;
 };
 
 // Everything below `mutex` is shared with the thread; the decoder belongs to the thread alone.
-struct VideoPlayer::Worker {
+struct VideoPlayback::Worker {
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<QueuedFrame> queue;
@@ -113,11 +113,11 @@ struct VideoPlayer::Worker {
   }
 };
 
-VideoPlayer::VideoPlayer() : shown_(std::make_unique<Shown>()) {}
+VideoPlayback::VideoPlayback() : shown_(std::make_unique<Shown>()) {}
 
-VideoPlayer::~VideoPlayer() { StopWorker(); }
+VideoPlayback::~VideoPlayback() { StopWorker(); }
 
-void VideoPlayer::StopWorker() {
+void VideoPlayback::StopWorker() {
   if (!worker_) return;
   {
     std::lock_guard lock(worker_->mutex);
@@ -128,7 +128,7 @@ void VideoPlayer::StopWorker() {
   worker_.reset();
 }
 
-void VideoPlayer::SetSource(const std::filesystem::path& file) {
+void VideoPlayback::SetSource(const std::filesystem::path& file) {
   StopWorker();
   source_ = file;
   playing_ = false;
@@ -140,9 +140,9 @@ void VideoPlayer::SetSource(const std::filesystem::path& file) {
   *shown_ = Shown{.current = {}, .has = false, .serial = shown_->serial + 1};
 }
 
-void VideoPlayer::Prepare() {
+void VideoPlayback::Prepare() {
   if (source_.empty()) {
-    Log::Warn("VideoPlayer::Prepare without a source: call SetSource first");
+    Log::Warn("VideoPlayback::Prepare without a source: call SetSource first");
     return;
   }
   if (worker_ || failed_) return;
@@ -151,7 +151,7 @@ void VideoPlayer::Prepare() {
   worker_->thread = std::thread([w = worker_.get(), file = source_] { w->Run(file); });
 }
 
-void VideoPlayer::TakeWorkerNews() {
+void VideoPlayback::TakeWorkerNews() {
   if (!worker_) return;
   std::lock_guard lock(worker_->mutex);
   if (worker_->failed && !failed_) {
@@ -166,18 +166,18 @@ void VideoPlayer::TakeWorkerNews() {
   }
 }
 
-bool VideoPlayer::IsPrepared() const { return shown_->has && !failed_; }
+bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
 
-VideoState VideoPlayer::State() const {
+VideoState VideoPlayback::State() const {
   if (failed_) return VideoState::Failed;
   if (source_.empty()) return VideoState::NoSource;
   if (IsPrepared()) return VideoState::Prepared;
   return worker_ ? VideoState::Preparing : VideoState::Idle;
 }
 
-void VideoPlayer::Play() {
+void VideoPlayback::Play() {
   if (source_.empty()) {
-    Log::Warn("VideoPlayer::Play without a source: call SetSource first");
+    Log::Warn("VideoPlayback::Play without a source: call SetSource first");
     return;
   }
   if (failed_) return;
@@ -185,9 +185,9 @@ void VideoPlayer::Play() {
   playing_ = true;
 }
 
-void VideoPlayer::Pause() { playing_ = false; }
+void VideoPlayback::Pause() { playing_ = false; }
 
-void VideoPlayer::Stop() {
+void VideoPlayback::Stop() {
   playing_ = false;
   time_ = 0.0;
   if (!worker_) return;
@@ -203,7 +203,7 @@ void VideoPlayer::Stop() {
   ++shown_->serial;
 }
 
-void VideoPlayer::SetLooping(bool loop) {
+void VideoPlayback::SetLooping(bool loop) {
   looping_ = loop;
   if (!worker_) return;
   {
@@ -213,17 +213,17 @@ void VideoPlayer::SetLooping(bool loop) {
   worker_->wake.notify_all();
 }
 
-void VideoPlayer::SetPlaybackSpeed(float speed) {
+void VideoPlayback::SetPlaybackSpeed(float speed) {
   if (!(speed >= 0.0f && speed <= 10.0f)) {
-    Log::Warn("VideoPlayer::SetPlaybackSpeed({}) refused: use 0..10", speed);
+    Log::Warn("VideoPlayback::SetPlaybackSpeed({}) refused: use 0..10", speed);
     return;
   }
   speed_ = speed;
 }
 
-double VideoPlayer::Time() const { return shown_->has ? time_ - shown_->current.passStart : time_; }
+double VideoPlayback::Time() const { return shown_->has ? time_ - shown_->current.passStart : time_; }
 
-void VideoPlayer::Update(double realSeconds) {
+void VideoPlayback::Update(double realSeconds) {
   TakeWorkerNews();
   if (!worker_ || failed_) return;
   bool taken = false;
@@ -265,7 +265,7 @@ void VideoPlayer::Update(double realSeconds) {
   }
 }
 
-VideoFrameView VideoPlayer::Frame() const {
+VideoFrameView VideoPlayback::Frame() const {
   if (!shown_->has) return {.width = 0, .height = 0, .rgba = {}, .serial = shown_->serial};
   const detail::DecodedFrame& f = shown_->current.frame;
   return {.width = f.width, .height = f.height, .rgba = f.rgba, .serial = shown_->serial};

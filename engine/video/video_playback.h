@@ -27,12 +27,12 @@ struct VideoFrameView {
   uint64_t serial = 0;
 };
 
-class VideoPlayer {
+class VideoPlayback {
  public:
-  VideoPlayer();
-  ~VideoPlayer();
-  VideoPlayer(const VideoPlayer&) = delete;
-  VideoPlayer& operator=(const VideoPlayer&) = delete;
+  VideoPlayback();
+  ~VideoPlayback();
+  VideoPlayback(const VideoPlayback&) = delete;
+  VideoPlayback& operator=(const VideoPlayback&) = delete;
 
   /// Forgets the previous file (stopping its decoding) and becomes Idle.
   void SetSource(const std::filesystem::path& file);

@@ -1,4 +1,4 @@
-#include "engine/video/video_player.h"
+#include "engine/video/video_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ fs::path Clip(const char* name) { return fs::path(PRANKPOSE_SOURCE_ROOT) / "test
 
 /// Steps the player like frames of a game (1/60 s each) until `done` or `seconds` of wall time.
 template <typename Done>
-bool StepUntil(VideoPlayer& player, Done done, double seconds = 5.0, double frameSeconds = 1.0 / 60.0) {
+bool StepUntil(VideoPlayback& player, Done done, double seconds = 5.0, double frameSeconds = 1.0 / 60.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -39,7 +39,7 @@ Hue CentreHue(const VideoFrameView& f) {
 class VideoClipTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(VideoClipTest, PreparesThenPlaysFramesInOrderToTheEnd) {
-  VideoPlayer player;
+  VideoPlayback player;
   EXPECT_EQ(player.State(), VideoState::NoSource);
   player.SetSource(Clip(GetParam()));
   EXPECT_EQ(player.State(), VideoState::Idle);
@@ -64,8 +64,8 @@ TEST_P(VideoClipTest, PreparesThenPlaysFramesInOrderToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Codecs, VideoClipTest, ::testing::Values("red_blue.webm", "red_blue.mp4"));
 
-TEST(VideoPlayerTest, LoopingKeepsPlayingPastTheEnd) {
-  VideoPlayer player;
+TEST(VideoPlaybackTest, LoopingKeepsPlayingPastTheEnd) {
+  VideoPlayback player;
   player.SetSource(Clip("red_blue.webm"));
   player.SetLooping(true);
   player.Play();
@@ -74,8 +74,8 @@ TEST(VideoPlayerTest, LoopingKeepsPlayingPastTheEnd) {
   EXPECT_LT(player.Time(), 1.2) << "time counts within the current pass";
 }
 
-TEST(VideoPlayerTest, StopReturnsToTheFirstFrameAndSpeedScalesTime) {
-  VideoPlayer player;
+TEST(VideoPlaybackTest, StopReturnsToTheFirstFrameAndSpeedScalesTime) {
+  VideoPlayback player;
   player.SetSource(Clip("red_blue.mp4"));
   player.SetPlaybackSpeed(2.0f);
   player.Play();
@@ -92,7 +92,7 @@ TEST(VideoPlayerTest, StopReturnsToTheFirstFrameAndSpeedScalesTime) {
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "SetPlaybackSpeed"));
 }
 
-TEST(VideoPlayerTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
+TEST(VideoPlaybackTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
   const fs::path dir = fs::temp_directory_path() / ("prankpose-video-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   { std::ofstream(dir / "garbage.mp4") << std::string(3000, 'z'); }
@@ -104,7 +104,7 @@ TEST(VideoPlayerTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
   { std::ofstream(dir / "empty.webm"); }
   for (const fs::path& file : {dir / "none.webm", dir / "garbage.mp4", dir / "truncated.mp4", dir / "empty.webm"}) {
     LogCapture log;
-    VideoPlayer player;
+    VideoPlayback player;
     player.SetSource(file);
     player.Play();
     ASSERT_TRUE(StepUntil(player, [&] { return player.State() == VideoState::Failed; })) << file;
@@ -116,8 +116,8 @@ TEST(VideoPlayerTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
   fs::remove_all(dir);
 }
 
-TEST(VideoPlayerTest, NewSourceReplacesTheOldDecodingCleanly) {
-  VideoPlayer player;
+TEST(VideoPlaybackTest, NewSourceReplacesTheOldDecodingCleanly) {
+  VideoPlayback player;
   player.SetSource(Clip("red_blue.webm"));
   player.Play();
   player.Update(0.1);
@@ -128,7 +128,7 @@ TEST(VideoPlayerTest, NewSourceReplacesTheOldDecodingCleanly) {
   player.Prepare();
   ASSERT_TRUE(StepUntil(player, [&] { return player.IsPrepared(); }));
   LogCapture log;
-  VideoPlayer empty;
+  VideoPlayback empty;
   empty.Play();
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "without a source"));
 }
