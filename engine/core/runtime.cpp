@@ -49,6 +49,7 @@ void Runtime::Frame(float realDelta) {
   time_.unscaledTime += time_.unscaledDeltaTime;
   time_.time += time_.deltaTime;
   time_.accumulator += time_.deltaTime;
+  sequences_.BeginFrame();
 
   // 2. fixed steps; a tiny tolerance keeps float drift from skipping a step.
   const double step = time_.fixedDeltaTime;

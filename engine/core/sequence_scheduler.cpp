@@ -8,115 +8,140 @@
 namespace engine {
 
 SequenceScheduler::~SequenceScheduler() {
-  states_.ForEach([](SequenceHandle, State& s) {
-    if (s.coro) s.coro.destroy();
-  });
+  for (State& s : states_)
+    if (s.live) s.coro.destroy();
+}
+
+SequenceScheduler::State* SequenceScheduler::Get(SequenceHandle h) const {
+  if (h.index == 0 || h.index > states_.size()) return nullptr;
+  const State& s = states_[h.index - 1];
+  return (s.live && s.generation == h.generation) ? const_cast<State*>(&s) : nullptr;
 }
 
 SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence) {
   if (!sequence.Valid()) return {};
-  State state;
-  state.coro = sequence.Release();
-  state.owner = &owner;
-  SequenceHandle h = states_.Insert(std::move(state));
+  uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(states_.size());
+    states_.emplace_back();
+  }
+  State& s = states_[slot];
+  s.slot = slot;
+  s.coro = sequence.Release();
+  s.owner = &owner;
+  s.live = true;
+  s.running = s.stopRequested = s.hasWaiters = false;
+  ++live_;
+  SequenceHandle h{slot + 1, s.generation};
   owner.sequences_.push_back(h);
-  Resume(h);
+  Resume(&s);
   // It may have finished within its first part; the handle then simply reads as stopped.
   return h;
 }
 
-void SequenceScheduler::Enqueue(SequenceHandle h, State& s) {
+void SequenceScheduler::Enqueue(State& s) {
   WaitRequest& w = s.coro.promise().wait;
-  s.waitFrame = time_.frameCount;
+  Entry e{&s, s.generation};
+  s.waitSerial = frameSerial_;
   switch (w.kind) {
-    case WaitKind::EndOfFrame: endOfFrameQueue_.push_back(h); break;
-    case WaitKind::FixedStep: fixedQueue_.push_back(h); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(e); break;
+    case WaitKind::FixedStep: fixed_.push_back(e); break;
     case WaitKind::Seconds:
       s.deadline = time_.time + w.seconds;
-      frameQueue_.push_back(h);
+      timed_.push_back(e);
       break;
     case WaitKind::RealSeconds:
       s.deadline = time_.realtimeSinceStartup + w.seconds;
-      frameQueue_.push_back(h);
+      timed_.push_back(e);
       break;
+    case WaitKind::Until: timed_.push_back(e); break;
     case WaitKind::Other:
-      if (State* other = states_.Get(w.other); other && !(w.other == h)) {
+      if (State* other = Get(w.other); other && other != &s) {
         other->hasWaiters = true;
-        waiters_[w.other].push_back(h);
-      } else {
-        // Already finished: go on next frame, so a loop over finished sequences cannot spin.
-        w.kind = WaitKind::NextFrame;
-        frameQueue_.push_back(h);
+        waiters_[w.other].push_back(HandleOf(s));
+        break;
       }
+      // Already finished: go on next frame, so a loop over finished sequences cannot spin.
+      w.kind = WaitKind::NextFrame;
+      incoming_.push_back(e);
       break;
     case WaitKind::NextFrame:
-    case WaitKind::Until:
-    case WaitKind::None: frameQueue_.push_back(h); break;
+    case WaitKind::None: incoming_.push_back(e); break;
   }
 }
 
-bool SequenceScheduler::Ready(State& s) {
-  const WaitRequest& w = s.coro.promise().wait;
-  bool laterFrame = s.waitFrame < time_.frameCount;
-  switch (w.kind) {
-    case WaitKind::Seconds: return laterFrame && time_.time >= s.deadline;
-    case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup >= s.deadline;
-    case WaitKind::Until: return laterFrame && (!w.condition || (*w.condition)());
-    default: return laterFrame;
-  }
-}
-
-void SequenceScheduler::Resume(SequenceHandle h, State* s) {
-  const void* storage = states_.StorageAddress();
+void SequenceScheduler::Resume(State* s) {
   s->running = true;
   s->coro.resume();
-  if (storage != states_.StorageAddress()) s = states_.Get(h);  // the pool grew while it ran
   s->running = false;
   if (s->stopRequested || s->coro.done()) {
-    Finish(h);
+    Finish(s);
     return;
   }
-  Enqueue(h, *s);
+  Enqueue(*s);
 }
 
-void SequenceScheduler::RunQueue(std::vector<SequenceHandle>& queue, bool checkReady) {
-  // Entries queued while this runs wait for the next round; entries not ready keep their place.
-  processing_.swap(queue);
-  for (SequenceHandle h : processing_) {
-    State* s = states_.Get(h);
-    if (!s) continue;
-    if (checkReady && !Ready(*s)) {
-      kept_.push_back(h);
-      continue;
-    }
-    Resume(h, s);
+void SequenceScheduler::BeginFrame() {
+  // due_ is empty here: the last sequence phase resumed all of it.
+  due_.swap(incoming_);
+  ++frameSerial_;
+}
+
+void SequenceScheduler::RunFrameWaits() {
+  processing_.swap(due_);
+  for (Entry e : processing_)
+    if (e.Valid()) Resume(e.state);
+  processing_.clear();
+
+  // Timed waits and conditions: checked from the frame after they began; not-ready ones keep their place.
+  processing_.swap(timed_);
+  for (Entry e : processing_) {
+    if (!e.Valid()) continue;
+    State& s = *e.state;
+    const WaitRequest& w = s.coro.promise().wait;
+    bool ready = s.waitSerial < frameSerial_;
+    if (ready && w.kind == WaitKind::Seconds) ready = time_.time >= s.deadline;
+    if (ready && w.kind == WaitKind::RealSeconds) ready = time_.realtimeSinceStartup >= s.deadline;
+    if (ready && w.kind == WaitKind::Until) ready = !w.condition || (*w.condition)();
+    if (ready)
+      Resume(&s);
+    else
+      kept_.push_back(e);
   }
   processing_.clear();
-  if (!kept_.empty()) {
-    kept_.insert(kept_.end(), queue.begin(), queue.end());
-    queue.swap(kept_);
-    kept_.clear();
-  }
+  kept_.insert(kept_.end(), timed_.begin(), timed_.end());
+  timed_.swap(kept_);
+  kept_.clear();
 }
 
-void SequenceScheduler::RunFrameWaits() { RunQueue(frameQueue_, true); }
-void SequenceScheduler::RunEndOfFrame() { RunQueue(endOfFrameQueue_, false); }
-void SequenceScheduler::RunFixedStep() { RunQueue(fixedQueue_, false); }
+void SequenceScheduler::RunQueue(std::vector<Entry>& queue) {
+  // Entries queued while this runs wait for the next round.
+  processing_.swap(queue);
+  for (Entry e : processing_)
+    if (e.Valid()) Resume(e.state);
+  processing_.clear();
+}
+
+void SequenceScheduler::RunEndOfFrame() { RunQueue(endOfFrame_); }
+void SequenceScheduler::RunFixedStep() { RunQueue(fixed_); }
 
 void SequenceScheduler::Stop(SequenceHandle h) {
-  State* s = states_.Get(h);
+  State* s = Get(h);
   if (!s) return;
   if (s->running) {
     s->stopRequested = true;
     return;
   }
-  Finish(h);
+  Finish(s);
 }
 
-void SequenceScheduler::Finish(SequenceHandle h) {
-  State* s = states_.Get(h);
-  if (!s) return;
+void SequenceScheduler::Finish(State* s) {
+  SequenceHandle h = HandleOf(*s);
   s->coro.destroy();
+  s->coro = {};
   auto& owned = s->owner->sequences_;
   if (auto it = std::find(owned.begin(), owned.end(), h); it != owned.end()) {
     *it = owned.back();
@@ -128,8 +153,12 @@ void SequenceScheduler::Finish(SequenceHandle h) {
     waiters = std::move(it->second);
     waiters_.erase(it);
   }
-  states_.Erase(h);
-  for (SequenceHandle w : waiters) Resume(w);
+  s->live = false;
+  ++s->generation;
+  free_.push_back(h.index - 1);
+  --live_;
+  for (SequenceHandle w : waiters)
+    if (State* ws = Get(w)) Resume(ws);
 }
 
 }  // namespace engine

@@ -73,13 +73,13 @@ TEST_F(Sequences, EachWaitResumesAtItsMoment) {
     WaitRequest wait;
     std::vector<std::string> expected;
   };
-  // Started before frame 0; frame 0 runs LateUpdate, then end-of-frame sequences.
+  // Started between frames, before frame 0: "next frame" is frame 0.
   const Case cases[] = {
-      {"next frame", Kind(WaitKind::NextFrame), {"begin@0", "late@0", "end@1", "late@1"}},
+      {"next frame", Kind(WaitKind::NextFrame), {"begin@0", "end@0", "late@0", "late@1"}},
       {"end of frame", Kind(WaitKind::EndOfFrame), {"begin@0", "late@0", "end@0", "late@1"}},
       // 1/60 s per frame, 0.02 s steps: the first step runs in frame 1.
       {"physics step", Kind(WaitKind::FixedStep), {"begin@0", "late@0", "end@1", "late@1"}},
-      {"zero seconds", Kind(WaitKind::Seconds, 0.0f), {"begin@0", "late@0", "end@1", "late@1"}},
+      {"zero seconds", Kind(WaitKind::Seconds, 0.0f), {"begin@0", "end@0", "late@0", "late@1"}},
       {"game seconds", Kind(WaitKind::Seconds, 0.05f), {"begin@0", "late@0", "late@1", "end@2", "late@2"}},
   };
   for (const Case& c : cases) {
@@ -111,9 +111,9 @@ TEST_F(Sequences, ZeroIntervalLoopYieldsOncePerFrame) {
   r.StartSequence(r.Forever(&a));
   r.StartSequence(r.ZeroLoop(&b));
   ctx.Step(10);
-  // Once inside the start call, then once in each of frames 1-9 (started between frames).
-  EXPECT_EQ(a, 10);
-  EXPECT_EQ(b, 10);
+  // Once inside the start call, then once in each frame.
+  EXPECT_EQ(a, 11);
+  EXPECT_EQ(b, 11);
 }
 
 TEST_F(Sequences, WaitUntilAndWaitForAnother) {
@@ -132,7 +132,7 @@ TEST_F(Sequences, WaitUntilAndWaitForAnother) {
   // Waiting for a finished sequence goes on in the next frame.
   r.StartSequence(r.Outer(inner));
   ctx.Step(2);
-  EXPECT_EQ(std::count(r.marks.begin(), r.marks.end(), "outer@5"), 1) << "one frame later";
+  EXPECT_EQ(std::count(r.marks.begin(), r.marks.end(), "outer@4"), 1) << "in the next frame";
 }
 
 TEST_F(Sequences, StopIsHarmlessOnFinishedAndEmptyHandles) {
@@ -143,7 +143,7 @@ TEST_F(Sequences, StopIsHarmlessOnFinishedAndEmptyHandles) {
   r.StopSequence(h);
   EXPECT_TRUE(h.IsNull());
   ctx.Step(2);
-  EXPECT_EQ(n, 2);
+  EXPECT_EQ(n, 3);
   SequenceHandle done = r.StartSequence(r.Waits(Kind(WaitKind::NextFrame)));
   ctx.Step(2);
   r.StopSequence(done);
@@ -171,10 +171,10 @@ TEST_F(Sequences, DeactivatingOrDestroyingTheObjectStopsItsSequences) {
   ctx.Step();
   r.Owner().SetActive(false);
   ctx.Step(3);
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(n, 2);
   r.Owner().SetActive(true);
   ctx.Step(3);
-  EXPECT_EQ(n, 1) << "reactivation does not restart them";
+  EXPECT_EQ(n, 2) << "reactivation does not restart them";
   EXPECT_EQ(ctx.Rt().Sequences().Count(), 0u);
 
   Runner& s = *ctx.Spawn("s").AddComponent<Runner>();
