@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas_scaler_math.h"
 #include "engine/ui/detail/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
@@ -45,7 +46,7 @@ void Canvas::FitToScreen(Vector2 screen) {
   RectTransformData want;
   want.anchorMin = want.anchorMax = want.pivot = {0.5f, 0.5f};
   want.anchoredPosition = screen * 0.5f;
-  want.sizeDelta = screen / s;
+  want.sizeDelta = CanvasSizeFor(screen, s);
   const RectTransformData* have = t.RectData();
   const bool same = have && have->anchorMin == want.anchorMin && have->anchorMax == want.anchorMax &&
                     have->pivot == want.pivot && have->anchoredPosition == want.anchoredPosition &&

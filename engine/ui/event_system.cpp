@@ -146,7 +146,6 @@ void EventSystem::Press(GameObject* current) {
   if (!pressed) pressed = HandlerAtOrAbove<PointerClickHandler>(current);
   p.pointerPress = pressed;
   p.rawPointerPress = current;
-  p.clickCount = 1;
   p.pointerDrag = HandlerAtOrAbove<DragHandler>(current);
 }
 

@@ -81,7 +81,6 @@ class Font {
   /// Called after the texture grew and every glyph moved: texts must rebuild their quads.
   int AddTextureRebuiltListener(std::function<void()> fn) const;
   void RemoveTextureRebuiltListener(int id) const;
-  int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
  private:
   struct Placed {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ void Graphic::SetColor(Color c) {
   if (c == color_) return;
   color_ = c;
   SetVerticesDirty();
+}
+
+void Graphic::OnEnable() {
+  SetVerticesDirty();
+  if (!GetTransform().HasRect())
+    Log::Warn("UI graphic on '{}' has no layout rect, so it has no size: give the object a rect", Name());
 }
 
 Rect Graphic::GetRect() const { return GetTransform().ComputedRect(); }

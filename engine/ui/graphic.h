@@ -40,7 +40,8 @@ class Graphic : public Component {
   /// True when `localPoint` (own space) lies on this graphic.
   virtual bool HitTest(Vector2 localPoint) const { return GetRect().Contains(localPoint); }
 
-  void OnEnable() override { SetVerticesDirty(); }
+  /// Warns when the object has no layout rect: the graphic would have no size.
+  void OnEnable() override;
 
  protected:
   /// Writes the graphic's own geometry; the default is one quad over the rect in the colour.

@@ -34,7 +34,6 @@ class PointerEventData {
   RaycastResult pointerPressRaycast;
   bool eligibleForClick = false;
   bool dragging = false;
-  int clickCount = 0;
   bool pressed = false;         ///< the primary button is held
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/raw_image.h"
 #include "ui_test_context.h"
 
@@ -89,6 +90,18 @@ TEST_F(ImageTest, RawImageShowsItsUvRect) {
   const UIMesh& m = raw->Mesh();
   EXPECT_EQ(m.GetVertex(0).uv, Vector2(0.5f, 1));
   EXPECT_EQ(m.GetVertex(3).uv, Vector2(0.5f, 0.5f));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(ImageTest, GraphicWithoutALayoutRectWarns) {
+  LogCapture log;
+  ctx.Spawn("Plain").AddComponent<Image>();
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "'Plain' has no layout rect"));
 }
 
 }  // namespace
