@@ -86,20 +86,20 @@ TEST_F(MainSceneTest, LoadDestroysTheOldStageAndInitsOneFrameLater) {
   ASSERT_NE(old, nullptr);
   trace.clear();
 
-  Click(failScreen->nextButton.Get());
+  engine::Vector2 next;
+  std::string error;
+  ASSERT_TRUE(ResolveInputTarget("button:next", next, error)) << error;
+  Tap(next);  // the click frame: the old stage goes at its end, the new one stands at the origin
   EXPECT_TRUE(old->IsDestroyed());
   engine::GameObject* fresh = scene->currentStage.Get();
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh, old);
   EXPECT_EQ(fresh->GetTransform().Position(), Vector3{});
+  std::vector<engine::GameObject*> targets;
+  ctx.Rt().FindAllWithTag("TargetPoint", targets);
+  EXPECT_EQ(targets.size(), 1u) << "only the new stage's target is left";
   EXPECT_EQ(Screens(), (std::vector<bool>{false, false, true, false})) << "screens wait for the init";
   EXPECT_TRUE(Events("stage_loaded").empty());
-
-  ctx.Step();  // the frame of the click: the old stage is removed at its end
-  std::vector<engine::GameObject*> stagesInScene;
-  ctx.Rt().FindAllWithTag("TargetPoint", stagesInScene);
-  EXPECT_EQ(stagesInScene.size(), 1u) << "only the new stage's target is left";
-  EXPECT_EQ(Screens(), (std::vector<bool>{false, false, true, false}));
 
   ctx.Step();  // one frame later the init runs
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false}));

@@ -27,6 +27,7 @@
 #include "game/stage/billboard.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/fail_screen.h"
+#include "game/stage/input_targets.h"
 #include "game/stage/main_camera.h"
 #include "game/stage/main_scene.h"
 #include "game/stage/main_screen.h"
@@ -66,6 +67,11 @@ class StageTest : public ::testing::Test {
     engine::Prefs::Install(&store);
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
+    });
+    ui.SetPointerSource([this] {
+      engine::PointerFrame f = pointer_;
+      pointer_.down = pointer_.up = false;
+      return f;
     });
     StageManager::handelsUI.clear();
     StagePrank::isClear = false;
@@ -199,6 +205,14 @@ class StageTest : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     button->Press();
   }
+  /// A real tap through the UI event system: down in one frame, up (the click) in the next, so the
+  /// press lands inside a frame's input phase as a player's does.
+  void Tap(engine::Vector2 at) {
+    pointer_ = {at, true, true, false, false};
+    ctx.Step();
+    pointer_ = {at, false, false, true, false};
+    ctx.Step();
+  }
   /// Loads the scene, waits for the first stage and its start screen.
   void BuildAndLoad(const std::function<void()>& beforeWake = {}) {
     BuildScene(beforeWake);
@@ -212,6 +226,7 @@ class StageTest : public ::testing::Test {
 
   engine::test::EngineTestContext ctx;
   engine::UISystem ui{ctx.Rt()};
+  engine::PointerFrame pointer_;
   engine::PreferenceStore store;
   std::vector<TraceLine> trace;
   std::vector<std::unique_ptr<engine::Template>> stageTemplates;
