@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_mixer/sdl_mixer_device.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,10 +14,11 @@
 namespace engine {
 namespace {
 
-// Runs with SDL_AUDIODRIVER=dummy (set by the test registration), which plays in real time silently.
+// SDL's dummy driver plays in real time, silently; tests never reach a real sound card.
 class SdlMixerDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     dir = std::filesystem::temp_directory_path() / ("prankpose-mixer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     WriteSineWav(dir / "short.wav", 0.05);
