@@ -1,4 +1,7 @@
-// Joints: hinge, character (cone with twist limits) and fixed, each optionally breakable.
+// Joints: hinge, character (twist and swing limits) and fixed, each optionally breakable.
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -28,8 +31,8 @@ btMatrix3x3 Basis(Vector3 first, Vector3 second) {
   return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
 }
 
-/// The joint's frame in the body's pose frame; the solver's hinge turns about the frame's Z and its
-/// cone twists about the frame's X.
+/// The joint's frame in the body's pose frame; the solver's hinge turns about the frame's Z, a
+/// character joint twists about the frame's X and swings about its Y and Z.
 btTransform JointFrame(const JointDef& def) {
   switch (def.type) {
     case JointType::Hinge: {
@@ -61,15 +64,14 @@ std::unique_ptr<btTypedConstraint> BuildConstraint(const JointDef& def, btRigidB
       return hinge;
     }
     case JointType::Character: {
-      // The cone's twist range is symmetric: turn A's frame to the middle of [low, high].
-      const float middle = 0.5f * (def.lowTwistLimit + def.highTwistLimit) * Mathf::Deg2Rad;
-      const float halfRange = 0.5f * std::fabs(def.highTwistLimit - def.lowTwistLimit) * Mathf::Deg2Rad;
-      const btTransform turnedA = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), middle));
-      auto cone = std::make_unique<btConeTwistConstraint>(a, b, turnedA, frameB);
-      // Span 1 bounds turns about the frame's Z, span 2 about its Y (the swing axis).
-      cone->setLimit(std::fabs(def.swing2Limit) * Mathf::Deg2Rad, std::fabs(def.swing1Limit) * Mathf::Deg2Rad,
-                     halfRange);
-      return cone;
+      // Twist about the frame's X within [low, high], swing about its Y and Z within +-limit.
+      auto d6 = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+      d6->setLinearLowerLimit(btVector3(0, 0, 0));
+      d6->setLinearUpperLimit(btVector3(0, 0, 0));
+      const float swing1 = std::fabs(def.swing1Limit) * Mathf::Deg2Rad, swing2 = std::fabs(def.swing2Limit) * Mathf::Deg2Rad;
+      d6->setAngularLowerLimit(btVector3(std::min(def.lowTwistLimit, def.highTwistLimit) * Mathf::Deg2Rad, -swing1, -swing2));
+      d6->setAngularUpperLimit(btVector3(std::max(def.lowTwistLimit, def.highTwistLimit) * Mathf::Deg2Rad, swing1, swing2));
+      return d6;
     }
     case JointType::Fixed: break;
   }

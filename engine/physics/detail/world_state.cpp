@@ -81,7 +81,8 @@ void WorldState::ApplyBodySettings(BodyRecord& r) {
   if (r.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (r.Trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   b.setCollisionFlags(flags);
-  b.setFlags(r.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  // Only the gravity bit: the library's other flags (gyroscopic terms) keep their defaults.
+  b.setFlags((b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) | (r.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY));
   b.setGravity(r.useGravity ? world.getGravity() : btVector3(0, 0, 0));
   b.setDamping(DragToDamping(r.drag), DragToDamping(r.angularDrag));
   b.setLinearFactor(LockFactors(r.constraints, 0));

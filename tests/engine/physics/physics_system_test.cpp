@@ -79,6 +79,7 @@ TEST_F(PhysicsScene, TriggerEnterStayExitSequences) {
     GameObject& zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     GameObject& v = Ball("V", {0, 0, 0}, 0.3f, true, true);
     v.GetComponent<ContactLog>()->SetEnabled(false);  // only the zone's side is compared here
+    bool destroyed = false;
     for (Act a : c.acts) {
       if (a == Act::TeleportOut) v.GetTransform().SetPosition({10, 0, 0});
       if (a == Act::TeleportIn) v.GetTransform().SetPosition({0, 0, 0});
@@ -86,12 +87,15 @@ TEST_F(PhysicsScene, TriggerEnterStayExitSequences) {
       if (a == Act::EnableCollider) v.GetComponent<SphereCollider>()->SetEnabled(true);
       if (a == Act::Deactivate) v.SetActive(false);
       if (a == Act::Activate) v.SetActive(true);
-      if (a == Act::Destroy) ctx.Rt().Destroy(&v);
+      if (a == Act::Destroy) {
+        ctx.Rt().Destroy(&v);
+        destroyed = true;
+      }
       Step();
     }
     EXPECT_EQ(Take(), c.zone);
     ctx.Rt().Destroy(&zone);
-    if (!v.IsDestroyed()) ctx.Rt().Destroy(&v);
+    if (!destroyed) ctx.Rt().Destroy(&v);
     Step();
     Take();
   }
