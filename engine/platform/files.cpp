@@ -78,6 +78,11 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
     ::unlink(temp.c_str());
     return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(err));
   }
+  // The rename itself lives in the folder; syncing it makes the new name survive a power cut.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return {};
 }
 

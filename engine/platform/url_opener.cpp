@@ -1,6 +1,8 @@
 #include "engine/platform/url_opener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -42,8 +44,9 @@ bool IsOpenableUrl(std::string_view url) {
 UrlOpener::UrlOpener(UrlOpenerDef def) : def_(std::move(def)) {}
 
 UrlOpener::~UrlOpener() {
-  // The opener hands over to a browser and exits at once; waiting here only collects it.
-  for (pid_t pid : children_) waitpid(pid, nullptr, 0);
+  // Some openers stay until the browser closes; the game never waits for them, and children still
+  // running when it exits are adopted by the system.
+  ReapFinished();
 }
 
 void UrlOpener::ReapFinished() {
@@ -61,8 +64,15 @@ bool UrlOpener::Open(std::string_view url) {
   std::string program = def_.program;
   std::string address(url);
   char* argv[] = {program.data(), address.data(), nullptr};
+  // The opener's chatter must not mix into our standard output, which may carry the trace.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  const int err = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (err != 0) {
     Log::Warn("OpenUrl could not start '{}': {}", program, std::strerror(err));
     return false;

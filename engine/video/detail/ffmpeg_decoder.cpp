@@ -9,6 +9,8 @@ extern "C" {
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 namespace engine::detail {
 namespace {
 
@@ -43,7 +45,11 @@ struct FfmpegDecoder::State {
   }
 };
 
-FfmpegDecoder::FfmpegDecoder() = default;
+FfmpegDecoder::FfmpegDecoder() {
+  // Failures come back as our own error texts; FFmpeg's console lines would only repeat them.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
+}
 FfmpegDecoder::~FfmpegDecoder() = default;
 
 bool FfmpegDecoder::Fail(std::string message) {

@@ -55,10 +55,9 @@ TEST_F(UrlOpenerTraceTest, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
                   .Ok());
   fs::permissions(script, fs::perms::owner_all);
   const std::string url = "mailto:a@b.c?subject=Hi $(touch pwned); `id` 'q'&body=x";
-  {
-    UrlOpener opener({.program = script.string()});
-    EXPECT_TRUE(opener.Open(url));
-  }  // the destructor waits for the child
+  UrlOpener opener({.program = script.string()});
+  EXPECT_TRUE(opener.Open(url));
+  for (int i = 0; i < 500 && !Files::FileExists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(Files::FileExists(out));
   EXPECT_EQ(Files::ReadText(out).value, "1|" + url + "|");
   EXPECT_FALSE(Files::FileExists(dir.path / "pwned"));
