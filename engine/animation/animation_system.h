@@ -1,0 +1,41 @@
+#pragma once
+// Advances the Animators of one Runtime in the animation phase of its frame (after Update and the
+// frame's sequences, before LateUpdate), by that frame's game delta. The app (or a test) creates
+// one per Runtime; animators enabled while it lives join it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimationSystem {
+ public:
+  explicit AnimationSystem(Runtime& runtime);
+  ~AnimationSystem();
+  AnimationSystem(const AnimationSystem&) = delete;
+  AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+  /// The most recently created live system, or null.
+  static AnimationSystem* Current();
+  uint64_t Serial() const { return serial_; }
+
+  /// Advances every enabled animator by `seconds` of game time, in the order they joined.
+  void Advance(float seconds);
+  /// Animators that joined and are not yet known to be gone or disabled.
+  size_t Count() const { return animators_.size(); }
+
+ private:
+  friend class Animator;
+  void Join(Animator& animator);
+
+  Runtime& runtime_;
+  Runtime::HookId hook_ = 0;
+  uint64_t serial_ = 0;
+  std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/animation/animator_controller.h"
+
+#include "engine/animation/detail/json_reader.h"
+
+namespace engine {
+
+namespace {
+
+bool ReadParameterType(std::string_view text, AnimatorParameterType& out) {
+  if (text == "float") out = AnimatorParameterType::Float;
+  else if (text == "int") out = AnimatorParameterType::Int;
+  else if (text == "bool") out = AnimatorParameterType::Bool;
+  else if (text == "trigger") out = AnimatorParameterType::Trigger;
+  else return false;
+  return true;
+}
+
+bool ReadMode(std::string_view text, ConditionMode& out) {
+  if (text == "if") out = ConditionMode::If;
+  else if (text == "ifNot") out = ConditionMode::IfNot;
+  else if (text == "greater") out = ConditionMode::Greater;
+  else if (text == "less") out = ConditionMode::Less;
+  else if (text == "equals") out = ConditionMode::Equals;
+  else if (text == "notEqual") out = ConditionMode::NotEqual;
+  else return false;
+  return true;
+}
+
+/// Which modes make sense for which parameter type.
+bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
+  switch (type) {
+    case AnimatorParameterType::Trigger:
+      return mode == ConditionMode::If;
+    case AnimatorParameterType::Bool:
+      return mode == ConditionMode::If || mode == ConditionMode::IfNot;
+    case AnimatorParameterType::Float:
+      return mode == ConditionMode::Greater || mode == ConditionMode::Less;
+    case AnimatorParameterType::Int:
+      return mode != ConditionMode::If && mode != ConditionMode::IfNot;
+  }
+  return false;
+}
+
+class ControllerReader {
+ public:
+  ControllerReader(AnimatorController& c, const ClipSource& clips) : c_(c), clips_(clips) {}
+  detail::JsonReader r;
+
+  void Parameters(const nlohmann::json& list) {
+    if (!list.is_array()) return void(r.Fail("/parameters", "expected an array"));
+    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+      const std::string at = "/parameters/" + std::to_string(i);
+      const nlohmann::json& p = list[i];
+      if (!r.OnlyKeys(p, at, {"name", "type", "default"})) return;
+      AnimatorParameter param;
+      std::string type;
+      if (!p.contains("name") || !r.String(p["name"], at + "/name", param.name)) return void(r.Fail(at, "a parameter needs a name"));
+      if (c_.FindParameter(param.name) >= 0) return void(r.Fail(at + "/name", "a second parameter of this name"));
+      if (!p.contains("type") || !r.String(p["type"], at + "/type", type) || !ReadParameterType(type, param.type))
+        return void(r.Fail(at + "/type", "expected float, int, bool or trigger"));
+      if (p.contains("default")) {
+        if (param.type == AnimatorParameterType::Bool) {
+          bool b = false;
+          if (r.Bool(p["default"], at + "/default", b)) param.defaultValue = b ? 1.0f : 0.0f;
+        } else if (param.type == AnimatorParameterType::Trigger) {
+          return void(r.Fail(at + "/default", "a trigger starts unset and takes no default"));
+        } else {
+          r.Number(p["default"], at + "/default", param.defaultValue);
+        }
+      }
+      c_.parameters.push_back(std::move(param));
+    }
+  }
+
+  void States(const nlohmann::json& list) {
+    if (!list.is_array() || list.empty()) return void(r.Fail("/states", "expected an array of at least one state"));
+    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+      const std::string at = "/states/" + std::to_string(i);
+      const nlohmann::json& s = list[i];
+      if (!r.OnlyKeys(s, at, {"name", "clip", "speed"})) return;
+      AnimatorState state;
+      if (!s.contains("name") || !r.String(s["name"], at + "/name", state.name)) return void(r.Fail(at, "a state needs a name"));
+      if (state.name == "Any") return void(r.Fail(at + "/name", "\"Any\" stands for every state in transitions"));
+      if (c_.FindState(state.name) >= 0) return void(r.Fail(at + "/name", "a second state of this name"));
+      if (s.contains("speed") && !r.Number(s["speed"], at + "/speed", state.speed)) return;
+      if (s.contains("clip") && !s["clip"].is_null()) {
+        std::string path, error;
+        if (!r.String(s["clip"], at + "/clip", path)) return;
+        state.clip = clips_(path, error);
+        if (!state.clip) return void(r.Fail(at + "/clip", error.empty() ? "clip not found" : error));
+      }
+      c_.states.push_back(std::move(state));
+    }
+  }
+
+  int StateIndex(const nlohmann::json& v, const std::string& at, bool allowAny) {
+    std::string name;
+    if (!r.String(v, at, name)) return -2;
+    if (allowAny && name == "Any") return AnimatorTransition::kAnyState;
+    const int index = c_.FindState(name);
+    if (index < 0) r.Fail(at, "no state named \"" + name + "\"");
+    return index < 0 ? -2 : index;
+  }
+
+  void Condition(const nlohmann::json& k, const std::string& at, AnimatorTransition& t) {
+    if (!r.OnlyKeys(k, at, {"parameter", "mode", "threshold"})) return;
+    AnimatorCondition cond;
+    std::string name, mode;
+    if (!k.contains("parameter") || !r.String(k["parameter"], at + "/parameter", name))
+      return void(r.Fail(at, "a condition needs a parameter"));
+    cond.parameter = c_.FindParameter(name);
+    if (cond.parameter < 0) return void(r.Fail(at + "/parameter", "no parameter named \"" + name + "\""));
+    if (k.contains("mode") && (!r.String(k["mode"], at + "/mode", mode) || !ReadMode(mode, cond.mode)))
+      return void(r.Fail(at + "/mode", "expected if, ifNot, greater, less, equals or notEqual"));
+    if (!ModeFits(cond.mode, c_.parameters[static_cast<size_t>(cond.parameter)].type))
+      return void(r.Fail(at + "/mode", "this mode does not fit the parameter's type"));
+    if (k.contains("threshold") && !r.Number(k["threshold"], at + "/threshold", cond.threshold)) return;
+    t.conditions.push_back(cond);
+  }
+
+  void Transitions(const nlohmann::json& list) {
+    if (!list.is_array()) return void(r.Fail("/transitions", "expected an array"));
+    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+      const std::string at = "/transitions/" + std::to_string(i);
+      const nlohmann::json& j = list[i];
+      if (!r.OnlyKeys(j, at, {"from", "to", "duration", "hasExitTime", "exitTime", "conditions"})) return;
+      if (!j.contains("from") || !j.contains("to")) return void(r.Fail(at, "a transition needs \"from\" and \"to\""));
+      AnimatorTransition t;
+      t.from = StateIndex(j["from"], at + "/from", true);
+      t.to = StateIndex(j["to"], at + "/to", false);
+      if (j.contains("duration") && r.Number(j["duration"], at + "/duration", t.duration) && t.duration < 0.0f)
+        r.Fail(at + "/duration", "a duration is seconds, 0 or more");
+      if (j.contains("hasExitTime")) r.Bool(j["hasExitTime"], at + "/hasExitTime", t.hasExitTime);
+      if (j.contains("exitTime")) r.Number(j["exitTime"], at + "/exitTime", t.exitTime);
+      if (j.contains("conditions")) {
+        const nlohmann::json& conds = j["conditions"];
+        if (!conds.is_array()) return void(r.Fail(at + "/conditions", "expected an array"));
+        for (size_t k = 0; !r.Failed() && k < conds.size(); ++k)
+          Condition(conds[k], at + "/conditions/" + std::to_string(k), t);
+      }
+      if (!r.Failed() && t.conditions.empty() && !t.hasExitTime)
+        r.Fail(at, "a transition without conditions needs hasExitTime, or it would fire every frame");
+      if (!r.Failed()) c_.transitions.push_back(std::move(t));
+    }
+  }
+
+ private:
+  AnimatorController& c_;
+  const ClipSource& clips_;
+};
+
+}  // namespace
+
+int AnimatorController::FindState(std::string_view name) const {
+  for (size_t i = 0; i < states.size(); ++i)
+    if (states[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int AnimatorController::FindParameter(std::string_view name) const {
+  for (size_t i = 0; i < parameters.size(); ++i)
+    if (parameters[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+AnimatorControllerResult ParseAnimatorController(std::string_view json, const ClipSource& clips) {
+  std::string error;
+  const nlohmann::json doc = detail::ParseJson(json, error);
+  if (!error.empty()) return {nullptr, error};
+
+  auto controller = std::make_shared<AnimatorController>();
+  ControllerReader reader(*controller, clips);
+  detail::JsonReader& r = reader.r;
+  if (!r.OnlyKeys(doc, "", {"parameters", "states", "defaultState", "transitions"})) return {nullptr, r.Error()};
+  if (doc.contains("parameters")) reader.Parameters(doc["parameters"]);
+  if (!r.Failed()) {
+    if (doc.contains("states"))
+      reader.States(doc["states"]);
+    else
+      r.Fail("/states", "a controller needs an array of states");
+  }
+  if (!r.Failed() && doc.contains("defaultState")) {
+    const int index = reader.StateIndex(doc["defaultState"], "/defaultState", false);
+    if (index >= 0) controller->defaultState = index;
+  }
+  if (!r.Failed() && doc.contains("transitions")) reader.Transitions(doc["transitions"]);
+  if (r.Failed()) return {nullptr, r.Error()};
+  return {controller, {}};
+}
+
+}  // namespace engine
