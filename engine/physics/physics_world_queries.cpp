@@ -48,6 +48,11 @@ struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
+    // A sphere that starts inside a collider does not hit it, as a ray from inside does not.
+    if (hit.m_hitFraction <= 0) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(hit, normalInWorldSpace);
+  }
   QueryFilter filter;
 };
 

@@ -83,6 +83,14 @@ TEST_F(PhysicsWorldQueries, SphereCastHitsWhatARayMissesWithTheContactPoint) {
   EXPECT_LT(hit->distance, 5.0f);
 }
 
+TEST_F(PhysicsWorldQueries, CastsStartingInsideAColliderDoNotHitIt) {
+  EXPECT_FALSE(world.Raycast({5, 0, 0}, {0, 1, 0}, 10).has_value());
+  EXPECT_FALSE(world.SphereCast({5, 0, 0}, 0.1f, {0, 1, 0}, 10).has_value());
+  const auto through = world.SphereCast({5, 0, 0}, 0.1f, {1, 0, 0}, 20, kAllLayers, QueryTriggers::Ignore);
+  ASSERT_TRUE(through.has_value()) << "it still finds what lies beyond";
+  EXPECT_EQ(through->body, farBall);
+}
+
 TEST_F(PhysicsWorldQueries, OverlapsFindBodiesInIdOrderWithTheSameFilters) {
   EXPECT_EQ(world.OverlapSphere({10, 0, 0}, 6), (std::vector<BodyId>{farBall, trigger, nearBall}));
   EXPECT_EQ(world.OverlapSphere({10, 0, 0}, 6, kAllLayers, QueryTriggers::Ignore), (std::vector<BodyId>{farBall, nearBall}));

@@ -281,6 +281,22 @@ TEST(PhysicsWorld, CallsMadeWhileTheStepRunsAreRefused) {
   EXPECT_EQ(breaks[0].body, weight);
 }
 
+TEST(PhysicsWorld, DebugLinesOutlineEnabledBodiesOnly) {
+  PhysicsWorld world;
+  const BodyId box = world.CreateBody({.shape = {.type = ShapeType::Box, .size = {2, 2, 2}}});
+  std::vector<DebugLine> lines;
+  world.CollectDebugLines(lines);
+  ASSERT_GE(lines.size(), 12u) << "a box has twelve edges";
+  for (const DebugLine& l : lines) {
+    EXPECT_LE(std::fabs(l.from.x), 1.05f);
+    EXPECT_LE(std::fabs(l.to.y), 1.05f);
+  }
+  world.SetEnabled(box, false);
+  lines.clear();
+  world.CollectDebugLines(lines);
+  EXPECT_TRUE(lines.empty());
+}
+
 uint64_t HashPoses(const PhysicsWorld& world, const std::vector<BodyId>& ids) {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&](float f) {

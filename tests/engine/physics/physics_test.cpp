@@ -1,0 +1,59 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "physics_scene_fixture.h"
+
+namespace engine::test {
+namespace {
+
+struct ProbeCase {
+  const char* name;
+  float handleY;  // ground surface at 0
+  bool hits;
+};
+
+TEST_F(PhysicsScene, GroundProbeFindsTheGroundLayerOnlyWithinItsReach) {
+  GameObject& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10}, false);
+  ground.SetLayer(Layers::kGround);
+  Box("Crate", {3, 0.5f, 0}, {1, 1, 1}, false);
+  Step();
+  const uint32_t mask = Layers::GetMask({"Ground"});
+  // A 0.05 sphere cast down from 1 above the handle over at most 1.1.
+  const ProbeCase cases[] = {
+      {"resting 0.15 above", 0.15f, true}, {"sunk 0.5 below", -0.5f, true}, {"0.2 above", 0.2f, false},
+      {"deeper than 1 below", -1.2f, false},
+  };
+  for (const ProbeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto hit = Physics::SphereCast({0, c.handleY + 1.0f, 0}, 0.05f, {0, -1, 0}, 1.1f, mask);
+    ASSERT_EQ(hit.has_value(), c.hits);
+    if (hit) {
+      EXPECT_EQ(hit->collider, ground.GetComponent<BoxCollider>());
+      EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f) << "the contact point on the ground";
+    }
+  }
+  EXPECT_FALSE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f, mask).has_value()) << "the crate is not ground";
+  EXPECT_TRUE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
+}
+
+TEST_F(PhysicsScene, IgnoredLayersPassThroughEachOther) {
+  physics.World().SetGravity({0, -9.81f, 0});
+  GameObject& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10}, false);
+  ground.SetLayer(Layers::kGround);
+  Physics::IgnoreLayerCollision(Layers::kGround, Layers::kDefault);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::kDefault, Layers::kGround));
+  GameObject& ball = Ball("Ball", {0, 0.5f, 0}, 0.5f, true);
+  Step(30);
+  EXPECT_LT(ball.GetTransform().Position().y, -0.5f);
+}
+
+TEST(PhysicsWithoutSystem, QueriesWarnAndFindNothing) {
+  LogCapture log;
+  EXPECT_FALSE(Physics::Raycast({}, {0, -1, 0}).has_value());
+  EXPECT_TRUE(Physics::OverlapSphere({}, 1).empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no PhysicsSystem"));
+}
+
+}  // namespace
+}  // namespace engine::test
