@@ -1,5 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/camera.h"
@@ -72,6 +74,10 @@ MaterialId SceneRenderer::MaterialFor(const MeshRenderer& r) {
 }
 
 void SceneRenderer::RenderFrame() {
+  const uint64_t index = Time::FrameCount();
+  if (onlyScreenshotFrames_ &&
+      std::none_of(screenshots_.begin(), screenshots_.end(), [&](const auto& s) { return s.first == index; }))
+    return;
   ++frame_;
   const Camera* camera = Camera::Main();
   RenderView view;
@@ -137,7 +143,6 @@ void SceneRenderer::RenderFrame() {
     return true;
   });
 
-  const uint64_t index = Time::FrameCount();
   for (auto it = screenshots_.begin(); it != screenshots_.end();) {
     if (it->first != index) {
       ++it;

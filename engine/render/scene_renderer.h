@@ -25,6 +25,8 @@ class SceneRenderer {
   void RequestScreenshot(uint64_t frame, std::string path);
   /// Screenshots that could not be taken or written, each naming the file and why.
   const std::vector<std::string>& ScreenshotErrors() const { return screenshotErrors_; }
+  /// Headless screenshot runs: draw only the frames a screenshot asks for, the rest cost no GL work.
+  void SetRenderOnlyScreenshotFrames(bool on) { onlyScreenshotFrames_ = on; }
   /// Called with the server inside the frame while its debug overlay is on (physics lines, UI rects).
   void AddDebugDrawer(std::function<void(RenderServer&)> drawer) { debugDrawers_.push_back(std::move(drawer)); }
 
@@ -53,6 +55,7 @@ class SceneRenderer {
   std::vector<std::string> screenshotErrors_;
   std::vector<std::function<void(RenderServer&)>> debugDrawers_;
   uint64_t frame_ = 0;
+  bool onlyScreenshotFrames_ = false;
 };
 
 }  // namespace engine

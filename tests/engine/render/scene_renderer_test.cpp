@@ -118,5 +118,19 @@ TEST_F(SceneRendererTest, ScreenshotWithoutPixelsIsReportedNotHidden) {
   EXPECT_NE(scene_.ScreenshotErrors()[0].find("frame 1 has no pixels"), std::string::npos);
 }
 
+TEST(SceneRendererScreenshots, HeadlessRunsCanDrawOnlyTheFramesThatAreSaved) {
+  auto backend = std::make_unique<NullRenderBackend>();
+  NullRenderBackend* null = backend.get();
+  RenderServer server(std::move(backend));
+  Runtime runtime;
+  SceneRenderer scene(runtime, server);
+  scene.SetRenderOnlyScreenshotFrames(true);
+  scene.RequestScreenshot(3, "/tmp/a.png");
+  scene.RequestScreenshot(5, "/tmp/b.png");
+  for (int i = 0; i < 8; ++i) runtime.Frame(1.0f / 60.0f);
+  EXPECT_EQ(null->FramesRendered(), 2);
+  EXPECT_EQ(scene.ScreenshotErrors().size(), 2u);  // the null backend has no pixels to save
+}
+
 }  // namespace
 }  // namespace engine
