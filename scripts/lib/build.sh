@@ -9,6 +9,11 @@ PRANKPOSE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PRANKPOSE_BUILD_DIR="${PRANKPOSE_BUILD_DIR:-$PRANKPOSE_ROOT/build}"
 PRANKPOSE_JOBS="${PRANKPOSE_JOBS:-$(nproc)}"
 
+# ccache hashes paths relative to the repository and ignores the build folder, so every clone
+# and build folder on the machine shares one cache (CI's fresh clone included).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PRANKPOSE_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+
 pp_say() { printf '\n== %s\n' "$*"; }
 
 # pp_configure DIR -DNAME=VALUE...
