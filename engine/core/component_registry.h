@@ -2,6 +2,7 @@
 // Components by type name, each with its scene-data fields and its methods that events can call.
 // Registration is explicit (engine::RegisterBuiltinComponents, then the framework's and game's).
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,10 +20,19 @@ class ReadContext;
 class CloneMap;
 
 /// One setting of a component that scene data may give and that copying a template carries.
+/// Plain function pointers over the member (pointer) bytes: one pair of small functions per
+/// (component, value type), not one std::function per field, keeps registration cheap to build.
 struct FieldInfo {
+  using ReadFn = bool (*)(const unsigned char* access, Component&, const DataValue&, ReadContext&);
+  using CopyFn = void (*)(const unsigned char* access, const Component& src, Component& dst, const CloneMap&);
   std::string name;
-  std::function<bool(Component&, const DataValue&, ReadContext&)> read;
-  std::function<void(const Component& src, Component& dst, const CloneMap&)> copy;
+  ReadFn read = nullptr;
+  CopyFn copy = nullptr;
+  /// The member pointer, or getter and setter pointers, the functions above were made for.
+  alignas(std::max_align_t) unsigned char access[32] = {};
+
+  bool Read(Component& c, const DataValue& v, ReadContext& ctx) const { return read(access, c, v, ctx); }
+  void Copy(const Component& src, Component& dst, const CloneMap& map) const { copy(access, src, dst, map); }
 };
 
 /// A method that scene-data event listeners may name.

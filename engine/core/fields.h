@@ -3,6 +3,8 @@
 // copies a value when a template is instantiated (references into the copied tree are remapped).
 // Modules add codecs for their own types by specialising FieldCodec.
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <limits>
 #include <map>
 #include <memory>
@@ -267,35 +269,15 @@ class ComponentTypeBuilder {
   /// A public data member set from scene data under `name`.
   template <typename V>
   ComponentTypeBuilder& Field(std::string name, V T::*member) {
-    if (type_.FindField(name)) return *this;
-    type_.fields.push_back(
-        {std::move(name),
-         [member](Component& c, const DataValue& v, ReadContext& ctx) {
-           return FieldCodec<V>::Read(v, static_cast<T&>(c).*member, ctx);
-         },
-         [member](const Component& src, Component& dst, const CloneMap& map) {
-           FieldCodec<V>::Copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member, map);
-         }});
-    return *this;
+    using Member = V T::*;
+    return Add<Member>(std::move(name), member, &ReadMember<V>, &CopyMember<V>);
   }
 
   /// A setting kept behind a getter and a setter.
   template <typename V, typename G, typename S>
   ComponentTypeBuilder& Property(std::string name, G getter, S setter) {
-    if (type_.FindField(name)) return *this;
-    type_.fields.push_back({std::move(name),
-                            [setter](Component& c, const DataValue& v, ReadContext& ctx) {
-                              V value{};
-                              if (!FieldCodec<V>::Read(v, value, ctx)) return false;
-                              (static_cast<T&>(c).*setter)(value);
-                              return true;
-                            },
-                            [getter, setter](const Component& src, Component& dst, const CloneMap& map) {
-                              V value{};
-                              FieldCodec<V>::Copy((static_cast<const T&>(src).*getter)(), value, map);
-                              (static_cast<T&>(dst).*setter)(value);
-                            }});
-    return *this;
+    return Add<Accessors<G, S>>(std::move(name), Accessors<G, S>{getter, setter}, &ReadProperty<V, G, S>,
+                                &CopyProperty<V, G, S>);
   }
 
   ComponentTypeBuilder& Method(std::string name, void (T::*fn)()) {
@@ -315,6 +297,54 @@ class ComponentTypeBuilder {
   }
 
  private:
+  template <typename A>
+  ComponentTypeBuilder& Add(std::string name, const A& access, FieldInfo::ReadFn read, FieldInfo::CopyFn copy) {
+    static_assert(sizeof(A) <= sizeof(FieldInfo::access) && std::is_trivially_copyable_v<A>);
+    if (type_.FindField(name)) return *this;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = read;
+    f.copy = copy;
+    std::memcpy(f.access, &access, sizeof(A));
+    type_.fields.push_back(std::move(f));
+    return *this;
+  }
+  template <typename G, typename S>
+  struct Accessors {
+    G get;
+    S set;
+  };
+  template <typename A>
+  static A Load(const unsigned char* access) {
+    A a;
+    std::memcpy(&a, access, sizeof(A));
+    return a;
+  }
+  template <typename V>
+  static bool ReadMember(const unsigned char* access, Component& c, const DataValue& v, ReadContext& ctx) {
+    return FieldCodec<V>::Read(v, static_cast<T&>(c).*Load<V T::*>(access), ctx);
+  }
+  template <typename V>
+  static void CopyMember(const unsigned char* access, const Component& src, Component& dst, const CloneMap& map) {
+    auto member = Load<V T::*>(access);
+    FieldCodec<V>::Copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member, map);
+  }
+  template <typename V, typename G, typename S>
+  static bool ReadProperty(const unsigned char* access, Component& c, const DataValue& v, ReadContext& ctx) {
+    auto a = Load<Accessors<G, S>>(access);
+    V value{};
+    if (!FieldCodec<V>::Read(v, value, ctx)) return false;
+    (static_cast<T&>(c).*a.set)(value);
+    return true;
+  }
+  template <typename V, typename G, typename S>
+  static void CopyProperty(const unsigned char* access, const Component& src, Component& dst, const CloneMap& map) {
+    auto a = Load<Accessors<G, S>>(access);
+    V value{};
+    FieldCodec<V>::Copy((static_cast<const T&>(src).*a.get)(), value, map);
+    (static_cast<T&>(dst).*a.set)(value);
+  }
+
   ComponentType& type_;
 };
 

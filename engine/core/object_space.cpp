@@ -95,7 +95,7 @@ std::vector<GameObject*> ObjectSpace::CopyTrees(const std::vector<const GameObje
     for (auto& sc : src->components_) {
       if (sc->destroyed_) continue;
       Component& dc = *dst->components_[di++];
-      for (const FieldInfo& f : sc->type_->fields) f.copy(*sc, dc, map);
+      for (const FieldInfo& f : sc->type_->fields) f.Copy(*sc, dc, map);
     }
   }
   return roots;

@@ -124,7 +124,7 @@ class FileBuilder final : public ReadContext {
         if (!field)
           ok = FailMessage("unknown setting \"" + std::string(key) + "\" of component " + type.name);
         else
-          ok = field->read(*p.component, value, *this);
+          ok = field->Read(*p.component, value, *this);
         Pop();
       });
       if (!ok) return false;
