@@ -18,7 +18,7 @@ pp_say() { printf '\n== %s\n' "$*"; }
 
 # pp_configure DIR -DNAME=VALUE...
 # Runs CMake only when DIR has no Ninja build yet or its cache disagrees with one of the given
-# values; otherwise Ninja re-runs CMake by itself when a CMakeLists.txt changes.
+# values; otherwise lets Ninja re-run it if a CMakeLists.txt changed.
 pp_configure() {
   local dir="$1"
   shift
@@ -37,6 +37,9 @@ pp_configure() {
   done
   if [[ $fresh -eq 1 ]]; then
     cmake -S "$PRANKPOSE_ROOT" -B "$dir" -G Ninja "$@"
+  else
+    # Regenerates when a CMakeLists.txt changed, so the target list is current.
+    ninja -C "$dir" build.ninja >/dev/null
   fi
 }
 
