@@ -89,7 +89,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   auto image = registry.Register<Image>("Image");
   GraphicFields(image);
   image.Property<SpritePtr>("sprite", &Image::Sprite, &Image::SetSprite)
-      .Property<ImageType>("type", &Image::Type, &Image::SetType)
+      .Property<ImageType>("imageType", &Image::Type, &Image::SetType)
       .Property<bool>("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
       .Property<bool>("fillCenter", &Image::FillCenter, &Image::SetFillCenter)
       .Property<FillMethod>("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)

@@ -52,7 +52,7 @@ TEST_F(UiSceneData, ScreenBuiltFromDataTakesClicks) {
                     {"type": "Canvas", "sortingOrder": 2}],
      "children": [
        {"name": "Start", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 50]},
-        "components": [{"type": "Image", "sprite": "ui.json#Play", "color": [1, 1, 1, 0.5]},
+        "components": [{"type": "Image", "sprite": "ui.json#Play", "color": [1, 1, 1, 0.5], "imageType": "Sliced"},
                        {"type": "Button", "pressedColor": [1, 0, 0, 1],
                         "onClick": [{"target": "Canvas/Start", "component": "Image", "method": "SetNativeSize"}]}],
         "children": [{"name": "Caption", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -66,6 +66,7 @@ TEST_F(UiSceneData, ScreenBuiltFromDataTakesClicks) {
   ASSERT_TRUE(image->Sprite());
   EXPECT_EQ(image->Sprite()->name, "Play");
   EXPECT_EQ(image->GetColor().a, 0.5f);
+  EXPECT_EQ(image->Type(), ImageType::Sliced) << "named imageType, since type names the component";
   auto* caption = ctx.Rt().Find("Canvas/Start/Caption")->GetComponent<Text>();
   EXPECT_EQ(caption->Alignment(), TextAnchor::MiddleCenter);
   EXPECT_EQ(caption->Layout().quadCount, 5);
