@@ -12,7 +12,12 @@ cases='
 flag|game/stage/stage.cpp|#include <btBulletDynamicsCommon.h>
 flag|framework/core/body.h|#include "bullet/BulletDynamics/Dynamics/btRigidBody.h"
 flag|engine/render/mesh.cpp|#include <BulletCollision/CollisionShapes/btBoxShape.h>
+flag|game/pose.cpp|#include <LinearMath/btVector3.h>
+flag|engine/core/shape.h|#include <BulletCollision/Gimpact/gim_math.h>
+flag|engine/ui/anything.cpp|#include "btBulletCollisionCommon.h"
 pass|engine/physics/detail/world.cpp|#include <btBulletDynamicsCommon.h>
+pass|engine/physics/detail/gimpact.cpp|#include <BulletCollision/Gimpact/gim_math.h>
+pass|game/pose.cpp|#include "game/posing/bt_helpers.h"
 pass|tests/engine/physics/raw_test.cpp|#include <btBulletDynamicsCommon.h>
 pass|bench/physics/step_bench.cpp|#include <btBulletDynamicsCommon.h>
 pass|engine/ui/button.h|#include "engine/ui/button.h"
