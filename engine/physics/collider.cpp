@@ -55,7 +55,7 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(Owner());
+  if (PhysicsSystem* system = PhysicsSystem::Joining(*this)) system->Rebuild(Owner());
 }
 
 void Collider::OnDisable() {

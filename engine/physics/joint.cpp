@@ -58,7 +58,7 @@ void Joint::SettingsChanged() {
 }
 
 void Joint::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->JointChanged(*this);
+  if (PhysicsSystem* system = PhysicsSystem::Joining(*this)) system->JointChanged(*this);
 }
 
 void Joint::OnDisable() {

@@ -156,6 +156,17 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
   c.listedIn_ = serial_;
 }
 
+PhysicsSystem* PhysicsSystem::Joining(const Component& component) {
+  PhysicsSystem* system = Current();
+  static bool warned = false;
+  if (!system && !warned && component.Owner().Space().IsScene()) {
+    Log::Warn("{} on '{}' was enabled with no PhysicsSystem running: nothing of it is simulated",
+              component.Type().name, component.Name());
+    warned = true;
+  }
+  return system;
+}
+
 void PhysicsSystem::Rebuild(GameObject& object) {
   if (!object.Space().IsScene()) return;
   std::vector<Rigidbody*> bodies;
@@ -323,14 +334,21 @@ void PhysicsSystem::PushTransforms() {
 }
 
 void PhysicsSystem::PullTransforms() {
+  // Parents first: writing a parent moves its children, so a child written earlier would be
+  // carried off its body's pose and then taken for a teleport by code.
+  pulled_.clear();
   for (const Ref<Rigidbody>& ref : rigidbodies_) {
     Rigidbody* rb = ref.Get();
     if (!rb || rb->isKinematic_ || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
     if (world_.IsSleeping(rb->body_)) continue;
-    Transform& t = rb->GetTransform();
-    t.SetPositionAndRotation(world_.GetPosition(rb->body_), world_.GetRotation(rb->body_));
-    rb->syncedVersion_ = t.WorldVersion();
+    int depth = 0;
+    for (const Transform* t = rb->GetTransform().Parent(); t; t = t->Parent()) ++depth;
+    pulled_.push_back({depth, rb});
   }
+  std::stable_sort(pulled_.begin(), pulled_.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  for (const auto& [depth, rb] : pulled_)
+    rb->GetTransform().SetPositionAndRotation(world_.GetPosition(rb->body_), world_.GetRotation(rb->body_));
+  for (const auto& [depth, rb] : pulled_) rb->syncedVersion_ = rb->GetTransform().WorldVersion();
 }
 
 void PhysicsSystem::RemoveBrokenJoints() {

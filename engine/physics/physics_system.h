@@ -53,6 +53,8 @@ class PhysicsSystem {
                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
 
   // ---- called by the physics components ----
+  /// Current(), warning once per run when a component of the scene finds none.
+  static PhysicsSystem* Joining(const Component& component);
   /// Re-derives which bodies the object's enabled Rigidbody and colliders need, and builds them.
   void Rebuild(GameObject& object);
   /// A component left the simulation (disabled, deactivated or destroyed): its pairs end at once.
@@ -88,6 +90,7 @@ class PhysicsSystem {
   std::vector<Ref<Collider>> colliders_;
   std::vector<Ref<Joint>> joints_;
   std::vector<JointBreakEvent> breaks_;
+  std::vector<std::pair<int, Rigidbody*>> pulled_;
 };
 
 }  // namespace engine

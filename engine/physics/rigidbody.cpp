@@ -134,7 +134,7 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(Owner());
+  if (PhysicsSystem* system = PhysicsSystem::Joining(*this)) system->Rebuild(Owner());
 }
 
 void Rigidbody::OnDisable() {

@@ -99,6 +99,33 @@ TEST_F(PhysicsScene, AddingAColliderLaterKeepsTheMotion) {
   EXPECT_EQ(hit->rigidbody, rb);
 }
 
+TEST_F(PhysicsScene, ChildBodyKeepsItsOwnPoseWhenItsParentBodyMoves) {
+  physics.World().SetGravity({0, -9.81f, 0});
+  // The child is created first, so a write-back in creation order would handle it before its parent.
+  GameObject& child = Ball("Child", {2, 2, 0}, 0.2f, true);
+  child.GetComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject& parent = Ball("Parent", {0, 3, 0}, 0.2f, true);
+  child.GetTransform().SetParent(&parent.GetTransform());
+  Step(30);
+  EXPECT_LT(parent.GetTransform().Position().y, 2.0f);
+  ExpectNear(child.GetTransform().Position(), {2, 2, 0}, 1e-4f);
+  ExpectNear(child.GetComponent<Rigidbody>()->Position(), {2, 2, 0}, 1e-4f);
+}
+
+TEST(RigidbodyWithoutSystem, IsHarmlessAndWarnsAtMostOnce) {
+  RegisterPhysicsComponents(ComponentRegistry::Instance());
+  EngineTestContext ctx;
+  LogCapture log;
+  GameObject& o = ctx.Spawn("Lonely");
+  auto* rb = o.AddComponent<Rigidbody>();
+  o.AddComponent<SphereCollider>();
+  o.AddComponent<BoxCollider>();
+  ctx.Step(3);
+  EXPECT_LE(log.Count(LogLevel::Warn), 1);
+  EXPECT_FALSE(rb->Body());
+  EXPECT_EQ(rb->Position(), o.GetTransform().Position());
+}
+
 TEST_F(PhysicsScene, CallsWithoutABodyWarnAndSettingsWait) {
   GameObject& o = ctx.Spawn("Off");
   auto* rb = o.AddComponent<Rigidbody>();
