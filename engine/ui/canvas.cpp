@@ -71,19 +71,31 @@ void Canvas::OnDisable() {
 bool Canvas::Rebuild(UIRebuildStats& stats) {
   static thread_local std::vector<detail::CanvasItem> items;
   detail::WalkCanvas(*this, items, nullptr);
-  const uint64_t rootVersion = GetTransform().WorldVersion();
-  bool changed = forceRebuild_ || items.size() != built_.size() ||
-                 (renderMode == RenderMode::WorldSpace && rootVersion != builtRootVersion_);
-  for (size_t i = 0; i < items.size() && !changed; ++i) {
-    const Graphic& g = *items[i].graphic;
-    const Signature sig{g.Id(), g.GetTransform().WorldVersion(), g.Tint(), items[i].alpha};
-    changed = g.VerticesDirty() || !(sig == built_[i]);
+  const bool world = renderMode == RenderMode::WorldSpace;
+  // World vertices are in canvas units: moving the canvas itself changes only its placement.
+  const uint64_t rootVersion = world ? GetTransform().WorldVersion() : 0;
+  auto signature = [&](const detail::CanvasItem& item) {
+    const Graphic& g = *item.graphic;
+    return Signature{g.Id(), g.GetTransform().WorldVersion() - rootVersion, g.Tint(), item.alpha};
+  };
+  bool changed = forceRebuild_ || drawList_.space != renderMode || items.size() != built_.size();
+  for (size_t i = 0; i < items.size() && !changed; ++i)
+    changed = items[i].graphic->VerticesDirty() || !(signature(items[i]) == built_[i]);
+  bool placed = false;
+  if (world && !(GetTransform().LocalToWorldMatrix() == drawList_.localToWorld)) {
+    drawList_.localToWorld = GetTransform().LocalToWorldMatrix();
+    placed = true;
   }
-  if (!changed) return false;
+  if (drawList_.sortingOrder != sortingOrder) {
+    drawList_.sortingOrder = sortingOrder;
+    placed = true;
+  }
+  if (!changed) {
+    if (placed) ++drawList_.version;
+    return placed;
+  }
   built_.clear();
-  for (const detail::CanvasItem& item : items)
-    built_.push_back({item.graphic->Id(), item.graphic->GetTransform().WorldVersion(), item.graphic->Tint(), item.alpha});
-  builtRootVersion_ = rootVersion;
+  for (const detail::CanvasItem& item : items) built_.push_back(signature(item));
   forceRebuild_ = false;
   // A text may grow its font's atlas and move glyphs of texts assembled before it: go again.
   for (int pass = 0; pass < 3; ++pass) {

@@ -49,7 +49,7 @@ class Canvas : public Component {
  private:
   struct Signature {
     ObjectId graphic;
-    uint64_t worldVersion = 0;
+    uint64_t worldVersion = 0;  ///< world canvases: relative to the canvas's own
     Color tint;
     float alpha = 1.0f;
     bool operator==(const Signature&) const = default;
@@ -58,7 +58,6 @@ class Canvas : public Component {
 
   UIDrawList drawList_;
   std::vector<Signature> built_;
-  uint64_t builtRootVersion_ = 0;
   bool forceRebuild_ = true;
 };
 

@@ -174,6 +174,11 @@ TEST_F(CanvasTest, DrawListsPutWorldCanvasesFirstThenOverlaysByOrder) {
   EXPECT_EQ(lists[1], &low.DrawList());
   EXPECT_EQ(lists[2], &high.DrawList());
   EXPECT_EQ(lists[2]->sortingOrder, 3);
+  high.sortingOrder = -5;
+  ctx.Step();
+  EXPECT_EQ(high.DrawList().sortingOrder, -5) << "a new order reaches the list without a rebuild";
+  EXPECT_EQ(ui.LastRebuild().canvasesRebuilt, 0);
+  EXPECT_EQ(ui.DrawLists()[1], &high.DrawList());
 }
 
 }  // namespace

@@ -101,9 +101,12 @@ TEST_F(WorldCanvas, DrawListIsInCanvasUnitsWithItsPlacement) {
   EXPECT_EQ(list.vertices[4].position, Vector3(40, 10, 0)) << "knob's upper-left in canvas units";
   EXPECT_NEAR(list.localToWorld.MultiplyPoint3x4(list.vertices[4].position).x, 0.4f, 1e-5f);
   // Moving the canvas changes only its placement, not the vertices.
+  const uint64_t version = list.version;
   canvas->GetTransform().SetPosition({0, 1, 0});
   ctx.Step();
   EXPECT_EQ(ui.LastRebuild().meshesRebuilt, 0);
+  EXPECT_EQ(ui.LastRebuild().canvasesRebuilt, 0);
+  EXPECT_GT(list.version, version) << "the placement changed, so consumers copy the list again";
   EXPECT_NEAR(list.localToWorld.MultiplyPoint3x4(list.vertices[4].position).y, 1.1f, 1e-5f);
 }
 
