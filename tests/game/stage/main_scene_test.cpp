@@ -82,18 +82,17 @@ TEST_F(MainSceneTest, LoadDestroysTheOldStageAndInitsOneFrameLater) {
   BuildAndLoad();
   StartPlay();
   scene->LoseGame();
-  engine::GameObject* old = scene->currentStage.Get();
-  ASSERT_NE(old, nullptr);
+  const engine::Ref<engine::GameObject> old = scene->currentStage;
+  ASSERT_NE(old.Get(), nullptr);
   trace.clear();
 
   engine::Vector2 next;
   std::string error;
   ASSERT_TRUE(ResolveInputTarget("button:next", next, error)) << error;
   Tap(next);  // the click frame: the old stage goes at its end, the new one stands at the origin
-  EXPECT_TRUE(old->IsDestroyed());
+  EXPECT_EQ(old.Get(), nullptr) << "removed at the end of the click frame";
   engine::GameObject* fresh = scene->currentStage.Get();
   ASSERT_NE(fresh, nullptr);
-  EXPECT_NE(fresh, old);
   EXPECT_EQ(fresh->GetTransform().Position(), Vector3{});
   std::vector<engine::GameObject*> targets;
   ctx.Rt().FindAllWithTag("TargetPoint", targets);
