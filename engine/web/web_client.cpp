@@ -29,22 +29,20 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   auto it = attempts_.find(def.url);
   if (it == attempts_.end()) it = attempts_.emplace(def.url, 0).first;
   record.attempt = ++it->second;
+  record.sequence = ++sequence_;
   const WebRequestId id = requests_.Insert(std::move(record));
-  worker_->Submit({.id = id, .def = std::move(def)});
+  worker_->Submit({.id = id, .sequence = sequence_, .def = std::move(def)});
   return id;
 }
 
 void WebClient::Poll() {
+  startedThrough_ = worker_->StartedThrough();
   std::vector<detail::WebOutcome> outcomes;
   worker_->TakeOutcomes(outcomes);
   for (detail::WebOutcome& o : outcomes) {
     Record* r = requests_.Get(o.id);
     // Late news of an aborted or released request changes nothing.
     if (!r || r->state == WebRequestState::Cancelled) continue;
-    if (o.started) {
-      if (r->state == WebRequestState::Queued) r->state = WebRequestState::Running;
-      continue;
-    }
     r->state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
     r->status = o.status;
     r->error = std::move(o.error);
@@ -75,7 +73,9 @@ const WebClient::Record* WebClient::Find(WebRequestId id, std::string_view call)
 
 WebRequestState WebClient::State(WebRequestId id) const {
   const Record* r = Find(id, "State");
-  return r ? r->state : WebRequestState::Cancelled;
+  if (!r) return WebRequestState::Cancelled;
+  if (r->state == WebRequestState::Queued && r->sequence <= startedThrough_) return WebRequestState::Running;
+  return r->state;
 }
 
 bool WebClient::IsDone(WebRequestId id) const {

@@ -59,6 +59,7 @@ class WebClient {
   struct Record {
     std::string url;
     int attempt = 1;
+    uint64_t sequence = 0;
     WebRequestState state = WebRequestState::Queued;
     long status = 0;
     std::string error;
@@ -68,6 +69,9 @@ class WebClient {
 
   HandlePool<WebRequestTag, Record> requests_;
   std::map<std::string, int, std::less<>> attempts_;
+  uint64_t sequence_ = 0;
+  /// The worker's progress as of the last Poll: queued requests up to here are running.
+  uint64_t startedThrough_ = 0;
   std::unique_ptr<detail::CurlWorker> worker_;
 };
 

@@ -147,13 +147,13 @@ void CurlWorker::StartTransfer(WebJob job) {
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postFields.c_str());
   }
   const CURLMcode added = curl_multi_add_handle(multi_, e);
+  startedThrough_.store(job.sequence, std::memory_order_release);
   if (added != CURLM_OK) {
     WebOutcome failed{.id = job.id, .error = fmt::format("cannot start request: {}", curl_multi_strerror(added))};
     curl_easy_cleanup(e);
     Report(std::move(failed));
     return;
   }
-  Report(WebOutcome{.id = job.id, .started = true});
   transfers_.push_back(std::move(t));
 }
 

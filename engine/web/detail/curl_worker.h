@@ -23,6 +23,8 @@ class CurlWorker {
   void Abort(WebRequestId id);
   /// Moves every outcome reported so far into `out`; cheap when there is none.
   void TakeOutcomes(std::vector<WebOutcome>& out);
+  /// Sequence number of the last job whose transfer has begun.
+  uint64_t StartedThrough() const { return startedThrough_.load(std::memory_order_acquire); }
   /// Blocks until an outcome is waiting or `seconds` pass.
   void WaitForOutcome(double seconds);
 
@@ -44,6 +46,7 @@ class CurlWorker {
   /// Set with every submit or abort, so the worker can look without taking the lock.
   std::atomic<bool> pending_{false};
   std::atomic<bool> outcomeWaiting_{false};
+  std::atomic<uint64_t> startedThrough_{0};
   std::vector<std::unique_ptr<Transfer>> transfers_;
   /// Finished easy handles kept for reuse (their buffers and state survive a reset).
   std::vector<void*> idle_;

@@ -10,13 +10,13 @@ namespace engine::detail {
 
 struct WebJob {
   WebRequestId id{};
+  /// 1, 2, 3... in submission order; the worker starts jobs in this order.
+  uint64_t sequence = 0;
   WebRequestDef def{};
 };
 
 struct WebOutcome {
   WebRequestId id{};
-  /// Started: the transfer began (only `id` is meaningful); else it ended.
-  bool started = false;
   bool ok = false;
   long status = 0;
   std::string error{};
