@@ -121,18 +121,23 @@ TEST(Mathf, SmoothStepEasesInAndOutAndClamps) {
 
 struct DampCase {
   float from, to, smoothTime, maxSpeed;
+  float velocity = 0.0f;   ///< units/s at the start
+  float dt = 1.0f / 60.0f;  ///< seconds per step
 };
 
 TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
+  const float inf = Mathf::Infinity;
   const DampCase cases[] = {
-      {0, 10, 0.3f, Mathf::Infinity}, {10, 0, 0.3f, Mathf::Infinity}, {-5, 5, 0.05f, Mathf::Infinity},
-      {0, 1, 1.0f, Mathf::Infinity},  {0, 100, 0.2f, 50.0f},          {3, 3, 0.3f, Mathf::Infinity},
-      {0, 10, 0.0f, Mathf::Infinity},
+      {0, 10, 0.3f, inf},  {10, 0, 0.3f, inf},        {-5, 5, 0.05f, inf},        {0, 1, 1.0f, inf},
+      {0, 100, 0.2f, 50},  {3, 3, 0.3f, inf},         {0, 10, 0.0f, inf},
+      // A spring already rushing at the target, or stepped coarsely, would carry past it.
+      {0, 10, 0.3f, inf, 200.0f}, {10, 0, 0.3f, inf, -200.0f}, {0, 10, 0.1f, inf, 0.0f, 0.5f},
   };
-  const float dt = 1.0f / 60.0f;
   for (const DampCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.from << "->" << c.to << " over " << c.smoothTime << " s");
-    float x = c.from, velocity = 0.0f;
+    SCOPED_TRACE(::testing::Message() << c.from << "->" << c.to << " over " << c.smoothTime << " s from "
+                                      << c.velocity << " units/s, steps of " << c.dt << " s");
+    const float dt = c.dt;
+    float x = c.from, velocity = c.velocity;
     const float direction = c.to >= c.from ? 1.0f : -1.0f;
     for (int frame = 0; frame < 600; ++frame) {
       float next = Mathf::SmoothDamp(x, c.to, velocity, c.smoothTime, dt, c.maxSpeed);
