@@ -1,0 +1,124 @@
+#include "engine/ik/chain_solver.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/ik/detail/shortest_turn.h"
+#include "engine/ik/ik_system.h"
+
+namespace engine {
+
+void ChainSolver::Awake() { CaptureRestPose(); }
+
+void ChainSolver::OnEnable() {
+  IkSystem* system = IkSystem::Current();
+  if (!system) {
+    Log::Warn("ChainSolver on '{}' enabled with no IkSystem: it solves only when Solve is called", Name());
+    return;
+  }
+  system->Add(*this);
+  system_ = system->Serial();
+}
+
+void ChainSolver::OnDisable() {
+  if (IkSystem* system = IkSystem::For(system_)) system->Remove(*this);
+  system_ = 0;
+}
+
+bool ChainSolver::CollectBones() {
+  bones_.clear();
+  if (chainLength < 1) {
+    if (!warnedShort_) Log::Warn("ChainSolver on '{}': chainLength {} must be at least 1", Name(), chainLength);
+    warnedShort_ = true;
+    return false;
+  }
+  bones_.resize(static_cast<size_t>(chainLength) + 1);
+  Transform* t = &GetTransform();
+  bones_.back() = t;
+  for (int i = 0; i < chainLength; ++i) {
+    t = t->Parent();
+    if (!t) {
+      if (!warnedShort_)
+        Log::Warn("ChainSolver on '{}': chainLength {} needs {} parents above it, found {}", Name(), chainLength,
+                  chainLength, i);
+      warnedShort_ = true;
+      bones_.clear();
+      return false;
+    }
+    bones_[static_cast<size_t>(chainLength - 1 - i)] = t;
+  }
+  warnedShort_ = false;
+  return true;
+}
+
+void ChainSolver::CaptureRestPose() {
+  rest_.clear();
+  if (chainLength < 1) return;
+  const Transform* t = &GetTransform();
+  for (int i = 0; i < chainLength && t->Parent(); ++i) {
+    t = t->Parent();
+    rest_.push_back(t->LocalRotation());
+  }
+  std::reverse(rest_.begin(), rest_.end());
+}
+
+bool ChainSolver::Solve() {
+  const Transform* goal = target.Get();
+  if (!goal || !CollectBones()) return false;
+  const size_t n = bones_.size() - 1;
+  if (rest_.size() != n) CaptureRestPose();  // chainLength changed since wake-up: the pose now is the rest
+
+  const float snap = Mathf::Clamp01(snapBackStrength);
+  if (snap > 0.0f)
+    for (size_t k = 0; k < n; ++k)
+      bones_[k]->SetLocalRotation(Quaternion::Slerp(bones_[k]->LocalRotation(), rest_[k], snap));
+
+  // The base's world placement in one walk up, then the chain walked down; scales are taken as the
+  // product of local scales (exact for the uniform scales of a rig).
+  Transform* base = bones_[0];
+  Vector3 basePosition = base->LocalPosition();
+  Quaternion parentRotation = Quaternion::Identity();
+  Vector3 scale = base->LocalScale();
+  for (const Transform* p = base->Parent(); p; p = p->Parent()) {
+    basePosition = p->LocalPosition() + p->LocalRotation() * Vector3::Scale(p->LocalScale(), basePosition);
+    parentRotation = p->LocalRotation() * parentRotation;
+    scale = Vector3::Scale(p->LocalScale(), scale);
+  }
+  Quaternion rotation = parentRotation * base->LocalRotation();
+  joints_.resize(n + 1);
+  lengths_.resize(n);
+  offsets_.resize(n);
+  joints_[0] = basePosition;
+  for (size_t k = 0; k < n; ++k) {
+    const Transform* child = bones_[k + 1];
+    offsets_[k] = Vector3::Scale(scale, child->LocalPosition());
+    lengths_[k] = offsets_[k].Magnitude();
+    joints_[k + 1] = joints_[k] + rotation * offsets_[k];
+    scale = Vector3::Scale(scale, child->LocalScale());
+    rotation = rotation * child->LocalRotation();
+  }
+  before_.assign(joints_.begin(), joints_.end());
+
+  const Transform* poleTransform = pole.Get();
+  const Vector3 polePosition = poleTransform ? poleTransform->Position() : Vector3::Zero();
+  last_ = SolveFabrik(joints_, lengths_, goal->Position(), poleTransform ? &polePosition : nullptr,
+                      {.maxIterations = iterations, .tolerance = tolerance});
+
+  bool moved = false;
+  for (size_t k = 1; k <= n && !moved; ++k) moved = (joints_[k] - before_[k]).SqrMagnitude() > 1e-14f;
+  if (!moved) return true;  // nothing to write: the transforms keep their versions
+
+  // Each bone turns, in its parent's frame, so that its child offset points where the solve put it.
+  Quaternion parent = parentRotation;
+  for (size_t k = 0; k < n; ++k) {
+    const Quaternion local = bones_[k]->LocalRotation();
+    const Vector3 wanted = Quaternion::Inverse(parent) * (joints_[k + 1] - joints_[k]);
+    const float lengthSq = lengths_[k] * lengths_[k];
+    if (lengthSq > 0.0f)  // a zero-length bone has no direction to turn
+      bones_[k]->SetLocalRotation(detail::ShortestTurnUnnormalised(local * offsets_[k], wanted, lengthSq) * local);
+    parent = parent * bones_[k]->LocalRotation();
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Solves the IK components of one Runtime once a frame in the animation phase (phase 6: after
+// Update and the sequences that resume in phase 5, before LateUpdate): every enabled ChainSolver
+// in the order they were enabled (parents before children for a tree made at once), then every
+// enabled LookAtSolver, so a look turns the pose the chains left. The app (or a test) creates one
+// per Runtime; the solvers find it when they are enabled.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class ChainSolver;
+class LookAtSolver;
+
+class IkSystem {
+ public:
+  explicit IkSystem(Runtime& runtime);
+  ~IkSystem();
+  IkSystem(const IkSystem&) = delete;
+  IkSystem& operator=(const IkSystem&) = delete;
+
+  /// The most recently created live system, or null.
+  static IkSystem* Current();
+  /// The live system with this serial, or null (solvers keep the serial, never a pointer).
+  static IkSystem* For(uint64_t serial);
+  uint64_t Serial() const { return serial_; }
+
+  /// One pass over every enabled solver (the frame hook calls this).
+  void SolveAll();
+
+  // ---- called by the solvers when they are enabled and disabled ----
+  void Add(ChainSolver& solver);
+  void Add(LookAtSolver& solver);
+  void Remove(ChainSolver& solver);
+  void Remove(LookAtSolver& solver);
+  size_t ChainCount() const { return chains_.size(); }
+  size_t LookCount() const { return looks_.size(); }
+
+ private:
+  Runtime& runtime_;
+  uint64_t serial_;
+  Runtime::HookId hook_ = 0;
+  std::vector<Ref<ChainSolver>> chains_;
+  std::vector<Ref<LookAtSolver>> looks_;
+};
+
+}  // namespace engine
