@@ -25,7 +25,7 @@ class Collider : public Component {
   PhysicsMaterial Material() const { return material_; }
   void SetMaterial(PhysicsMaterial material);
 
-  /// The Rigidbody whose body this collider shapes, or null.
+  /// The Rigidbody of this collider's object (whose body it shapes or rides along with), or null.
   Rigidbody* AttachedRigidbody() const;
   /// The body that carries this collider now (null while disabled or without a physics system).
   BodyId Body() const;

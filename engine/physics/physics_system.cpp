@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -211,7 +212,7 @@ void PhysicsSystem::Rebuild(GameObject& object) {
     const bool hasOwn = c->systemSerial_ == serial_ && world_.IsValid(c->ownBody_);
     if (hasOwn && (!wantsOwn || world_.GetBodyType(c->ownBody_) != ownType)) ReleaseBody(*c);
     if (wantsOwn && !world_.IsValid(c->ownBody_)) BuildBody(*c, ownType);
-    c->carrier_ = c == primary ? rb : nullptr;
+    c->carrier_ = rb && c->IsActiveAndEnabled() ? rb : nullptr;
     // Even without a body yet: setting its geometry later must find this system.
     c->systemSerial_ = serial_;
   }
@@ -339,8 +340,9 @@ void PhysicsSystem::PullTransforms() {
   pulled_.clear();
   for (const Ref<Rigidbody>& ref : rigidbodies_) {
     Rigidbody* rb = ref.Get();
-    if (!rb || rb->isKinematic_ || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
-    if (world_.IsSleeping(rb->body_)) continue;
+    if (!rb || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
+    // Kinematic bodies follow their transforms, except after a MovePosition / MoveRotation.
+    if (rb->isKinematic_ ? !std::exchange(rb->movedByBody_, false) : world_.IsSleeping(rb->body_)) continue;
     int depth = 0;
     for (const Transform* t = rb->GetTransform().Parent(); t; t = t->Parent()) ++depth;
     pulled_.push_back({depth, rb});

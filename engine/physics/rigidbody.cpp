@@ -95,11 +95,17 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-  if (const BodyId b = Live("MovePosition")) WorldOf(systemSerial_)->MovePose(b, position, Rotation());
+  if (const BodyId b = Live("MovePosition")) {
+    WorldOf(systemSerial_)->MovePose(b, position, Rotation());
+    movedByBody_ = true;
+  }
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
-  if (const BodyId b = Live("MoveRotation")) WorldOf(systemSerial_)->MovePose(b, Position(), rotation);
+  if (const BodyId b = Live("MoveRotation")) {
+    WorldOf(systemSerial_)->MovePose(b, Position(), rotation);
+    movedByBody_ = true;
+  }
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

@@ -84,6 +84,8 @@ class Rigidbody final : public Component {
   BodyId body_{};
   uint64_t systemSerial_ = 0;
   uint64_t syncedVersion_ = 0;
+  /// a kinematic body moved by MovePosition / MoveRotation writes its pose back after the step
+  bool movedByBody_ = false;
   Ref<Collider> primary_;
   /// serial of the system whose update list holds this component
   uint64_t listedIn_ = 0;

@@ -80,7 +80,8 @@ TEST_F(PhysicsScene, SecondColliderOnARigidBodyRidesAlong) {
   sensor->SetTrigger(true);
   sensor->SetCenter({3, 0, 0});
   EXPECT_EQ(o.GetComponent<SphereCollider>()->AttachedRigidbody(), o.GetComponent<Rigidbody>());
-  EXPECT_EQ(sensor->AttachedRigidbody(), nullptr) << "only the first collider shapes the body";
+  EXPECT_EQ(sensor->AttachedRigidbody(), o.GetComponent<Rigidbody>());
+  EXPECT_NE(sensor->Body(), o.GetComponent<Rigidbody>()->Body()) << "only the first collider shapes the body";
   Step(30);
   const float y = o.GetTransform().Position().y;
   EXPECT_LT(y, 4.0f);

@@ -48,6 +48,18 @@ TEST_F(PhysicsScene, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_GT(ball.GetComponent<Rigidbody>()->Velocity().x, 1.0f);
 }
 
+TEST_F(PhysicsScene, KinematicMovePositionCarriesTheTransformAfterTheStep) {
+  GameObject& lift = Box("Lift", {0, 0, 0}, {1, 0.2f, 1}, false);
+  auto* rb = lift.AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  rb->MovePosition({0, 1, 0});
+  EXPECT_EQ(lift.GetTransform().Position(), Vector3{}) << "the transform moves with the step";
+  Step();
+  ExpectNear(lift.GetTransform().Position(), {0, 1, 0}, 1e-5f);
+  Step();
+  ExpectNear(rb->Position(), {0, 1, 0}, 1e-5f);  // stays: the written transform is no new move
+}
+
 TEST_F(PhysicsScene, KinematicToDynamicSwitchKeepsThePose) {
   physics.World().SetGravity({0, -9.81f, 0});
   GameObject& o = Box("Chair", {1, 2, 3}, {1, 1, 1}, false);
