@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
-// Tests run with SDL's dummy video driver, which has no GL: creation must fail with a reason.
-TEST(Window, WithoutAGlCapableDisplayCreationFailsWithAReason) {
+TEST(Window, WithoutAUsableVideoDriverCreationFailsWithAReason) {
+  // A machine without any display: SDL cannot start video, and the window says so.
+  ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   WindowResult r = Window::Create({.screenWidth = 360, .screenHeight = 640});
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   EXPECT_EQ(r.window, nullptr);
-  EXPECT_NE(r.error.find("GL"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("SDL video"), std::string::npos) << r.error;
 }
 
 TEST(Window, ScreenSizeMustBePositive) {
