@@ -179,13 +179,17 @@ TEST(Quaternion, ToAngleAxisReadsBackTheTurn) {
   const struct {
     float angle;
     Vector3 axis;
-  } cases[] = {{30, Vector3::Up()}, {170, {1, 2, -2}}, {90, Vector3::Back()}, {-60, Vector3::Right()}};
+    float want;  ///< the short way round, [0, 180]
+  } cases[] = {
+      {30, Vector3::Up(), 30},      {170, {1, 2, -2}, 170}, {90, Vector3::Back(), 90},
+      {-60, Vector3::Right(), 60},  {300, Vector3::Up(), 60}, {190, Vector3::Forward(), 170},
+  };
   for (const auto& c : cases) {
     float angle = 0.0f;
     Vector3 axis;
     Quaternion::AngleAxis(c.angle, c.axis).ToAngleAxis(angle, axis);
     EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(angle, axis), Quaternion::AngleAxis(c.angle, c.axis)));
-    EXPECT_NEAR(angle, std::fabs(c.angle), 1e-3f);
+    EXPECT_NEAR(angle, c.want, 1e-3f) << c.angle << " about " << ::testing::PrintToString(c.axis);
     EXPECT_NEAR(axis.Magnitude(), 1.0f, 1e-5f);
   }
   float angle = -1.0f;
@@ -216,6 +220,20 @@ TEST(Quaternion, LookRotationPointsForwardAndKeepsUpAsCloseAsPossible) {
     EXPECT_TRUE(Near(up, wantUp));
   }
   EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::Back()) * Vector3::Right(), Vector3::Left()));
+}
+
+TEST(Quaternion, LookRotationRebuildsATurnFromTheAxesItCarries) {
+  // Large turns about each axis reach every branch of the matrix-to-quaternion step.
+  const Quaternion turns[] = {
+      Quaternion::AngleAxis(160, Vector3::Right()),   Quaternion::AngleAxis(160, Vector3::Up()),
+      Quaternion::AngleAxis(160, Vector3::Forward()), Quaternion::AngleAxis(-170, {1, 0.2f, 0.1f}),
+      Quaternion::AngleAxis(175, {0.1f, -1, 0.3f}),   Quaternion::AngleAxis(150, {0.2f, 0.1f, -1}),
+      Quaternion::Euler(10, 20, 30),                  Quaternion::Euler(-80, 250, 100),
+  };
+  for (Quaternion q : turns) {
+    EXPECT_TRUE(SameRotation(Quaternion::LookRotation(q * Vector3::Forward(), q * Vector3::Up()), q))
+        << ::testing::PrintToString(q);
+  }
 }
 
 TEST(Quaternion, LookRotationAlongUpOrAtNothingStaysDefined) {
