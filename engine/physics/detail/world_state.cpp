@@ -42,15 +42,6 @@ BodyRecord* WorldState::Find(BodyId id, std::string_view call) const {
   return slot->get();
 }
 
-JointRecord* WorldState::Find(JointId id, std::string_view call) const {
-  auto* slot = joints.Get(id);
-  if (!slot) {
-    Log::Warn("PhysicsWorld::{}: joint {}:{} is null, destroyed or broken", call, id.index, id.generation);
-    return nullptr;
-  }
-  return slot->get();
-}
-
 bool WorldState::Mutable(std::string_view call) const {
   if (!stepping) return true;
   Log::Warn("PhysicsWorld::{} during Step is refused: change the world from the events after the step", call);

@@ -25,7 +25,6 @@ struct WorldState {
 
   /// The record behind a live id, or null with a warning that names the call.
   BodyRecord* Find(BodyId id, std::string_view call) const;
-  JointRecord* Find(JointId id, std::string_view call) const;
   /// False, with a warning, while a step runs: nothing may change the world then.
   bool Mutable(std::string_view call) const;
 

@@ -114,6 +114,34 @@ TEST(PhysicsWorld, ForceModesScaleByMassAndStepAsDocumented) {
   }
 }
 
+struct LockCase {
+  const char* name;
+  uint8_t constraints;
+  bool falls;
+  bool spins;
+};
+
+TEST(PhysicsWorld, ConstraintsLockTheChosenAxes) {
+  const LockCase cases[] = {
+      {"free", kFreezeNone, true, true},
+      {"position Y frozen", kFreezePositionY, false, true},
+      {"rotation frozen", kFreezeRotation, true, false},
+      {"rotation X and Y frozen, Z free", kFreezeRotationX | kFreezeRotationY, true, true},
+      {"all frozen", kFreezeAll, false, false},
+  };
+  for (const LockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    const BodyId id = world.CreateBody({.type = BodyType::Dynamic, .shape = {.type = ShapeType::Box}});
+    world.SetConstraints(id, c.constraints);
+    EXPECT_EQ(world.GetConstraints(id), c.constraints);
+    world.AddTorque(id, {0, 0, 180}, ForceMode::VelocityChange);
+    StepFor(world, 10);
+    EXPECT_EQ(world.GetPosition(id).y < -0.1f, c.falls);
+    EXPECT_EQ(Quaternion::Angle(world.GetRotation(id), Quaternion::Identity()) > 10.0f, c.spins);
+  }
+}
+
 TEST(PhysicsWorld, TorqueVelocityChangeIsInDegreesPerSecond) {
   PhysicsWorld world;
   world.SetGravity({});
