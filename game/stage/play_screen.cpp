@@ -30,6 +30,7 @@ void PlayScreen::Awake() {
   engine::Runtime* runtime = Owner().Space().Owner();
   for (int i = 0; i < kMarkerCount; ++i) {
     engine::GameObject* copy = runtime->Instantiate(*marker, engine::Vector3{}, engine::Quaternion::Identity());
+    if (!copy) return;
     copy->GetTransform().SetParent(&GetTransform(), true);
     copy->SetActive(false);
     answerPointImages[static_cast<size_t>(i)] = copy->GetComponent<engine::Image>();
