@@ -46,6 +46,14 @@ struct CurlWorker::Transfer {
   static size_t Write(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
     const size_t n = size * count;
+    if (t->body.empty()) {
+      // One allocation for a body of announced length, instead of doubling (and copying) its way up;
+      // capped, since the announcement is the server's word, not bytes received.
+      constexpr size_t kMaxReserve = size_t{8} << 20;
+      curl_off_t announced = -1;
+      curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (announced > 0) t->body.reserve(std::min({static_cast<size_t>(announced), t->maxBytes, kMaxReserve}));
+    }
     if (t->body.size() + n > t->maxBytes) {
       t->tooLarge = true;
       return 0;  // makes curl end the transfer with a write error
