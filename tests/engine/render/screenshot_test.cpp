@@ -2,6 +2,7 @@
 // PNGs in reference/. PRANKPOSE_UPDATE_REFERENCES=1 rewrites the references instead (look at them!).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -177,6 +178,58 @@ TEST_F(Screenshot, ParticleBurstFrame) {
   server_->DrawParticles({.emitter = &burst});
   server_->EndFrame();
   ExpectMatchesReference("particle_burst");
+}
+
+TEST_F(Screenshot, TexturedTransparentUnlitSpritesAndAWorldCanvas) {
+  RenderServer& s = *server_;
+  std::vector<uint8_t> checker(16 * 16 * 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+      uint8_t* p = &checker[size_t(y * 16 + x) * 4];
+      p[0] = light ? 250 : 214, p[1] = light ? 240 : 226, p[2] = light ? 226 : 240, p[3] = 255;
+    }
+  TextureId tiles = s.CreateTexture({.width = 16, .height = 16, .pixels = checker.data(), .byteCount = checker.size(),
+                                     .mipmaps = true, .repeat = true});
+  std::vector<uint8_t> ring(32 * 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float d = std::hypot(float(x) - 15.5f, float(y) - 15.5f);
+      ring[size_t(y * 32 + x)] = d > 9 && d < 15 ? 255 : 0;
+    }
+  TextureId ringTex = s.CreateTexture({.width = 32, .height = 32, .format = TextureFormat::R8, .pixels = ring.data(),
+                                       .byteCount = ring.size()});
+  MeshId plane = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Plane, .size = {12, 1, 12}}));
+  MeshId box = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Box, .size = {1, 1.6f, 1}}));
+  MeshId sphere = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Sphere, .segments = 40}));
+  MeshId cylinder = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Cylinder, .size = {0.7f, 1.2f, 0.7f}}));
+  MaterialId ground = s.CreateMaterial({.texture = tiles, .uvScale = {6, 6}, .smoothness = 0.05f});
+  MaterialId red = s.CreateMaterial({.color = Color::FromBytes(236, 96, 96)});
+  MaterialId glass = s.CreateMaterial({.color = {0.45f, 0.7f, 1.0f, 0.45f}, .blend = BlendMode::Transparent});
+  MaterialId flat = s.CreateMaterial({.color = Color::FromBytes(255, 214, 90), .shading = Shading::Unlit});
+
+  UIDrawList knob;
+  knob.space = RenderMode::WorldSpace;
+  knob.localToWorld = Matrix4x4::TRS({-0.2f, 1.2f, -0.6f}, {}, {0.01f, 0.01f, 0.01f});
+  UIMesh quad;
+  AddRect(quad, {-30, -30, 60, 60}, {255, 255, 255, 230});
+  AddBatch(knob, quad, nullptr);
+
+  s.BeginFrame(Camera({0, 2.4f, -5.5f}, {18, 0, 0}));
+  s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
+  s.DrawMesh({.mesh = box, .material = red, .localToWorld = Matrix4x4::TRS({-0.2f, 0.8f, 0.4f}, Quaternion::Euler(0, 20, 0), Vector3::One())});
+  s.DrawMesh({.mesh = sphere, .material = glass, .localToWorld = Matrix4x4::TRS({0.5f, 0.6f, -0.9f}, {}, {1.1f, 1.1f, 1.1f})});
+  s.DrawMesh({.mesh = cylinder, .material = flat, .localToWorld = Matrix4x4::Translate({1.4f, 0.6f, 0.8f})});
+  s.DrawSprite({.texture = ringTex, .color = Color::FromBytes(255, 110, 170), .localToWorld = Matrix4x4::TRS({-1.3f, 1.6f, -0.5f}, {}, {0.8f, 0.8f, 0.8f})});
+  s.DrawCanvas(knob);
+  s.EndFrame();
+  EXPECT_EQ(s.LastFrameStats().meshesDrawn, 4);
+  EXPECT_EQ(s.LastFramePacket().worldBatches.size(), 2u);
+  ExpectMatchesReference("materials_sprites_world_canvas");
+  for (MaterialId m : {ground, red, glass, flat}) s.DestroyMaterial(m);
+  for (MeshId m : {plane, box, sphere, cylinder}) s.DestroyMesh(m);
+  s.DestroyTexture(tiles);
+  s.DestroyTexture(ringTex);
 }
 
 TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
