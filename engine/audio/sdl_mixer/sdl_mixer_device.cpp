@@ -128,7 +128,8 @@ bool SdlMixerDevice::Play(int channel, int sound, int repetitions) {
   Mix_Chunk* chunk = Chunk(sound);
   if (!ValidChannel(channel) || !chunk) return false;
   const auto c = static_cast<size_t>(channel);
-  gStarts[c].fetch_add(1);
+  // Only this thread counts starts, so a plain release store does (no locked add on the hot path).
+  gStarts[c].store(gStarts[c].load(std::memory_order_relaxed) + 1, std::memory_order_release);
   if (Mix_PlayChannel(channel, chunk, repetitions < 0 ? -1 : repetitions) < 0) {
     gEnds[c].fetch_add(1);  // the start that did not happen ends at once
     Log::Warn("SDL_mixer could not play on channel {}: {}", channel, Mix_GetError());
