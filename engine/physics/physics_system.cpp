@@ -216,6 +216,13 @@ void PhysicsSystem::Rebuild(GameObject& object) {
     // Even without a body yet: setting its geometry later must find this system.
     c->systemSerial_ = serial_;
   }
+  // The parts of one object never touch each other.
+  std::vector<BodyId> parts;
+  if (rb && world_.IsValid(rb->body_)) parts.push_back(rb->body_);
+  for (Collider* c : colliders)
+    if (c->systemSerial_ == serial_ && world_.IsValid(c->ownBody_)) parts.push_back(c->ownBody_);
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) world_.SetIgnoreCollision(parts[i], parts[j], true);
   DeliverEvents();
 }
 

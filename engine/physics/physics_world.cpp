@@ -2,6 +2,7 @@
 // live in the physics_world_*.cpp files beside this one.
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -104,6 +105,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   if (!slot) return;
   BodyRecord& r = **slot;
   while (!r.joints.empty()) state_->DestroyJointRecord(**state_->joints.Get(r.joints.back()));
+  // The other side keeps a raw pointer to this body: unhook it before the memory can be reused.
+  for (BodyId other : std::vector<BodyId>(r.ignored)) SetIgnoreCollision(id, other, false);
   state_->tracker.Drop(id, state_->events);
   if (r.enabled) state_->RemoveFromWorld(r);
   state_->bodies.Erase(id);
@@ -207,6 +210,24 @@ void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   r->shapeDef.material = material;
   r->body->setFriction(material.friction);
   r->body->setRestitution(material.bounciness);
+}
+
+void PhysicsWorld::SetIgnoreCollision(BodyId a, BodyId b, bool ignore) {
+  if (!state_->Mutable("SetIgnoreCollision")) return;
+  BodyRecord* ra = state_->Find(a, "SetIgnoreCollision");
+  BodyRecord* rb = state_->Find(b, "SetIgnoreCollision");
+  if (!ra || !rb || ra == rb) return;
+  const bool listed = std::find(ra->ignored.begin(), ra->ignored.end(), b) != ra->ignored.end();
+  if (listed == ignore) return;
+  ra->body->setIgnoreCollisionCheck(rb->body.get(), ignore);
+  rb->body->setIgnoreCollisionCheck(ra->body.get(), ignore);
+  if (ignore) {
+    ra->ignored.push_back(b);
+    rb->ignored.push_back(a);
+  } else {
+    std::erase(ra->ignored, b);
+    std::erase(rb->ignored, a);
+  }
 }
 
 uint64_t PhysicsWorld::GetUserData(BodyId id) const {

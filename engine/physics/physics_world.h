@@ -64,6 +64,8 @@ class PhysicsWorld {
   void SetTrigger(BodyId id, bool trigger);
   bool IsTrigger(BodyId id) const;
   void SetMaterial(BodyId id, PhysicsMaterial material);
+  /// Whether two bodies pass through each other and never report (parts of one object).
+  void SetIgnoreCollision(BodyId a, BodyId b, bool ignore);
   uint64_t GetUserData(BodyId id) const;
 
   /// The pose: where the body's owner stands (the shape's centre offset is applied inside).

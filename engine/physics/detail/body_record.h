@@ -29,6 +29,8 @@ struct BodyRecord {
   bool enabled = true;
   uint64_t userData = 0;
   std::vector<JointId> joints;
+  /// bodies this one ignores; both sides list each other so destruction can unhook the other
+  std::vector<BodyId> ignored;
   std::unique_ptr<btRigidBody> body;
   /// velocities at the start of the last step: contacts report the speed they met with
   btVector3 stepLinearVelocity{0, 0, 0};

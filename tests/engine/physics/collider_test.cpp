@@ -90,6 +90,18 @@ TEST_F(PhysicsScene, SecondColliderOnARigidBodyRidesAlong) {
   EXPECT_EQ(found[0], sensor);
 }
 
+TEST_F(PhysicsScene, PartsOfOneObjectNeverReportEachOther) {
+  GameObject& limb = Ball("Limb", {0, 0, 0}, 0.3f, true, true);
+  limb.AddComponent<BoxCollider>()->SetTrigger(true);
+  auto* second = limb.AddComponent<SphereCollider>();
+  second->SetTrigger(true);
+  Step(2);
+  EXPECT_TRUE(Take().empty());
+  Box("Target", {0, 0, 0}, {1, 1, 1}, true);
+  Step();
+  EXPECT_FALSE(Take().empty()) << "the parts still report others";
+}
+
 TEST_F(PhysicsScene, MeshColliderWaitsForItsMeshAndBlocksOnItsTriangles) {
   GameObject& o = ctx.Spawn("Floor");
   LogCapture log;

@@ -142,6 +142,27 @@ TEST(PhysicsWorldContacts, EventsOfStepsNotTakenAccumulateInOrder) {
   EXPECT_TRUE(Events(world).empty()) << "taking empties the buffer";
 }
 
+TEST(PhysicsWorldContacts, IgnoredPairPassesThroughUntilUnignoredOrDestroyed) {
+  PhysicsWorld world;
+  world.SetGravity({});
+  const BodyId a = world.CreateBody(Ball({0, 0, 0}, 0.5f, BodyType::Kinematic));
+  const BodyId zone = world.CreateBody(TriggerBox({0, 0, 0}));
+  world.SetIgnoreCollision(a, zone, true);
+  world.SetIgnoreCollision(a, zone, true);
+  world.Step(kStep);
+  EXPECT_EQ(PhaseOf(Events(world), a, zone), "-");
+  world.SetIgnoreCollision(zone, a, false);
+  world.Step(kStep);
+  EXPECT_EQ(PhaseOf(Events(world), a, zone), "E") << "one un-ignore undoes a repeated ignore";
+  world.SetIgnoreCollision(a, zone, true);
+  world.DestroyBody(a);
+  // A new body may reuse the old one's memory: the zone must not ignore it.
+  const BodyId b = world.CreateBody(Ball({0, 0, 0}, 0.5f, BodyType::Kinematic));
+  Events(world);
+  world.Step(kStep);
+  EXPECT_EQ(PhaseOf(Events(world), b, zone), "E");
+}
+
 TEST(PhysicsWorldContacts, JoinedBodiesDoNotCollideUnlessAsked) {
   for (bool enableCollision : {false, true}) {
     SCOPED_TRACE(enableCollision);
