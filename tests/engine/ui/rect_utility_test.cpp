@@ -2,6 +2,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "ui_test_context.h"
 
@@ -108,6 +109,24 @@ TEST_F(WorldCanvas, DrawListIsInCanvasUnitsWithItsPlacement) {
   EXPECT_EQ(ui.LastRebuild().canvasesRebuilt, 0);
   EXPECT_GT(list.version, version) << "the placement changed, so consumers copy the list again";
   EXPECT_NEAR(list.localToWorld.MultiplyPoint3x4(list.vertices[4].position).y, 1.1f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(WorldCanvas, PressOnAWorldKnobReachesItsButton) {
+  auto* button = knob->Owner().AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  const Vector3 at = camera->WorldToScreenPoint({0.5f, 0, 0});
+  Click({at.x, at.y});
+  EXPECT_EQ(clicks, 1);
+  const Vector3 beside = camera->WorldToScreenPoint({-0.5f, 0, 0});
+  Click({beside.x, beside.y});
+  EXPECT_EQ(clicks, 1) << "the press landed on the background";
 }
 
 }  // namespace

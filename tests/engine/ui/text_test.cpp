@@ -58,3 +58,24 @@ TEST_F(TextWidget, WithoutAFontDrawsNothing) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(TextWidget, DestroyedTextNoLongerListensToItsFont) {
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  Text& gone = Label("A", font);
+  ctx.Step();
+  ctx.Rt().Destroy(&gone.Owner());
+  ctx.Step();
+  // Growing the atlas now calls every listener; a stale one would reach freed memory.
+  std::u32string many;
+  for (char32_t c = 0x21; c < 0x17F; ++c) many.push_back(c);
+  font->RequestCharacters(many, 90);
+  Text& other = Label("B", font);
+  ctx.Step();
+  EXPECT_GT(other.Mesh().VertexCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
