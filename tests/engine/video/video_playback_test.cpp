@@ -62,7 +62,7 @@ TEST_P(VideoClipTest, PreparesThenPlaysFramesInOrderToTheEnd) {
   EXPECT_EQ(player.EndsReached(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codecs, VideoClipTest, ::testing::Values("red_blue.webm", "red_blue.mp4"));
+INSTANTIATE_TEST_SUITE_P(Codecs, VideoClipTest, ::testing::Values("red_blue.webm", "red_blue.mp4", "red_blue_vp9.webm"));
 
 TEST(VideoPlaybackTest, LoopingKeepsPlayingPastTheEnd) {
   VideoPlayback player;
