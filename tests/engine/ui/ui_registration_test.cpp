@@ -1,5 +1,7 @@
 #include "engine/ui/ui_registration.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
