@@ -1,6 +1,6 @@
 #pragma once
 // An OpenGL ES 3 context without any display or window (EGL on Mesa's surfaceless platform, or a
-// pbuffer where that is missing), for headless screenshots and tests.
+// pbuffer where that is missing), for headless screenshots and tests. It is current from creation.
 #include <memory>
 #include <string>
 
@@ -14,7 +14,6 @@ class HeadlessGlContext {
   HeadlessGlContext(const HeadlessGlContext&) = delete;
   HeadlessGlContext& operator=(const HeadlessGlContext&) = delete;
 
-  bool MakeCurrent();
   /// Which EGL platform carries the context, e.g. "EGL surfaceless".
   const std::string& Platform() const;
 

@@ -58,12 +58,10 @@ class ParticleEmitter {
   void SetEmitting(bool on, Vector3 origin);
   /// Ages, moves and retires particles, then emits for this step; dt in seconds (negative is ignored).
   void Update(float dt);
-  void Clear() { particles_.clear(); }
 
   std::span<const Particle> Particles() const { return particles_; }
   bool HasLiveParticles() const { return !particles_.empty(); }
   bool IsEmitting() const { return emitting_; }
-  const ParticleEmitterDef& Def() const { return def_; }
 
  private:
   float Random01();

@@ -93,12 +93,9 @@ class RenderServer {
   /// The GPU copy of a CPU texture (UI atlases, sprites), uploaded on first use and again when its
   /// Version() changes; freed at the end of the frame after the last reference to it is gone.
   TextureId TextureFor(const TexturePtr& texture);
-  bool IsValid(TextureId id) const { return textures_.Contains(id); }
 
   MaterialId CreateMaterial(const MaterialDef& def = {});
   bool SetMaterial(MaterialId id, const MaterialDef& def);
-  /// Null for a stale id.
-  const MaterialDef* GetMaterial(MaterialId id) const { return materials_.Get(id); }
   void DestroyMaterial(MaterialId id);
 
   void SetScreenSize(int width, int height);
@@ -128,7 +125,6 @@ class RenderServer {
   /// The last frame as the backend saw it (tests read the draw order from it).
   const FramePacket& LastFramePacket() const { return packet_; }
   std::string BackendDescription() const { return backend_->Description(); }
-  TextureId WhiteTexture() const { return white_; }
 
  private:
   struct MeshRecord {

@@ -15,11 +15,4 @@ Matrix4x4 MakeViewProjection(Vector3 position, Quaternion rotation, float vertic
   return Matrix4x4::Perspective(verticalFovDeg, aspect, zNear, zFar) * ViewMatrix(position, rotation);
 }
 
-Matrix4x4 MakeOrthoViewProjection(Vector3 position, Quaternion rotation, float halfHeight, float aspect,
-                                  float zNear, float zFar) {
-  float halfWidth = halfHeight * aspect;
-  return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, zNear, zFar) *
-         ViewMatrix(position, rotation);
-}
-
 }  // namespace engine

@@ -35,8 +35,5 @@ struct DirectionalLight {
 /// Perspective camera at position/rotation (looks along +Z, Y up, left-handed); fov in degrees.
 Matrix4x4 MakeViewProjection(Vector3 position, Quaternion rotation, float verticalFovDeg, float aspect,
                              float zNear, float zFar);
-/// Orthographic camera showing halfHeight world units above and below its centre.
-Matrix4x4 MakeOrthoViewProjection(Vector3 position, Quaternion rotation, float halfHeight, float aspect,
-                                  float zNear, float zFar);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/renderer_setup.h"
 
+#include "engine/core/log.h"
 #include "engine/render/null_render_backend.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ RendererSetup CreateHeadlessRenderer(const RenderServerDef& def, bool needPixels
   std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &s.error);
   if (!backend) return s;
   s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  Log::Info("Headless rendering on {}: {}", s.headlessContext->Platform(), s.server->BackendDescription());
   return s;
 }
 

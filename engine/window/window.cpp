@@ -115,6 +115,4 @@ int Window::DrawableHeight() const {
   return h;
 }
 
-const ScreenMapping& Window::Mapping() const { return impl_->translator.Mapping(); }
-
 }  // namespace engine

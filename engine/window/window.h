@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/window/screen_mapping.h"
 #include "engine/window/window_event.h"
 
 namespace engine {
@@ -45,7 +44,6 @@ class Window {
   int DrawableHeight() const;
   /// E.g. "OpenGL ES 3.0"; which kind of context was made.
   const std::string& ContextKind() const { return contextKind_; }
-  const ScreenMapping& Mapping() const;
 
  private:
   struct Impl;

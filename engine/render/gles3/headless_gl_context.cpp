@@ -89,10 +89,6 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error)
 HeadlessGlContext::HeadlessGlContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 HeadlessGlContext::~HeadlessGlContext() = default;
 
-bool HeadlessGlContext::MakeCurrent() {
-  return eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context) == EGL_TRUE;
-}
-
 const std::string& HeadlessGlContext::Platform() const { return impl_->platform; }
 
 }  // namespace engine

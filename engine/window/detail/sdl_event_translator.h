@@ -13,7 +13,6 @@ namespace engine::detail {
 class SdlEventTranslator {
  public:
   void SetMapping(const ScreenMapping& mapping) { mapping_ = mapping; }
-  const ScreenMapping& Mapping() const { return mapping_; }
   /// Nothing for events that are not ours (or that we ignore: other fingers, key repeats).
   std::optional<WindowEvent> Translate(const SDL_Event& e);
 

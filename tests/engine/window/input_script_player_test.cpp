@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_state.h"
 
@@ -94,8 +96,13 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputState) {
   };
   InputRecorder recorder;
   for (const auto& [frame, e] : live) recorder.Record(frame, e);
-  InputScriptResult parsed = ParseInputScript(recorder.ToJson(), "rec.json");
+  const auto path = std::filesystem::temp_directory_path() / "prankpose_recording.json";
+  std::string error;
+  ASSERT_TRUE(recorder.Save(path.string(), &error)) << error;
+  InputScriptResult parsed = LoadInputScript(path.string());
+  std::filesystem::remove(path);
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.events.size(), 5u);  // hover moves (not pressed) are not kept
   InputScriptPlayer player(parsed.events);
 
   InputState a, b;

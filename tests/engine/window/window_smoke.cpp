@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window: %s\n", w.error.c_str());
     return 1;
   }
+  if (!w.window->MakeCurrent()) {
+    std::fprintf(stderr, "window: its GL context cannot be made current\n");
+    return 1;
+  }
   std::string error;
   auto backend = CreateGles3Backend({}, &error);
   if (!backend) {
