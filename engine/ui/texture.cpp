@@ -26,6 +26,8 @@
 namespace engine {
 
 namespace {
+constexpr int kMaxTextureSide = 8192;
+
 uint64_t NextTextureId() {
   static std::atomic<uint64_t> next{1};
   return next++;
@@ -41,6 +43,11 @@ TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_vie
   if (bytes.empty()) return {nullptr, fmt::format("{}: empty image data", nameForErrors)};
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) return {nullptr, fmt::format("{}: image too large", nameForErrors)};
   int w = 0, h = 0, channels = 0;
+  // Checked before decoding, so a hostile header cannot make us allocate gigabytes.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+      (w > kMaxTextureSide || h > kMaxTextureSide))
+    return {nullptr, fmt::format("{}: image of {}x{} pixels is larger than {} on a side", nameForErrors, w, h,
+                                 kMaxTextureSide)};
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) return {nullptr, fmt::format("{}: not a readable image ({})", nameForErrors, stbi_failure_reason())};
   auto tex = std::make_shared<Texture>(w, h);

@@ -30,6 +30,9 @@ TEST(Texture, BrokenImagesGiveAnErrorNamingTheFile) {
     EXPECT_NE(r.error.find(c.name), std::string::npos) << r.error;
   }
   EXPECT_FALSE(Texture::LoadFile("/no/such.png").texture);
+  TextureResult huge = Texture::Decode(test::EncodePng(8193, 1, std::vector<Color32>(8193)), "wide.png");
+  EXPECT_FALSE(huge.texture);
+  EXPECT_NE(huge.error.find("8193x1"), std::string::npos) << huge.error;
 }
 
 TEST(Texture, PixelChangesBumpTheVersionAndOutOfRangeWarns) {
