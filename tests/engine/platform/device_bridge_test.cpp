@@ -65,6 +65,12 @@ TEST_F(DeviceBridgeTest, FactsAnswerByName) {
   EXPECT_EQ(std::get<std::string>(bridge.Call("getCountry").value), "KR");
   EXPECT_EQ(std::get<int64_t>(bridge.Call("SDK_INT").value), 29);
   EXPECT_EQ(std::get<std::string>(bridge.Call("getPackageName").value), "com.prankpose.game");
+  facts.model = "Tab S";
+  facts.operatingSystem = "Android OS 9 / API-28 (PPR1)";
+  facts.language = "ko";
+  EXPECT_EQ(std::get<std::string>(bridge.Call("MODEL").value), "Tab S");
+  EXPECT_EQ(std::get<std::string>(bridge.Call("RELEASE").value), "Android OS 9 / API-28 (PPR1)");
+  EXPECT_EQ(std::get<std::string>(bridge.Call("getLanguage").value), "ko");
 }
 
 TEST_F(DeviceBridgeTest, UnknownCallsAndWrongArgumentsAreErrorsWithWarnings) {
