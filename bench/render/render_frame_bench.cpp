@@ -3,6 +3,7 @@
 // same shaders, targets and passes.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -60,10 +61,14 @@ UIDrawList BuildUi(TexturePtr atlas) {
   return list;
 }
 
-// The same work written straight against GL: no handles, sorting, culling or batching logic.
+// The same work written straight against GL: no handles, sorting, culling or batching logic. It
+// draws the meshes the server drew (after its culling), in the server's order, so both shade the
+// same triangles and pixels.
 class RawGl {
  public:
-  RawGl(const std::vector<StageMesh>& stage, const UIDrawList& ui, const FramePacket& reference) : packet_(reference) {
+  RawGl(const std::vector<StageMesh>& stage, const std::vector<size_t>& drawn, const UIDrawList& ui,
+        const FramePacket& reference)
+      : packet_(reference), drawn_(drawn) {
     std::string error;
     lit_ = gles3::BuildProgram(true, gles3::kLitVertex, gles3::kLitFragment, &error);
     shadow_ = gles3::BuildProgram(true, gles3::kShadowVertex, gles3::kShadowFragment, &error);
@@ -181,7 +186,8 @@ class RawGl {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     const GLint model = u("uModel"), normal = u("uNormalMatrix"), color = u("uColor"), strength = u("uShadowStrength");
-    for (const Mesh& m : meshes_) {
+    for (size_t i : drawn_) {
+      const Mesh& m = meshes_[i];
       glUniformMatrix4fv(model, 1, GL_FALSE, m.model.m);
       glUniformMatrix4fv(normal, 1, GL_FALSE, m.normal.m);
       glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
@@ -221,6 +227,7 @@ class RawGl {
     bool casts;
   };
   FramePacket packet_;
+  std::vector<size_t> drawn_;
   GLuint lit_ = 0, shadow_ = 0, color_ = 0, uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0, textures_[2] = {};
   GLuint shadowMap_ = 0, shadowFbo_ = 0, sceneFbo_ = 0, resolveFbo_ = 0;
   std::vector<Mesh> meshes_;
@@ -262,7 +269,10 @@ int main() {
     }
   };
   ours();
-  RawGl raw(stage, ui, server.LastFramePacket());
+  std::vector<size_t> drawn;
+  for (const PacketMesh& m : server.LastFramePacket().opaque)
+    drawn.push_back(size_t(std::find(meshes.begin(), meshes.end(), m.mesh) - meshes.begin()));
+  RawGl raw(stage, drawn, ui, server.LastFramePacket());
   auto baseline = [&] {
     for (int f = 0; f < kFramesPerRound; ++f) {
       raw.Frame();

@@ -415,7 +415,8 @@ void RenderServer::BuildShadowFrustum() {
 
 void RenderServer::BuildDebugOverlay() {
   if (!debugOverlay_) return;
-  // Frame time graph at the lower left: one bar per frame, 8 px per millisecond, 60 fps line.
+  // Frame time graph at the lower left: one bar per frame up to 40 ms tall (a twelfth of the
+  // screen), with a line at 60 fps.
   const float barWidth = std::max(2.0f, float(width_) / 360.0f);
   const float pxPerMs = float(height_) / 480.0f;
   const auto first = static_cast<uint32_t>(overlayIndices_.size());
