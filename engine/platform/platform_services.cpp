@@ -14,7 +14,7 @@ PlatformServices::PlatformServices(const PlatformDef& def, DeviceFacts facts)
       bridge(device, network),
       clock(LocalClockDef{.start = def.now, .followGameTime = def.headless}),
       random(def.seed),
-      urls(UrlOpenerDef{.program = def.urlOpener}) {
+      urls(UrlOpenerDef{.program = def.headless ? std::string() : def.urlOpener}) {
   network.SetWifiEnabled(device.wifiEnabled);
 }
 

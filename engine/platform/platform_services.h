@@ -27,9 +27,9 @@ struct PlatformDef {
   uint64_t seed = 1;
   /// `--now`; default none: the machine's local time.
   std::optional<DateTime> now{};
-  /// `--headless`: the clock follows game time; default false.
+  /// `--headless`: the clock follows game time and addresses are only traced; default false.
   bool headless = false;
-  /// Program that opens addresses; default "xdg-open".
+  /// Program that opens addresses in windowed runs; default "xdg-open".
   std::string urlOpener = "xdg-open";
 };
 

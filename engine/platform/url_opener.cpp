@@ -61,6 +61,7 @@ bool UrlOpener::Open(std::string_view url) {
     return false;
   }
   TraceEvent("open_url").Str("url", url).Emit();
+  if (def_.program.empty()) return true;
   std::string program = def_.program;
   std::string address(url);
   char* argv[] = {program.data(), address.data(), nullptr};

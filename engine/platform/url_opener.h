@@ -12,7 +12,8 @@ namespace engine {
 bool IsOpenableUrl(std::string_view url);
 
 struct UrlOpenerDef {
-  /// Program started with the address as its only argument, looked up on PATH; default "xdg-open".
+  /// Program started with the address as its only argument, looked up on PATH; default
+  /// "xdg-open". Empty: addresses are checked and traced but nothing is started (headless runs).
   std::string program = "xdg-open";
 };
 

@@ -29,6 +29,7 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
   EXPECT_EQ(p.clock.Now(), (DateTime{2027, 3, 1, 10, 0, 0}));
   EXPECT_EQ(p.random.NextUInt(), RandomSource(5).NextUInt());
   EXPECT_TRUE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).Ok());
+  EXPECT_TRUE(p.urls.Open("https://example.org")) << "headless runs trace addresses without starting a browser";
 }
 
 TEST(PlatformServicesTest, MalformedProfileIsAnErrorWithPathAndField) {

@@ -75,6 +75,14 @@ TEST_F(UrlOpenerTraceTest, RefusedAddressIsWarnedTracedAndNotStarted) {
   EXPECT_EQ(trace[0], "open_url \"url\":\"file:///etc/passwd\",\"refused\":true");
 }
 
+TEST_F(UrlOpenerTraceTest, WithoutAProgramAddressesAreOnlyTraced) {
+  UrlOpener opener({.program = ""});
+  EXPECT_TRUE(opener.Open("https://example.org/page"));
+  EXPECT_FALSE(opener.Open("ftp://example.org"));
+  EXPECT_EQ(trace, (std::vector<std::string>{R"(open_url "url":"https://example.org/page")",
+                                              R"(open_url "url":"ftp://example.org","refused":true)"}));
+}
+
 TEST_F(UrlOpenerTraceTest, MissingProgramIsAWarningNotACrash) {
   UrlOpener opener({.program = "/nonexistent/prankpose-opener"});
   LogCapture log;
