@@ -25,15 +25,14 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   cli.add_flag("--headless", out.headless,
                "no window; rendering goes to an offscreen target (or is skipped when no screenshot is asked "
                "for); the real delta is a fixed 1/60 s, so runs repeat exactly");
-  cli.add_option("--frames", frames, "quit after N frames (exit code 0)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "quit after N frames (exit code 0)");
   cli.add_option("--screen", screen, "screen size in pixels (default 1080x1920, portrait); also the window size");
   cli.add_option("--data-dir", out.dataDir,
                  "where the key-value preference storage and caches live (default: the user's XDG data and "
                  "cache folders under prankpose/)");
   cli.add_option("--assets", out.assets,
                  "the packaged assets folder (default: the installed or source data/ folder)");
-  cli.add_option("--stage", stage, "before the scene loads, store K as the current stage index")
-      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--stage", stage, "before the scene loads, store K as the current stage index");
   cli.add_option("--input", out.input, "play the input script FILE");
   cli.add_option("--record", out.record,
                  "write the pointer and key events of this run as an input script that --input replays exactly");
@@ -47,8 +46,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
       ->allow_extra_args(false);
   cli.add_option("--at-frame", shotFrames, "the frame of the preceding --screenshot")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false)
-      ->check(CLI::NonNegativeNumber);
+      ->allow_extra_args(false);
   cli.add_option("--device-profile", out.deviceProfile,
                  "device facts (screen, dpi, model, OS text, locale country, installed packages, network state)");
   cli.add_option("--seed", out.seed, "seed of every random choice in the run (default fixed), so runs repeat exactly");
@@ -67,6 +65,13 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   } catch (const CLI::ParseError& e) {
     return {ParseResult::Outcome::ExitError, std::string("prankpose: ") + e.what()};
   }
+  if (frames < -1 || (frames == -1 && cli.count("--frames")))
+    return {ParseResult::Outcome::ExitError, "prankpose: --frames " + std::to_string(frames) + ": expected 0 or more"};
+  if (stage < -1 || (stage == -1 && cli.count("--stage")))
+    return {ParseResult::Outcome::ExitError, "prankpose: --stage " + std::to_string(stage) + ": expected 0 or more"};
+  for (int f : shotFrames)
+    if (f < 0)
+      return {ParseResult::Outcome::ExitError, "prankpose: --at-frame " + std::to_string(f) + ": expected 0 or more"};
   if (!screen.empty() && !ParseScreen(screen, out.screenWidth, out.screenHeight))
     return {ParseResult::Outcome::ExitError,
             "prankpose: --screen " + screen + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};

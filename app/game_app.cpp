@@ -1,11 +1,13 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
-#include "app/frame_output.h"
-#include "app/input_targets.h"
 #include "app/trace_writer.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -19,6 +21,10 @@
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/render_registration.h"
+#include "engine/render/render_server.h"
+#include "engine/render/renderer_setup.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/input_recorder.h"
@@ -26,6 +32,9 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "game/stage/input_targets.h"
+#include "game/stage/main_scene.h"
+#include "game/stage/register_stage_components.h"
 
 namespace app {
 
@@ -44,6 +53,16 @@ void RegisterEverything() {
   engine::RegisterUiComponents(registry);
   engine::RegisterUiAssetLoaders(engine::Assets::Instance());
   engine::RegisterPhysicsComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterAudioAssetLoaders(engine::Assets::Instance());
+  game::RegisterStageComponents(registry);
+}
+
+int StageCount(engine::Runtime& runtime) {
+  const auto* scene = runtime.FindObjectOfType<game::MainScene>(true);
+  return scene ? static_cast<int>(scene->stages.size()) : 0;
 }
 
 std::optional<engine::Reachability> ParseReachability(const std::string& text) {
@@ -104,19 +123,32 @@ int RunGame(const Options& o) {
   engine::PhysicsSystem physics(runtime);
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
 
+  // Headless runs make no sound: the dummy driver keeps the mixer's state without an output.
+  if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto audioDevice = engine::OpenAudioDevice();
+  engine::AudioSystem audio(*audioDevice);
+
   // [output] no GL at all for a headless run without screenshots.
   std::unique_ptr<engine::Window> window;
-  std::unique_ptr<FrameOutput> output;
-  std::string error;
+  engine::RendererSetup renderer;
+  const engine::RenderServerDef renderDef{.width = o.screenWidth, .height = o.screenHeight};
   if (!o.headless) {
     engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
     if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
     window = std::move(made.window);
-    output = FrameOutput::ForWindow(*window, o.screenWidth, o.screenHeight, error);
+    window->MakeCurrent();
+    renderer = engine::CreateRendererForCurrentContext(renderDef);
   } else if (!o.screenshots.empty()) {
-    output = FrameOutput::Offscreen(o.screenWidth, o.screenHeight, error);
+    renderer = engine::CreateHeadlessRenderer(renderDef, true);
   }
-  if ((window || !o.screenshots.empty()) && !output) return Fail("prankpose: no renderer: " + error, 1);
+  if ((window || !o.screenshots.empty()) && !renderer.server)
+    return Fail("prankpose: no renderer: " + renderer.error, 1);
+  std::unique_ptr<engine::SceneRenderer> sceneRenderer;
+  if (renderer.server) {
+    sceneRenderer = std::make_unique<engine::SceneRenderer>(runtime, *renderer.server);
+    sceneRenderer->SetRenderOnlyScreenshotFrames(!window);
+    for (const Screenshot& shot : o.screenshots) sceneRenderer->RequestScreenshot(shot.atFrame, shot.file);
+  }
 
   // [scene]
   if (o.stage) engine::Prefs::SetInt("StageNum", *o.stage);
@@ -129,7 +161,7 @@ int RunGame(const Options& o) {
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
       .Int("seed", static_cast<long long>(o.seed))
-      .Int("stages", 0)
+      .Int("stages", StageCount(runtime))
       .Emit();
 
   // [frame loop]
@@ -140,9 +172,8 @@ int RunGame(const Options& o) {
   });
   engine::InputScriptPlayer player(std::move(script));
   engine::InputRecorder recorder;
-  InputTargets targets;
-  auto resolve = [&targets](const std::string& name, engine::Vector2& out, std::string& whyNot) {
-    return targets.Resolve(name, out, whyNot);
+  auto resolve = [](const std::string& name, engine::Vector2& out, std::string& whyNot) {
+    return game::ResolveInputTarget(name, out, whyNot);
   };
 
   std::string endReason = "frames";
@@ -176,14 +207,9 @@ int RunGame(const Options& o) {
 
     runtime.Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
 
-    bool wantShot = false;
-    for (const Screenshot& s : o.screenshots) wantShot |= s.atFrame == frame;
-    if (output && (window || wantShot)) {
-      output->Render();
-      for (const Screenshot& s : o.screenshots)
-        if (s.atFrame == frame && !output->SaveScreenshot(s.file, error))
-          engine::Log::Error("screenshot {}: {}", s.file, error);
-      output->Present();
+    if (window) {
+      renderer.server->Present(window->DrawableWidth(), window->DrawableHeight());
+      window->SwapBuffers();
     }
     if (services.application.QuitRequested()) {
       endReason = "quit";
@@ -191,6 +217,9 @@ int RunGame(const Options& o) {
     }
   }
   prefs.Save();
+  if (sceneRenderer)
+    for (const std::string& shotError : sceneRenderer->ScreenshotErrors()) engine::Log::Error("{}", shotError);
+  std::string error;
   if (!o.record.empty() && !recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
   engine::TraceEvent("run_end").Int("frames", static_cast<long long>(runtime.Time().frameCount)).Str("reason", endReason).Emit();
   return 0;
