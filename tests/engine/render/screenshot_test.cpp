@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/camera.h"
+#include "engine/core/transform.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer_setup.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
@@ -51,7 +57,7 @@ class Screenshot : public ::testing::Test {
   }
   void SetUp() override { ASSERT_NE(server_, nullptr); }
 
-  static RenderView Camera(Vector3 position, Vector3 euler) {
+  static RenderView View(Vector3 position, Vector3 euler) {
     Quaternion r = Quaternion::Euler(euler);
     return {.viewProjection = MakeViewProjection(position, r, 50, float(kWidth) / kHeight, 0.1f, 50),
             .position = position,
@@ -67,7 +73,7 @@ class Screenshot : public ::testing::Test {
     static MaterialId ground = s.CreateMaterial({.color = Color::FromBytes(244, 226, 198), .smoothness = 0.1f});
     static MaterialId mint = s.CreateMaterial({.color = Color::FromBytes(120, 214, 180), .smoothness = 0.6f});
     MaterialId coral = s.CreateMaterial({.color = boxColor, .smoothness = 0.45f});
-    s.BeginFrame(Camera({0, 2.6f, -6.0f}, {20, 0, 0}));
+    s.BeginFrame(View({0, 2.6f, -6.0f}, {20, 0, 0}));
     s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
     s.DrawMesh({.mesh = box,
                 .material = coral,
@@ -155,7 +161,7 @@ TEST_F(Screenshot, UiPanelWithTextAndAButton) {
   for (const auto& [str, settings] : lines) GenerateText(str, settings, text);
   AddBatch(canvas, shapes, nullptr);
   AddBatch(canvas, text, font.font->AtlasTexture());
-  server_->BeginFrame(Camera({0, 0, -5}, {}));
+  server_->BeginFrame(View({0, 0, -5}, {}));
   server_->DrawCanvas(canvas);
   server_->EndFrame();
   EXPECT_EQ(server_->LastFrameStats().overlayBatches, 2);
@@ -174,7 +180,7 @@ TEST_F(Screenshot, ParticleBurstFrame) {
                          .seed = 3});
   burst.Burst(120, {0, 1.5f, 0});
   for (int i = 0; i < 24; ++i) burst.Update(1.0f / 60.0f);
-  server_->BeginFrame(Camera({0, 1.5f, -6}, {}));
+  server_->BeginFrame(View({0, 1.5f, -6}, {}));
   server_->DrawParticles({.emitter = &burst});
   server_->EndFrame();
   ExpectMatchesReference("particle_burst");
@@ -215,7 +221,7 @@ TEST_F(Screenshot, TexturedTransparentUnlitSpritesAndAWorldCanvas) {
   AddRect(quad, {-30, -30, 60, 60}, {255, 255, 255, 230});
   AddBatch(knob, quad, nullptr);
 
-  s.BeginFrame(Camera({0, 2.4f, -5.5f}, {18, 0, 0}));
+  s.BeginFrame(View({0, 2.4f, -5.5f}, {18, 0, 0}));
   s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
   s.DrawMesh({.mesh = box, .material = red, .localToWorld = Matrix4x4::TRS({-0.2f, 0.8f, 0.4f}, Quaternion::Euler(0, 20, 0), Vector3::One())});
   s.DrawMesh({.mesh = sphere, .material = glass, .localToWorld = Matrix4x4::TRS({0.5f, 0.6f, -0.9f}, {}, {1.1f, 1.1f, 1.1f})});
@@ -230,6 +236,46 @@ TEST_F(Screenshot, TexturedTransparentUnlitSpritesAndAWorldCanvas) {
   for (MeshId m : {plane, box, sphere, cylinder}) s.DestroyMesh(m);
   s.DestroyTexture(tiles);
   s.DestroyTexture(ringTex);
+}
+
+TEST_F(Screenshot, SceneComponentsRenderAndTheRequestedFrameIsSaved) {
+  Runtime runtime;
+  SceneRenderer scene(runtime, *server_);
+  GameObject& cam = runtime.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  Camera* camera = cam.AddComponent<Camera>();
+  camera->backgroundColor = Color::FromBytes(196, 226, 246);
+  cam.GetTransform().SetPositionAndRotation({0, 2.6f, -6.0f}, Quaternion::Euler(20, 0, 0));
+  GameObject& sun = runtime.CreateObject("Sun");
+  sun.GetTransform().SetRotation(Quaternion::Euler(50, -30, 0));
+  sun.AddComponent<Light>();
+  GameObject& ground = runtime.CreateObject("Ground");
+  MeshFilter* plane = ground.AddComponent<MeshFilter>();
+  plane->shape = PrimitiveShape::Plane;
+  plane->size = {14, 1, 14};
+  MeshRenderer* groundLook = ground.AddComponent<MeshRenderer>();
+  groundLook->color = Color::FromBytes(244, 226, 198);
+  groundLook->castShadows = false;
+  GameObject& prop = runtime.CreateObject("Prop");
+  prop.GetTransform().SetPosition({0, 0.7f, 0});
+  prop.AddComponent<MeshFilter>()->shape = PrimitiveShape::Capsule;
+  prop.GetComponent<MeshFilter>()->size = {0.8f, 1.4f, 0.8f};
+  prop.AddComponent<MeshRenderer>()->color = Color::FromBytes(150, 130, 230);
+
+  const auto path = std::filesystem::temp_directory_path() / "prankpose_scene_frame2.png";
+  std::filesystem::remove(path);
+  scene.RequestScreenshot(2, path.string());
+  for (int i = 0; i < 2; ++i) runtime.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(std::filesystem::exists(path));  // frames 0 and 1 are not asked for
+  runtime.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(scene.ScreenshotErrors().empty());
+  ImageResult saved = ReadPng(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(saved.Ok()) << saved.error;
+  Image live;
+  ASSERT_TRUE(server_->ReadPixels(live));
+  EXPECT_EQ(saved.image.rgba, live.rgba);
+  ExpectMatchesReference("scene_components");
 }
 
 TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
