@@ -9,7 +9,7 @@ namespace {
 
 struct SwitchCase {
   const char* name;
-  void (MainUI::*op)();
+  void (*op)(MainUI&);
   std::vector<bool> shown;  ///< main, play, fail, complete
 };
 
@@ -23,7 +23,7 @@ TEST_P(MainUITest, EachOperationShowsItsOneScreenSwitchingInTheOrderMainPlayFail
                                            &completeScreen->Owner()};
   for (size_t i = 0; i < screens.size(); ++i) screens[i]->SetActive(!c.shown[i]);
   trace.clear();
-  (mainUI->*c.op)();
+  c.op(*mainUI);
   EXPECT_EQ(Screens(), c.shown);
   std::vector<std::string> order;
   for (const TraceLine* l : Events("screen")) order.push_back(l->fields.substr(0, l->fields.find(',')));
@@ -33,10 +33,10 @@ TEST_P(MainUITest, EachOperationShowsItsOneScreenSwitchingInTheOrderMainPlayFail
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainUITest,
-    ::testing::Values(SwitchCase{"Init", &MainUI::Init, {true, false, false, false}},
-                      SwitchCase{"StartGame", &MainUI::StartGame, {false, true, false, false}},
-                      SwitchCase{"WinGame", &MainUI::WinGame, {false, false, false, true}},
-                      SwitchCase{"LoseGame", &MainUI::LoseGame, {false, false, true, false}}),
+    ::testing::Values(SwitchCase{"Init", [](MainUI& u) { u.Init(); }, {true, false, false, false}},
+                      SwitchCase{"StartGame", [](MainUI& u) { u.StartGame(); }, {false, true, false, false}},
+                      SwitchCase{"WinGame", [](MainUI& u) { u.WinGame(); }, {false, false, false, true}},
+                      SwitchCase{"LoseGame", [](MainUI& u) { u.LoseGame(); }, {false, false, true, false}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class MainUIScreensTest : public StageTest {};
