@@ -151,11 +151,13 @@ void SceneRenderer::RenderFrame() {
     Image image;
     std::string error;
     if (!server_.ReadPixels(image))
-      screenshotErrors_.push_back(fmt::format("{}: frame {} has no pixels to save", it->second, index));
-    else if (!WritePng(image, it->second, &error))
-      screenshotErrors_.push_back(error);
-    else
+      error = fmt::format("{}: frame {} has no pixels to save", it->second, index);
+    else if (WritePng(image, it->second, &error))
       Log::Info("Screenshot of frame {} saved to {}", index, it->second);
+    if (!error.empty()) {
+      Log::Error("Screenshot failed: {}", error);
+      screenshotErrors_.push_back(error);
+    }
     it = screenshots_.erase(it);
   }
 }

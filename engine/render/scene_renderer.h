@@ -23,7 +23,7 @@ class SceneRenderer {
 
   /// Saves frame `frame` (counted from 0) as a PNG once it has been rendered.
   void RequestScreenshot(uint64_t frame, std::string path);
-  /// Screenshots that could not be taken or written, each naming the file and why.
+  /// Screenshots that could not be taken or written, each naming the file and why (also logged as errors).
   const std::vector<std::string>& ScreenshotErrors() const { return screenshotErrors_; }
   /// Headless screenshot runs: draw only the frames a screenshot asks for, the rest cost no GL work.
   void SetRenderOnlyScreenshotFrames(bool on) { onlyScreenshotFrames_ = on; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
@@ -110,12 +111,14 @@ TEST_F(SceneRendererTest, WithoutACameraOnlyOverlaysDraw) {
 }
 
 TEST_F(SceneRendererTest, ScreenshotWithoutPixelsIsReportedNotHidden) {
+  LogCapture log;
   scene_.RequestScreenshot(1, "/tmp/never-written.png");
   Step();
   EXPECT_TRUE(scene_.ScreenshotErrors().empty());
   Step();
   ASSERT_EQ(scene_.ScreenshotErrors().size(), 1u);
   EXPECT_NE(scene_.ScreenshotErrors()[0].find("frame 1 has no pixels"), std::string::npos);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Screenshot failed: /tmp/never-written.png"));
 }
 
 TEST(SceneRendererScreenshots, HeadlessRunsCanDrawOnlyTheFramesThatAreSaved) {
@@ -124,6 +127,7 @@ TEST(SceneRendererScreenshots, HeadlessRunsCanDrawOnlyTheFramesThatAreSaved) {
   RenderServer server(std::move(backend));
   Runtime runtime;
   SceneRenderer scene(runtime, server);
+  LogCapture log;
   scene.SetRenderOnlyScreenshotFrames(true);
   scene.RequestScreenshot(3, "/tmp/a.png");
   scene.RequestScreenshot(5, "/tmp/b.png");
