@@ -1,0 +1,38 @@
+#include "game/posing/register_posing_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/event.h"
+#include "game/posing/ik_control.h"
+#include "game/posing/ik_handle_ui.h"
+
+namespace game {
+
+void RegisterPosingComponents(engine::ComponentRegistry& registry) {
+  registry.Register<IKControl>("IKControl")
+      .Field("use", &IKControl::use)
+      .Field("root", &IKControl::root)
+      .Field("children", &IKControl::children)
+      .Field("fixLookIkControlList", &IKControl::fixLookIkControlList)
+      .Field("center", &IKControl::center)
+      .Field("centerOffset", &IKControl::centerOffset)
+      .Field("handle", &IKControl::handle)
+      .Field("handlePoint", &IKControl::handlePoint)
+      .Field("minLength", &IKControl::minLength)
+      .Field("maxLength", &IKControl::maxLength)
+      .Field("uiPosRatio", &IKControl::uiPosRatio)
+      .Field("AdditionalPoleAngle", &IKControl::AdditionalPoleAngle)
+      .Method("UpdateChildren", &IKControl::UpdateChildren)
+      .Method("SnapHandleToGround", &IKControl::SnapHandleToGround)
+      .Method("UpdatePole", &IKControl::UpdatePole);
+  registry.Register<IKHandleUI>("IKHandleUI")
+      .Field("onDragBegin", &IKHandleUI::onDragBegin)
+      .Field("onDragEnd", &IKHandleUI::onDragEnd)
+      .Field("onDrag", &IKHandleUI::onDrag)
+      .Field("onDragMove", &IKHandleUI::onDragMove)
+      .Method("SnapToHandle", &IKHandleUI::SnapToHandle)
+      .Method("FollowHandlePoint", &IKHandleUI::FollowHandlePoint)
+      .Method("CaptureParentPosition", &IKHandleUI::CaptureParentPosition)
+      .Method("FollowDelta", &IKHandleUI::FollowDelta);
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#pragma once
+// A headless stage for the posing tests: camera at z = -10 looking along +Z, a world-space canvas,
+// a "Ground" box whose top is y = 0, and arms built from code: shoulder (the control's center),
+// elbow and hand (IKControl, ChainSolver, LookAtSolver), a handle object on the canvas with its
+// round knob under it, and a pole. A scripted pointer drives the UI event system.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/ik/chain_solver.h"
+#include "engine/ik/ik_system.h"
+#include "engine/ik/look_at_solver.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
+#include "game/posing/ik_control.h"
+#include "game/posing/ik_handle_ui.h"
+#include "tests/support/engine_test_context.h"
+
+namespace game::test {
+
+struct ArmSpec {
+  std::string name = "Arm";
+  engine::Vector3 shoulder{0, 1, 0};  ///< world position of the center
+  float bone = 0.4f;                   ///< each of the two bones, along +X
+  float maxLength = 0.8f;
+  float minLength = 0.0f;
+  float uiPosRatio = 1.0f;
+  bool withCenter = true;
+  bool withPole = true;
+  bool use = true;
+};
+
+struct Arm {
+  engine::GameObject* shoulder = nullptr;
+  engine::GameObject* elbow = nullptr;
+  engine::GameObject* hand = nullptr;
+  engine::GameObject* handle = nullptr;
+  engine::GameObject* knobObject = nullptr;
+  engine::GameObject* pole = nullptr;
+  engine::GameObject* lookTarget = nullptr;
+  IKControl* control = nullptr;
+  IKHandleUI* knob = nullptr;
+  engine::ChainSolver* solver = nullptr;
+  engine::LookAtSolver* look = nullptr;
+
+  engine::Vector3 HandlePos() const { return handle->GetTransform().Position(); }
+  engine::Vector3 HandPos() const { return hand->GetTransform().Position(); }
+  engine::Vector3 KnobPos() const { return knobObject->GetTransform().Position(); }
+};
+
+class PosingTest : public ::testing::Test {
+ protected:
+  PosingTest() {
+    engine::Screen::Set(1080, 1920, 420);
+    IKControl::groundMask = 0;  // shared for the program's life: each test starts unset
+    IKHandleUI::mainCamera = nullptr;
+    ui.SetPointerSource([this] {
+      engine::PointerFrame f = pointer_;
+      pointer_.down = pointer_.up = false;
+      return f;
+    });
+    engine::GameObject& cam = ctx.Spawn("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.GetTransform().SetPosition({0, 1, -10});
+    camera = cam.AddComponent<engine::Camera>();
+
+    engine::GameObject& ground = ctx.Spawn("Ground");
+    ground.SetLayer(engine::Layers::kGround);
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>()->SetSize({40, 1, 4});
+
+    stage = &ctx.Spawn("Stage");
+    stage->SetActive(false);  // everything wakes together, as an instantiated stage does
+    engine::GameObject& canvasObject = ctx.Spawn("Canvas", &stage->GetTransform());
+    canvasObject.AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    canvas = &canvasObject.GetTransform();
+  }
+
+  Arm& AddArm(const ArmSpec& spec) {
+    Arm a;
+    a.shoulder = &ctx.Spawn(spec.name + "Shoulder", &stage->GetTransform());
+    a.shoulder->GetTransform().SetPosition(spec.shoulder);
+    a.elbow = &ctx.Spawn(spec.name + "Elbow", &a.shoulder->GetTransform());
+    a.elbow->GetTransform().SetLocalPosition({spec.bone, 0, 0});
+    a.hand = &ctx.Spawn(spec.name + "Hand", &a.elbow->GetTransform());
+    a.hand->GetTransform().SetLocalPosition({spec.bone, 0, 0});
+    const engine::Vector3 tip = spec.shoulder + engine::Vector3{2 * spec.bone, 0, 0};
+
+    a.handle = &ctx.Spawn(spec.name + "Handle", canvas);
+    a.handle->GetTransform().SetPosition(tip);
+    a.knobObject = &ctx.Spawn(spec.name + "Knob", &a.handle->GetTransform());
+    a.knobObject->GetTransform().SetRectData({.sizeDelta = {0.3f, 0.3f}});
+    a.knobObject->AddComponent<engine::Image>();
+    a.knob = a.knobObject->AddComponent<IKHandleUI>();
+
+    a.lookTarget = &ctx.Spawn(spec.name + "LookTarget", &stage->GetTransform());
+    a.solver = a.hand->AddComponent<engine::ChainSolver>();
+    a.solver->target = &a.handle->GetTransform();
+    if (spec.withPole) {
+      a.pole = &ctx.Spawn(spec.name + "Pole", &stage->GetTransform());
+      a.solver->pole = &a.pole->GetTransform();
+    }
+    a.look = a.hand->AddComponent<engine::LookAtSolver>();
+    a.look->target = &a.lookTarget->GetTransform();
+    a.look->weightSpeed = 0;
+
+    a.control = a.hand->AddComponent<IKControl>();
+    a.control->handle = &a.handle->GetTransform();
+    if (spec.withCenter) a.control->center = &a.shoulder->GetTransform();
+    a.control->maxLength = spec.maxLength;
+    a.control->minLength = spec.minLength;
+    a.control->uiPosRatio = spec.uiPosRatio;
+    a.control->use = spec.use;
+    arms.push_back(a);
+    return arms.back();
+  }
+
+  /// Wakes the stage and runs its first frame (the controls start and bind their knobs).
+  void Wake() {
+    stage->SetActive(true);
+    ctx.Step();
+  }
+
+  engine::Vector2 ScreenOf(engine::Vector3 world) const {
+    const engine::Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  /// Pointer down over a world point this frame (the press lands in the frame's input phase).
+  void Down(engine::Vector3 world) {
+    pointer_ = {ScreenOf(world), true, true, false, false};
+    ctx.Step();
+  }
+  void MoveTo(engine::Vector3 world) {
+    pointer_.position = ScreenOf(world);
+    ctx.Step();
+  }
+  void Up() {
+    pointer_.down = false;
+    pointer_.held = false;
+    pointer_.up = true;
+    ctx.Step();
+  }
+
+  engine::test::EngineTestContext ctx;
+  engine::UISystem ui{ctx.Rt()};
+  engine::PhysicsSystem physics{ctx.Rt()};
+  engine::IkSystem ik{ctx.Rt()};
+  engine::PointerFrame pointer_;
+  engine::Camera* camera = nullptr;
+  engine::GameObject* stage = nullptr;
+  engine::Transform* canvas = nullptr;
+  std::deque<Arm> arms;  // references stay valid as arms are added
+};
+
+}  // namespace game::test
