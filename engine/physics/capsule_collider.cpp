@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kMinRadius = 1e-4f;
-}  // namespace
-
 void CapsuleCollider::SetRadius(float radius) {
   if (!(radius > 0.0f)) {
     Log::Warn("CapsuleCollider::SetRadius on '{}': the radius must be above zero, got {}", Name(), radius);
@@ -38,7 +34,7 @@ ShapeDef CapsuleCollider::Geometry(Vector3 scale) const {
   float across = 0.0f;
   for (int i = 0; i < 3; ++i)
     if (i != along) across = std::max(across, scale[i]);
-  const float radius = std::max(kMinRadius, radius_ * across);
+  const float radius = std::max(kMinShapeRadius, radius_ * across);
   // The caps never shrink below the radius: a short capsule is a sphere.
   return {.type = ShapeType::Capsule, .radius = radius, .height = std::max(height_ * scale[along], 2.0f * radius),
           .axis = direction_};

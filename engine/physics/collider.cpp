@@ -1,13 +1,11 @@
 #include "engine/physics/collider.h"
 
+#include <cmath>
+
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
-
-namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-}  // namespace
 
 void Collider::SetTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
@@ -41,8 +39,13 @@ void Collider::GetBounds(Vector3& min, Vector3& max) const {
   if (body) PhysicsSystem::For(systemSerial_)->World().GetBounds(body, min, max);
 }
 
+Vector3 Collider::WorldScale() const {
+  const Vector3 s = GetTransform().LossyScale();
+  return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
 ShapeDef Collider::Shape() const {
-  const Vector3 scale = Abs(GetTransform().LossyScale());
+  const Vector3 scale = WorldScale();
   ShapeDef shape = Geometry(scale);
   shape.center = Vector3::Scale(center_, scale);
   shape.isTrigger = isTrigger_;

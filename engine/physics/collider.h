@@ -34,6 +34,8 @@ class Collider : public Component {
 
   /// The full shape for the object's current world scale.
   ShapeDef Shape() const;
+  /// The object's world scale, sign dropped (a mirrored collider keeps its size).
+  Vector3 WorldScale() const;
   /// False while there is nothing to collide with (a mesh collider before its mesh is set).
   virtual bool HasGeometry() const { return true; }
 

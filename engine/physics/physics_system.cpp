@@ -1,6 +1,7 @@
 // Index of this file
 // [SECTION] lifetime and queries
 // [SECTION] bodies of components
+// [SECTION] joints
 // [SECTION] the step
 #include "engine/physics/physics_system.h"
 
@@ -26,8 +27,6 @@ uint64_t NextSerial() {
   static uint64_t serial = 0;
   return ++serial;
 }
-
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 template <typename T>
 void Compact(std::vector<Ref<T>>& list) {
@@ -131,7 +130,7 @@ void PhysicsSystem::BuildBody(Rigidbody& rb, Collider* primary) {
   if (primary) {
     def.shape = primary->Shape();
     def.userData = ColliderUserData(*primary);
-    primary->builtScale_ = Abs(primary->GetTransform().LossyScale());
+    primary->builtScale_ = primary->WorldScale();
     primary->systemSerial_ = serial_;
   }
   rb.body_ = world_.CreateBody(def);
@@ -152,7 +151,7 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
                                   .userData = ColliderUserData(c)});
   c.systemSerial_ = serial_;
   c.syncedVersion_ = t.WorldVersion();
-  c.builtScale_ = Abs(t.LossyScale());
+  c.builtScale_ = c.WorldScale();
   if (c.listedIn_ != serial_) colliders_.push_back(&c);
   c.listedIn_ = serial_;
 }
@@ -246,7 +245,7 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
     return;
   }
   world_.SetShape(body, collider.Shape());
-  collider.builtScale_ = Abs(collider.GetTransform().LossyScale());
+  collider.builtScale_ = collider.WorldScale();
 }
 
 void PhysicsSystem::Teleport(Rigidbody& rb) {
@@ -310,7 +309,7 @@ void PhysicsSystem::PushTransforms() {
     }
     const Transform& t = rb->GetTransform();
     if (world_.GetLayer(rb->body_) != rb->Owner().Layer()) world_.SetLayer(rb->body_, rb->Owner().Layer());
-    if (const Collider* c = rb->primary_.Get(); c && Abs(t.LossyScale()) != c->builtScale_)
+    if (const Collider* c = rb->primary_.Get(); c && c->WorldScale() != c->builtScale_)
       ShapeChanged(*rb->primary_.Get());
     if (t.WorldVersion() == rb->syncedVersion_) continue;
     if (rb->isKinematic_)
@@ -328,7 +327,7 @@ void PhysicsSystem::PushTransforms() {
     }
     const Transform& t = c->GetTransform();
     if (world_.GetLayer(c->ownBody_) != c->Owner().Layer()) world_.SetLayer(c->ownBody_, c->Owner().Layer());
-    if (Abs(t.LossyScale()) != c->builtScale_) ShapeChanged(*c);
+    if (c->WorldScale() != c->builtScale_) ShapeChanged(*c);
     if (t.WorldVersion() == c->syncedVersion_) continue;
     // Shapes riding on a rigid body's object sweep with it; scenery jumps.
     if (world_.GetBodyType(c->ownBody_) == BodyType::Kinematic)

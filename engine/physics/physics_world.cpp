@@ -7,21 +7,18 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/finite.h"
 #include "engine/physics/detail/world_state.h"
 
 namespace engine {
 
 using detail::BodyRecord;
 using detail::FromBt;
+using detail::IsFinite;
+using detail::IsUsableRotation;
 using detail::ToBt;
 
 namespace {
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(Quaternion q) {
-  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-         (q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w) > 1e-12f;
-}
 
 btTransform ShapeLocal(const ShapeDef& s) { return ToBt(s.center, s.rotation); }
 
@@ -32,7 +29,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   if (!state_->Mutable("SetGravity")) return;
-  if (!Finite(gravity)) {
+  if (!IsFinite(gravity)) {
     Log::Warn("PhysicsWorld::SetGravity: gravity must be finite");
     return;
   }
@@ -55,7 +52,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     Log::Warn("PhysicsWorld::CreateBody: {}", bad);
     return {};
   }
-  if (!Finite(def.position) || !Finite(def.rotation) || !Finite(def.velocity) || !Finite(def.angularVelocity)) {
+  if (!IsFinite(def.position) || !IsUsableRotation(def.rotation) || !IsFinite(def.velocity) || !IsFinite(def.angularVelocity)) {
     Log::Warn("PhysicsWorld::CreateBody: position, rotation and velocities must be finite (rotation non-zero)");
     return {};
   }
@@ -249,7 +246,7 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
   if (!state_->Mutable("SetPose")) return;
   BodyRecord* r = state_->Find(id, "SetPose");
   if (!r) return;
-  if (!Finite(position) || !Finite(rotation)) {
+  if (!IsFinite(position) || !IsUsableRotation(rotation)) {
     Log::Warn("PhysicsWorld::SetPose: position and rotation must be finite (rotation non-zero)");
     return;
   }
@@ -270,7 +267,7 @@ void PhysicsWorld::MovePose(BodyId id, Vector3 position, Quaternion rotation) {
     SetPose(id, position, rotation);
     return;
   }
-  if (!Finite(position) || !Finite(rotation)) {
+  if (!IsFinite(position) || !IsUsableRotation(rotation)) {
     Log::Warn("PhysicsWorld::MovePose: position and rotation must be finite (rotation non-zero)");
     return;
   }

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/finite.h"
 #include "engine/physics/detail/world_state.h"
 #include "engine/physics/physics_world.h"
 
@@ -14,8 +15,6 @@ using detail::ToBt;
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 /// The dynamic body behind `id` that may be pushed now, or null with a warning.
 BodyRecord* Pushable(detail::WorldState& s, BodyId id, Vector3 amount, std::string_view call) {
   if (!s.Mutable(call)) return nullptr;
@@ -25,7 +24,7 @@ BodyRecord* Pushable(detail::WorldState& s, BodyId id, Vector3 amount, std::stri
     Log::Warn("PhysicsWorld::{}: only dynamic bodies can be pushed (body {} is static or kinematic)", call, id.index);
     return nullptr;
   }
-  if (!Finite(amount)) {
+  if (!detail::IsFinite(amount)) {
     Log::Warn("PhysicsWorld::{}: the amount must be finite", call);
     return nullptr;
   }

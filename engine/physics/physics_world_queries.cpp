@@ -1,9 +1,11 @@
 // Queries: rays, sphere sweeps and volume overlaps, each filtered by layer mask and trigger choice.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/finite.h"
 #include "engine/physics/detail/world_state.h"
 #include "engine/physics/physics_world.h"
 
@@ -16,19 +18,21 @@ using detail::ToBt;
 
 namespace {
 
-struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestRayResultCallback(from, to), filter(f) {}
+/// A result callback of the library that only looks at bodies the query's filter accepts.
+template <typename Base>
+struct Filtered : Base {
+  template <typename... Args>
+  explicit Filtered(QueryFilter f, Args&&... args) : Base(std::forward<Args>(args)...), filter(f) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   QueryFilter filter;
 };
 
-struct AllRays final : btCollisionWorld::RayResultCallback {
-  AllRays(QueryFilter f, float len) : filter(f), length(len) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+using ClosestRay = Filtered<btCollisionWorld::ClosestRayResultCallback>;
+
+struct AllRays final : Filtered<btCollisionWorld::RayResultCallback> {
+  AllRays(QueryFilter f, float len) : Filtered(f), length(len) {}
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override {
     const btCollisionObject* object = hit.m_collisionObject;
     const btVector3 normal = normalInWorldSpace ? hit.m_hitNormalLocal
@@ -38,29 +42,21 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
     // Keep the whole ray: every hit is wanted, not only the nearest.
     return m_closestHitFraction;
   }
-  QueryFilter filter;
   float length;
   std::vector<RaycastHit> hits;
 };
 
-struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f) : ClosestConvexResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+struct ClosestSweep final : Filtered<btCollisionWorld::ClosestConvexResultCallback> {
+  ClosestSweep(QueryFilter f, const btVector3& from, const btVector3& to) : Filtered(f, from, to) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
     // A sphere that starts inside a collider does not hit it, as a ray from inside does not.
     if (hit.m_hitFraction <= 0) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(hit, normalInWorldSpace);
   }
-  QueryFilter filter;
 };
 
-struct Overlaps final : btCollisionWorld::ContactResultCallback {
-  Overlaps(const btCollisionObject* probe, QueryFilter f) : self(probe), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+struct Overlaps final : Filtered<btCollisionWorld::ContactResultCallback> {
+  Overlaps(QueryFilter f, const btCollisionObject* probe) : Filtered(f), self(probe) {}
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
@@ -68,16 +64,13 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
     return 0;
   }
   const btCollisionObject* self;
-  QueryFilter filter;
   std::vector<BodyId> found;
 };
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// Checks a cast's arguments; false (with a warning) when they cannot describe a cast.
 bool CastArgs(std::string_view call, Vector3 origin, Vector3& direction, float& maxDistance) {
   const Vector3 unit = direction.Normalized();
-  if (!Finite(origin) || unit == Vector3::Zero() || std::isnan(maxDistance) || maxDistance < 0.0f) {
+  if (!detail::IsFinite(origin) || unit == Vector3::Zero() || std::isnan(maxDistance) || maxDistance < 0.0f) {
     Log::Warn("PhysicsWorld::{}: needs a finite origin, a non-zero direction and a distance of 0 or more", call);
     return false;
   }
@@ -88,11 +81,18 @@ bool CastArgs(std::string_view call, Vector3 origin, Vector3& direction, float& 
 
 QueryFilter Filter(LayerMask mask, QueryTriggers triggers) { return {mask, triggers == QueryTriggers::Collide}; }
 
-std::vector<BodyId> Sorted(std::vector<BodyId> ids) {
-  auto less = [](BodyId l, BodyId r) { return l.index < r.index; };
-  std::sort(ids.begin(), ids.end(), less);
+/// Bodies touching `shape` placed at `where`, each once, in id order.
+std::vector<BodyId> Overlapping(btCollisionWorld& world, btCollisionShape& shape, const btTransform& where,
+                                QueryFilter filter) {
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(where);
+  Overlaps overlaps(filter, &probe);
+  world.contactTest(&probe, overlaps);
+  std::vector<BodyId>& ids = overlaps.found;
+  std::sort(ids.begin(), ids.end(), [](BodyId l, BodyId r) { return l.index < r.index; });
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
+  return std::move(ids);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                                                 QueryTriggers triggers) const {
   if (!CastArgs("Raycast", origin, direction, maxDistance)) return std::nullopt;
   const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
-  ClosestRay ray(from, to, Filter(mask, triggers));
+  ClosestRay ray(Filter(mask, triggers), from, to);
   state_->world.rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   const BodyRecord* r = detail::RecordOf(ray.m_collisionObject);
@@ -141,7 +141,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     return std::nullopt;
   }
   const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
-  ClosestSweep sweep(from, to, Filter(mask, triggers));
+  ClosestSweep sweep(Filter(mask, triggers), from, to);
   btSphereShape sphere(radius);
   state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                 btTransform(btQuaternion::getIdentity(), to), sweep);
@@ -156,32 +156,23 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
 
 std::vector<BodyId> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                 QueryTriggers triggers) const {
-  if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
+  if (!detail::IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
     Log::Warn("PhysicsWorld::OverlapSphere: needs a finite centre and a radius of 0 or more");
     return {};
   }
   btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  Overlaps overlaps(&probe, Filter(mask, triggers));
-  state_->world.contactTest(&probe, overlaps);
-  return Sorted(std::move(overlaps.found));
+  return Overlapping(state_->world, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), Filter(mask, triggers));
 }
 
 std::vector<BodyId> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                                              QueryTriggers triggers) const {
-  if (!Finite(center) || !Finite(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 || halfExtents.z < 0) {
-    Log::Warn("PhysicsWorld::OverlapBox: needs a finite centre and half extents of 0 or more");
+  if (!detail::IsFinite(center) || !detail::IsFinite(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 ||
+      halfExtents.z < 0 || !detail::IsUsableRotation(rotation)) {
+    Log::Warn("PhysicsWorld::OverlapBox: needs a finite centre, half extents of 0 or more and a rotation");
     return {};
   }
   btBoxShape box(ToBt(halfExtents));
-  btCollisionObject probe;
-  probe.setCollisionShape(&box);
-  probe.setWorldTransform(ToBt(center, rotation));
-  Overlaps overlaps(&probe, Filter(mask, triggers));
-  state_->world.contactTest(&probe, overlaps);
-  return Sorted(std::move(overlaps.found));
+  return Overlapping(state_->world, box, ToBt(center, rotation), Filter(mask, triggers));
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// world units; smaller spheres and capsules (a collider scaled to nothing) are kept at this
+inline constexpr float kMinShapeRadius = 1e-4f;
+
 enum class ShapeType : uint8_t { None, Box, Sphere, Capsule, ConvexMesh, StaticMesh };
 enum class CapsuleAxis : uint8_t { X, Y, Z };
 

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-namespace {
-// A sphere too small to have a surface still needs one for the simulation.
-constexpr float kMinRadius = 1e-4f;
-}  // namespace
-
 void SphereCollider::SetRadius(float radius) {
   if (!(radius > 0.0f)) {
     Log::Warn("SphereCollider::SetRadius on '{}': the radius must be above zero, got {}", Name(), radius);
@@ -22,7 +17,7 @@ void SphereCollider::SetRadius(float radius) {
 
 ShapeDef SphereCollider::Geometry(Vector3 scale) const {
   const float s = std::max({scale.x, scale.y, scale.z});
-  return {.type = ShapeType::Sphere, .radius = std::max(kMinRadius, radius_ * s)};
+  return {.type = ShapeType::Sphere, .radius = std::max(kMinShapeRadius, radius_ * s)};
 }
 
 }  // namespace engine

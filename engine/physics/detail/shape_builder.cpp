@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/finite.h"
 
 namespace engine::detail {
 
@@ -13,8 +14,6 @@ namespace {
 
 // Hulls grow outward by their margin; 1 cm keeps props close to their drawn size.
 constexpr float kHullMargin = 0.01f;
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 std::unique_ptr<btCollisionShape> BuildHull(const ShapeDef& def) {
   auto hull = std::make_unique<btConvexHullShape>();
@@ -50,7 +49,7 @@ BuiltShape& BuiltShape::operator=(BuiltShape&& other) noexcept {
 }
 
 std::string ValidateShape(const ShapeDef& def) {
-  if (!Finite(def.center) || !Finite(def.size) || !std::isfinite(def.radius) || !std::isfinite(def.height))
+  if (!IsFinite(def.center) || !IsFinite(def.size) || !std::isfinite(def.radius) || !std::isfinite(def.height))
     return "centre, size, radius and height must be finite";
   switch (def.type) {
     case ShapeType::None: return {};
@@ -62,7 +61,7 @@ std::string ValidateShape(const ShapeDef& def) {
     case ShapeType::StaticMesh: break;
   }
   if (def.vertices.empty()) return "mesh has no vertices";
-  if (!std::all_of(def.vertices.begin(), def.vertices.end(), Finite)) return "mesh vertices must be finite";
+  if (!std::all_of(def.vertices.begin(), def.vertices.end(), IsFinite)) return "mesh vertices must be finite";
   if (def.type == ShapeType::ConvexMesh) return {};
   if (def.indices.empty() || def.indices.size() % 3 != 0) return "mesh indices must come in threes";
   for (uint32_t index : def.indices)
