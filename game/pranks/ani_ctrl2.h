@@ -1,0 +1,45 @@
+#pragma once
+// The trousers prank: two limbs are thrown out and swing; on a win the trousers slide down, a
+// sprite shows and the audience reacts (trigger "Action" on each of their animators).
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/pranks/swinging_prank.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class AniCtrl2 final : public SwingingPrank {
+ public:
+  /// Game seconds from the prank button to the decision.
+  static constexpr float kDecisionDelay = 1.5f;
+  /// Units per second the trousers slide down in their parent's space.
+  static constexpr float kPantsDownSpeed = 4.0f;
+  /// Local height at or below which the slide stops.
+  static constexpr float kPantsDownHeight = 0.1f;
+  /// The trigger each audience animator gets on a win.
+  static constexpr const char* kAudienceTrigger = "Action";
+
+  /// Scene data: the trousers, slid down in their parent's space; default none.
+  engine::Ref<engine::Transform> pants;
+  /// Scene data: the audience's animators; default empty.
+  std::vector<engine::Ref<engine::Animator>> audianceAnimator;
+  /// Scene data: shown when the prank wins, hidden when the component is created; default none.
+  engine::Ref<engine::GameObject> sprite;
+
+  void StartAni() override;
+  /// One limb's swing (index 0 or 1).
+  engine::Sequence RotateLimbRoutine(int index, float targetAngle, float speed);
+  /// From the next physics step on, the trousers move down until their local height is at most kPantsDownHeight.
+  engine::Sequence PantsDownRoutine();
+
+  void Awake() override;
+
+ private:
+  engine::Sequence Play();
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The gas prank: the idle gas gives way to a gas burst; on a win the pranked person turns into a
+// ragdoll. No limb moves.
+#include "engine/core/ref.h"
+#include "game/pranks/ani_parents.h"
+
+namespace game {
+
+class Other;
+
+class AniCtrl3 final : public AniParents {
+ public:
+  /// Game seconds from the prank button to the gas burst, and from the burst to the decision.
+  static constexpr float kBurstDelay = 1.5f;
+  static constexpr float kDecisionDelay = 0.5f;
+
+  /// Scene data: the idle gas, shown when the component is created and hidden by the prank; default none.
+  engine::Ref<engine::GameObject> normalGas;
+  /// Scene data: the gas burst, hidden when the component is created; default none.
+  engine::Ref<engine::GameObject> prankGas;
+  /// Scene data: the pranked person; default none.
+  engine::Ref<Other> other;
+  /// Set when the prank starts; a second StartAni does nothing.
+  bool started = false;
+
+  void StartAni() override;
+  void Awake() override;
+
+ private:
+  engine::Sequence Play();
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/pranks/ani_parents.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/trace.h"
+#include "game/pranks/detail/bone_list.h"
+#include "game/stage/main_scene.h"
+
+namespace game {
+
+void AniParents::StartAni() {
+  engine::Log::Info("prank object '{}' has the base prank only: nothing plays and no result is reported", Name());
+}
+
+void AniParents::TransferLimbs(Direction direction, bool world, const char* call) {
+  engine::Transform* posed = originalRoot.Get();
+  engine::Transform* gravity = gravityRoot.Get();
+  if (!posed || !gravity) {
+    engine::Log::Warn("{} on '{}': set both originalRoot and gravityRoot in the scene data", call, Name());
+    return;
+  }
+  std::vector<engine::Transform*> posedBones, gravityBones;
+  for (int k = 0; k < kLimbGroups; ++k) {
+    if (k >= posed->ChildCount() || k >= gravity->ChildCount()) {
+      engine::Log::Warn("{} on '{}': both rigs need limb group {} (a child of each root)", call, Name(), k);
+      continue;
+    }
+    detail::ActiveBones(*posed->Children()[size_t(k)], posedBones);
+    detail::ActiveBones(*gravity->Children()[size_t(k)], gravityBones);
+    const bool toGravity = direction == Direction::PosedToGravity;
+    const size_t copied = detail::CopyPose(toGravity ? posedBones : gravityBones, toGravity ? gravityBones : posedBones,
+                                           gravityBones.size(), world ? detail::PoseSpace::World : detail::PoseSpace::Local);
+    // A posed group shorter than its gravity group would have no bone to give; those bones keep theirs.
+    if (copied < gravityBones.size())
+      engine::Log::Warn("{} on '{}': limb group {} has {} active posed bones for {} gravity bones", call, Name(), k,
+                        posedBones.size(), gravityBones.size());
+  }
+}
+
+void AniParents::CopyLocalPoseToGravity() { TransferLimbs(Direction::PosedToGravity, false, "CopyLocalPoseToGravity"); }
+
+void AniParents::CopyWorldPoseToGravity() {
+  engine::Transform* posed = originalRoot.Get();
+  engine::Transform* gravity = gravityRoot.Get();
+  if (posed && gravity) {
+    gravity->SetPosition(posed->Position());
+    gravity->SetRotation(posed->Rotation());
+  }
+  TransferLimbs(Direction::PosedToGravity, true, "CopyWorldPoseToGravity");
+}
+
+void AniParents::ReadBackGravityPose() {
+  engine::Transform* posed = originalRoot.Get();
+  engine::Transform* gravity = gravityRoot.Get();
+  if (posed && gravity) {
+    gravity->SetLocalPosition(posed->LocalPosition());
+    gravity->SetLocalRotation(posed->LocalRotation());
+  }
+  TransferLimbs(Direction::GravityToPosed, false, "ReadBackGravityPose");
+}
+
+void AniParents::HandOverToGravityRig() {
+  CopyWorldPoseToGravity();
+  for (auto& object : originalObject)
+    if (engine::GameObject* o = object.Get()) o->SetActive(false);
+  if (engine::GameObject* rig = gravityMan.Get()) rig->SetActive(true);
+}
+
+bool AniParents::Decide() const {
+  const bool clear = isClear;
+  engine::TraceEvent("prank_decided").Bool("clear", clear).Str("prank", Type().name).Emit();
+  return clear;
+}
+
+engine::Sequence AniParents::EndPrankRoutine(bool isWin) {
+  co_await engine::WaitSeconds{kResultDelay};
+  engine::Runtime* runtime = Owner().Space().Owner();
+  engine::GameObject* controller = runtime ? runtime->FindWithTag("MainScene") : nullptr;
+  MainScene* scene = controller ? controller->GetComponent<MainScene>() : nullptr;
+  if (!scene) {
+    engine::Log::Warn("prank on '{}' found no object tagged \"MainScene\" with a MainScene to report to", Name());
+    co_return;
+  }
+  if (isWin)
+    scene->WinGame();
+  else
+    scene->LoseGame();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// Explicit registration of the pranks, the pranked person, the chair and the contact sensors for
+// scene data; app/ calls it next to the stage loop's registration.
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+/// AniParents, AniCtrl, AniCtrl2, AniCtrl3, Other, Chair, ChairCollider and FartCollider.
+void RegisterPrankComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/pranks/ani_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include "game/pranks/chair.h"
+#include "game/pranks/detail/limb_motion.h"
+#include "prank_fixture.h"
+
+namespace game::test {
+namespace {
+
+class AniCtrlTest : public PrankTest {
+ protected:
+  /// A chair prank: one target, the rigs, four limb targets around RootM, a chair on a floor, a
+  /// book on the chair and the pranked person.
+  void BuildChairStage() {
+    engine::Template& t = NewStage();
+    Target(t, "Target", {0, 3, 0});
+    engine::GameObject& floor = Part(t, "Floor", {0, -1.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    engine::GameObject& chairObject = Part(t, "Chair", {3, -0.5f, 2});
+    chairObject.AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    chairObject.AddComponent<engine::Rigidbody>();
+    auto* chair = chairObject.AddComponent<Chair>();
+    engine::GameObject& book = Part(t, "Book", {3, 0.2f, 2});
+    Other& other = Person(t, {-5, 0.5f, 2});
+
+    engine::GameObject& prankObject = Part(t, "Prank");
+    prankObject.SetTag("Ani");
+    auto* prank = prankObject.AddComponent<AniCtrl>();
+    Rigs(t, *prank);
+    prank->RootM = &Part(t, "RootM", {0, 1, 0}).GetTransform();
+    const engine::Vector3 targets[] = {{-1, 2, 0}, {1, 2, 0}, {-0.5f, 0, 0}, {0.5f, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      prank->bodyTarget.emplace_back(&Part(t, "Body" + std::to_string(i), targets[i]).GetTransform());
+      prank->cetnerTransform.emplace_back(&Part(t, "Centre" + std::to_string(i), {0, 1, 0}).GetTransform());
+    }
+    prank->chair = chair;
+    prank->other = &other;
+    prank->lagDollBook = &book.GetTransform();
+  }
+  AniCtrl& Prank() { return StagePrankAs<AniCtrl>(); }
+  engine::Vector3 At(const std::string& path) { return InStage(path).GetTransform().Position(); }
+  /// Plays until the prank button, with the target touched (clear) or not.
+  void PlayAndPress(bool clear) {
+    BuildChairStage();
+    LoadAndPlay();
+    if (clear) playScreen->collisionCount = playScreen->targetCount;
+    trace.clear();
+    PressPrank();
+  }
+};
+
+TEST_F(AniCtrlTest, FirstStepHandsOverToTheGravityRigAndPushesTheUpperLimbsAway) {
+  BuildChairStage();
+  LoadAndPlay();
+  const engine::Vector3 lower = At("Body2");
+  PressPrank();
+  EXPECT_TRUE(Prank().started);
+  EXPECT_FALSE(InStage("PosedLook").ActiveSelf());
+  EXPECT_TRUE(InStage("GravityLook").ActiveSelf());
+  EXPECT_LT((At("Gravity") - At("Posed")).Magnitude(), 1e-4f);
+  // Pushed 5 units away from RootM (0, 1, 0): (-1, 2) lies along (-1, 1).
+  const float s = 5.0f / std::sqrt(2.0f);
+  EXPECT_LT((At("Body0") - engine::Vector3{-1 - s, 2 + s, 0}).Magnitude(), 1e-4f);
+  EXPECT_LT((At("Body1") - engine::Vector3{1 + s, 2 + s, 0}).Magnitude(), 1e-4f);
+  EXPECT_EQ(At("Body2"), lower) << "only targets 0 and 1 are pushed";
+}
+
+class AniCtrlOutcomeTest : public AniCtrlTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AniCtrlOutcomeTest, DecidesAtOnePointFiveSecondsAndReportsTwoSecondsLater) {
+  const bool clear = GetParam();
+  PlayAndPress(clear);
+  ctx.Step(FramesFor(AniCtrl::kDecisionDelay) - 2);
+  EXPECT_TRUE(Events("prank_decided").empty());
+  AniParents::isClear = clear;  // a sensor event before the decision still counts
+  ctx.Step(3);
+  auto decided = Events("prank_decided");
+  ASSERT_EQ(decided.size(), 1u);
+  EXPECT_NE(decided[0]->fields.find(clear ? R"("clear":true)" : R"("clear":false)"), std::string::npos);
+  AniParents::isClear = !clear;  // read once: a later change does not matter
+
+  EXPECT_EQ(InStage("Other/RagDollMan").ActiveSelf(), clear);
+  EXPECT_EQ(InStage("Other/Idleman").ActiveSelf(), !clear);
+  EXPECT_EQ(InStage("Chair").GetComponent<engine::Rigidbody>()->UseGravity(), !clear);
+
+  ExpectAbout(StepUntil(clear ? "win" : "lose") + 1, AniParents::kResultDelay);
+  EXPECT_EQ(Events("win").size(), clear ? 1u : 0u);
+  EXPECT_EQ(Events("lose").size(), clear ? 0u : 1u);
+  EXPECT_EQ(Events("prank_decided").size(), 1u);
+}
+
+TEST_P(AniCtrlOutcomeTest, LimbsSwingInEitherOutcomeUntilEachReachesItsAngle) {
+  PlayAndPress(GetParam());
+  ctx.Step(FramesFor(AniCtrl::kDecisionDelay) + 1);
+  const engine::Vector3 before = At("Body0");
+  ctx.Step(2);
+  EXPECT_GT((At("Body0") - before).Magnitude(), 0.1f) << "the swing has begun";
+  ctx.Step(FramesFor(3.0f));
+  const float wanted[] = {-80, -80, -60, -80};
+  const float speed[] = {25, 25, 12, 15};
+  for (int i = 0; i < 4; ++i) {
+    const float angle = detail::SwingAngle(At("RootM"), At("Body" + std::to_string(i)));
+    EXPECT_TRUE(detail::SwingReached(angle, wanted[i], speed[i])) << "limb " << i << " at " << angle;
+  }
+  // Every swing step hands the posed limbs to the gravity rig.
+  EXPECT_EQ(InStage("Gravity/G0").GetTransform().LocalPosition(), InStage("Posed/G0").GetTransform().LocalPosition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clear, AniCtrlOutcomeTest, ::testing::Bool());
+
+TEST_F(AniCtrlTest, WinBlastsTheChairAwayWithTheBookOnIt) {
+  PlayAndPress(true);
+  ctx.Step(FramesFor(AniCtrl::kDecisionDelay) + 1);
+  engine::Transform& chair = InStage("Chair").GetTransform();
+  engine::Transform* book = chair.Find("Book");
+  ASSERT_NE(book, nullptr) << "the book rides on the chair";
+  const engine::Vector3 chairStart = chair.Position(), bookStart = book->Position();
+  ctx.Step(20);
+  const engine::Vector3 flown = chair.Position() - chairStart;
+  EXPECT_GT(flown.Magnitude(), 1.0f);
+  EXPECT_LT((book->Position() - bookStart - flown).Magnitude(), 0.3f) << "the book keeps its place on the chair";
+  const float heightAfter = chair.Position().y;
+  ctx.Step(30);
+  EXPECT_GT(chair.Position().y, heightAfter) << "no gravity: it does not fall back";
+}
+
+TEST_F(AniCtrlTest, SecondStartDoesNothing) {
+  PlayAndPress(true);
+  ctx.Step(5);
+  const engine::Vector3 pushed = At("Body0");
+  Prank().StartAni();
+  EXPECT_EQ(At("Body0"), pushed) << "no second push";
+  ctx.Step(FramesFor(AniCtrl::kDecisionDelay + AniParents::kResultDelay) + 5);
+  EXPECT_EQ(Events("prank_decided").size(), 1u);
+  EXPECT_EQ(Events("win").size(), 1u);
+}
+
+TEST_F(AniCtrlTest, ReloadingTheStageBeforeTheDecisionReportsNothing) {
+  PlayAndPress(true);
+  ctx.Step(10);
+  scene->LoadStage({});
+  ctx.Step(FramesFor(AniCtrl::kDecisionDelay + AniParents::kResultDelay) + 5);
+  EXPECT_TRUE(Events("prank_decided").empty());
+  EXPECT_FALSE(MainScene::endGame);
+}
+
+}  // namespace
+}  // namespace game::test
