@@ -67,6 +67,15 @@ const SoundPool::Slot* SoundPool::Find(SoundStreamId stream) const {
 
 bool SoundPool::SlotPlaying(size_t slot) const { return slots_[slot].active && device_.IsPlaying(Channel(slot)); }
 
+void SoundPool::ApplyVolume(size_t slot, float left, float right) {
+  Slot& s = slots_[slot];
+  // One-shots mostly repeat the volumes of the last sound on the stream; skip the device then.
+  if (s.left == left && s.right == right) return;
+  device_.SetVolume(Channel(slot), left, right);
+  s.left = left;
+  s.right = right;
+}
+
 int SoundPool::SoundForRate(File& file, float rate) {
   const int key = static_cast<int>(rate * 100.0f + 0.5f);
   if (key == 100) return file.sound;
@@ -119,7 +128,7 @@ SoundStreamId SoundPool::Play(SoundFileId fileId, const SoundPlayDef& play) {
   slot.active = false;
   ++slot.generation;
   const int channel = Channel(chosen);
-  device_.SetVolume(channel, left, right);
+  ApplyVolume(chosen, left, right);
   if (!device_.Play(channel, sound, play.repetitions < -1 ? -1 : play.repetitions)) return {};
   slot.active = true;
   slot.priority = play.priority;
@@ -134,7 +143,7 @@ SoundStreamId SoundPool::Play(SoundFileId fileId, const SoundPlayDef& play) {
 void SoundPool::SetVolume(SoundStreamId stream, float left, float right) {
   if (!Find(stream)) return;
   const float l = CheckedVolume(left, "left");
-  device_.SetVolume(Channel(stream.index - 1), l, right == kSameAsLeft ? l : CheckedVolume(right, "right"));
+  ApplyVolume(stream.index - 1, l, right == kSameAsLeft ? l : CheckedVolume(right, "right"));
 }
 
 bool SoundPool::IsPlaying(SoundStreamId stream) const {

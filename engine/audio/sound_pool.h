@@ -87,12 +87,16 @@ class SoundPool {
     int priority = 0;
     uint64_t order = 0;
     SoundFileId file;
+    /// Volumes last given to the device for this stream's channel; -1 before any.
+    float left = -1.0f;
+    float right = -1.0f;
   };
   bool Usable(const char* call) const;
   /// The slot of a stream that is still the latest start on it, else null.
   const Slot* Find(SoundStreamId stream) const;
   int Channel(size_t slot) const { return firstChannel_ + static_cast<int>(slot); }
   bool SlotPlaying(size_t slot) const;
+  void ApplyVolume(size_t slot, float left, float right);
   int SoundForRate(File& file, float rate);
   void FreeFile(File& file);
 
