@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -15,7 +16,6 @@ namespace game::detail {
 namespace {
 // A point that cannot be projected (no camera, behind it) is written as null.
 std::string ScreenJson(bool ok, engine::Vector2 p) { return ok ? fmt::format("[{},{}]", p.x, p.y) : "null"; }
-}  // namespace
 
 std::string KnobsJson() {
   std::string out = "[";
@@ -44,6 +44,8 @@ std::string TargetsJson() {
   }
   return out + "]";
 }
+
+}  // namespace
 
 void TraceStageLoaded(int index, int total, std::string_view templateName) {
   if (!engine::Trace::Enabled()) return;
