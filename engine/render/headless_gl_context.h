@@ -6,10 +6,15 @@
 
 namespace engine {
 
+enum class GlFlavor {
+  Es3,            ///< OpenGL ES 3.0, what phones and the game use
+  DesktopCore33,  ///< desktop OpenGL 3.3 core, the fallback of desktops without ES
+};
+
 class HeadlessGlContext {
  public:
-  /// Null with the reason in error when no EGL display gives an ES 3 context.
-  static std::unique_ptr<HeadlessGlContext> Create(std::string* error = nullptr);
+  /// Null with the reason in error when no EGL display gives such a context.
+  static std::unique_ptr<HeadlessGlContext> Create(std::string* error = nullptr, GlFlavor flavor = GlFlavor::Es3);
   ~HeadlessGlContext();
   HeadlessGlContext(const HeadlessGlContext&) = delete;
   HeadlessGlContext& operator=(const HeadlessGlContext&) = delete;

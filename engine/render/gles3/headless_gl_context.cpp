@@ -28,14 +28,15 @@ struct HeadlessGlContext::Impl {
   }
 
   // Brings up an ES 3 context on one display; false leaves the display terminated.
-  bool Start(EGLDisplay d, bool surfaceless, std::string& why) {
+  bool Start(EGLDisplay d, bool surfaceless, GlFlavor flavor, std::string& why) {
+    const bool es = flavor == GlFlavor::Es3;
     EGLint major = 0, minor = 0;
     if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) {
       why = "no EGL display";
       return false;
     }
     display = d;
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT,
                                     EGL_SURFACE_TYPE,    surfaceless ? 0 : EGL_PBUFFER_BIT,
                                     EGL_RED_SIZE,        8,
                                     EGL_GREEN_SIZE,      8,
@@ -44,12 +45,15 @@ struct HeadlessGlContext::Impl {
                                     EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglChooseConfig(d, configAttribs, &config, 1, &count) || count == 0) {
-      why = "no EGL config for OpenGL ES 3";
+    if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API) ||
+        !eglChooseConfig(d, configAttribs, &config, 1, &count) || count == 0) {
+      why = es ? "no EGL config for OpenGL ES 3" : "no EGL config for desktop OpenGL";
       return false;
     }
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    context = eglCreateContext(d, config, EGL_NO_CONTEXT, contextAttribs);
+    const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    const EGLint coreAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                  EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    context = eglCreateContext(d, config, EGL_NO_CONTEXT, es ? esAttribs : coreAttribs);
     if (context == EGL_NO_CONTEXT) {
       why = fmt::format("eglCreateContext failed (0x{:x})", eglGetError());
       return false;
@@ -71,18 +75,21 @@ struct HeadlessGlContext::Impl {
   }
 };
 
-std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error) {
+std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error, GlFlavor flavor) {
   auto impl = std::make_unique<Impl>();
   std::string why;
   // Mesa's surfaceless platform needs no display server at all; a default display is the fallback.
   if (epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless") &&
-      impl->Start(eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr), true, why))
+      impl->Start(eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr), true, flavor,
+                  why))
     return std::unique_ptr<HeadlessGlContext>(new HeadlessGlContext(std::move(impl)));
   impl->Release();
   std::string firstWhy = why.empty() ? "EGL_MESA_platform_surfaceless missing" : why;
-  if (impl->Start(eglGetDisplay(EGL_DEFAULT_DISPLAY), false, why))
+  if (impl->Start(eglGetDisplay(EGL_DEFAULT_DISPLAY), false, flavor, why))
     return std::unique_ptr<HeadlessGlContext>(new HeadlessGlContext(std::move(impl)));
-  if (error) *error = fmt::format("no headless OpenGL ES 3 context: surfaceless: {}; default display: {}", firstWhy, why);
+  if (error)
+    *error = fmt::format("no headless {} context: surfaceless: {}; default display: {}",
+                         flavor == GlFlavor::Es3 ? "OpenGL ES 3" : "OpenGL 3.3 core", firstWhy, why);
   return nullptr;
 }
 

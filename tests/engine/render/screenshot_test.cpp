@@ -10,6 +10,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/gles3/gles3_backend.h"
+#include "engine/render/headless_gl_context.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer_setup.h"
@@ -42,6 +44,33 @@ bool Matches(const ImageDiff& d, int64_t pixels, Tolerance t = {}) {
          d.meanChannelDelta <= t.maxMean;
 }
 
+RenderView View(Vector3 position, Vector3 euler) {
+  Quaternion r = Quaternion::Euler(euler);
+  return {.viewProjection = MakeViewProjection(position, r, 50, float(kWidth) / kHeight, 0.1f, 50),
+          .position = position,
+          .rotation = r};
+}
+
+// A rounded box and a ball on a pale ground; resources live for this frame only.
+void DrawLitSceneOn(RenderServer& s, Color boxColor) {
+  MeshId plane = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Plane, .size = {14, 1, 14}}));
+  MeshId box = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::RoundedBox, .size = {1.3f, 1.3f, 1.3f},
+                                          .cornerRadius = 0.18f}));
+  MeshId sphere = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Sphere, .segments = 48}));
+  MaterialId ground = s.CreateMaterial({.color = Color::FromBytes(244, 226, 198), .smoothness = 0.1f});
+  MaterialId mint = s.CreateMaterial({.color = Color::FromBytes(120, 214, 180), .smoothness = 0.6f});
+  MaterialId coral = s.CreateMaterial({.color = boxColor, .smoothness = 0.45f});
+  s.BeginFrame(View({0, 2.6f, -6.0f}, {20, 0, 0}));
+  s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
+  s.DrawMesh({.mesh = box,
+              .material = coral,
+              .localToWorld = Matrix4x4::TRS({-0.35f, 0.65f, 0.2f}, Quaternion::Euler(0, 35, 0), Vector3::One())});
+  s.DrawMesh({.mesh = sphere, .material = mint, .localToWorld = Matrix4x4::TRS({0.9f, 0.45f, -1.0f}, {}, {0.9f, 0.9f, 0.9f})});
+  s.EndFrame();
+  for (MaterialId m : {ground, mint, coral}) s.DestroyMaterial(m);
+  for (MeshId m : {plane, box, sphere}) s.DestroyMesh(m);
+}
+
 class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -57,31 +86,9 @@ class Screenshot : public ::testing::Test {
   }
   void SetUp() override { ASSERT_NE(server_, nullptr); }
 
-  static RenderView View(Vector3 position, Vector3 euler) {
-    Quaternion r = Quaternion::Euler(euler);
-    return {.viewProjection = MakeViewProjection(position, r, 50, float(kWidth) / kHeight, 0.1f, 50),
-            .position = position,
-            .rotation = r};
-  }
 
-  void DrawLitScene(Color boxColor) {
-    RenderServer& s = *server_;
-    static MeshId plane = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Plane, .size = {14, 1, 14}}));
-    static MeshId box = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::RoundedBox, .size = {1.3f, 1.3f, 1.3f},
-                                                    .cornerRadius = 0.18f}));
-    static MeshId sphere = s.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Sphere, .segments = 48}));
-    static MaterialId ground = s.CreateMaterial({.color = Color::FromBytes(244, 226, 198), .smoothness = 0.1f});
-    static MaterialId mint = s.CreateMaterial({.color = Color::FromBytes(120, 214, 180), .smoothness = 0.6f});
-    MaterialId coral = s.CreateMaterial({.color = boxColor, .smoothness = 0.45f});
-    s.BeginFrame(View({0, 2.6f, -6.0f}, {20, 0, 0}));
-    s.DrawMesh({.mesh = plane, .material = ground, .castShadows = false});
-    s.DrawMesh({.mesh = box,
-                .material = coral,
-                .localToWorld = Matrix4x4::TRS({-0.35f, 0.65f, 0.2f}, Quaternion::Euler(0, 35, 0), Vector3::One())});
-    s.DrawMesh({.mesh = sphere, .material = mint, .localToWorld = Matrix4x4::TRS({0.9f, 0.45f, -1.0f}, {}, {0.9f, 0.9f, 0.9f})});
-    s.EndFrame();
-    s.DestroyMaterial(coral);
-  }
+
+  void DrawLitScene(Color boxColor) { DrawLitSceneOn(*server_, boxColor); }
 
   static void AddRect(UIMesh& mesh, Rect r, Color32 c) {
     mesh.AddQuad({UIVertex{{r.XMin(), r.YMax(), 0}, {}, c}, UIVertex{{r.XMax(), r.YMax(), 0}, {}, c},
@@ -130,6 +137,24 @@ RenderServer* Screenshot::server_ = nullptr;
 TEST_F(Screenshot, LitBoxOnAPlane) {
   DrawLitScene(Color::FromBytes(255, 128, 112));
   ExpectMatchesReference("lit_box_on_plane");
+}
+
+// The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
+TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
+  std::string error;
+  auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
+  ASSERT_NE(context, nullptr) << error;
+  auto backend = CreateGles3Backend({}, &error);
+  ASSERT_NE(backend, nullptr) << error;
+  EXPECT_NE(backend->Description().find("Core"), std::string::npos) << backend->Description();
+  RenderServer server(std::move(backend), {.width = kWidth, .height = kHeight});
+  DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
+  Image actual;
+  ASSERT_TRUE(server.ReadPixels(actual));
+  ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ASSERT_TRUE(expected.Ok()) << expected.error;
+  ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
+  EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
 }
 
 TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
