@@ -221,7 +221,13 @@ class FileBuilder final : public ReadContext {
         ok = FieldCodec<Vector2>::Read(v, *target, *this);
       if (ok) Pop();
     });
-    if (ok) t.SetRectData(data);
+    if (ok) {
+      // Without an explicit anchored position, a "position" given beside the rect is kept.
+      bool keepPosition = !t.HasRect() && value.Find("anchoredPosition").IsMissing();
+      Vector3 position = t.LocalPosition();
+      t.SetRectData(data);
+      if (keepPosition) t.SetLocalPosition(position);
+    }
     return ok;
   }
 

@@ -12,6 +12,8 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
+  // A layout rect keeps its anchored position in step, so the next layout keeps the new place.
+  if (rect_) rect_->anchoredPosition = Vector2{p.x, p.y} - AnchorReference();
   Touch();
 }
 
@@ -146,6 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_.OnReparented();
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+    if (rect_) rect_->anchoredPosition = Vector2{localPosition_.x, localPosition_.y} - AnchorReference();
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * worldRot).Normalized() : worldRot;
     localScale_ = parent_ ? SafeDivide(worldScale, parent_->LossyScale()) : worldScale;
   }
@@ -285,19 +288,20 @@ Rect Transform::ComputedRect() const {
   return {-rect_->pivot.x * size.x, -rect_->pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 Transform::AnchorReference() const {
+  // A root rect (a canvas) has no parent rect: its anchored position is its local x,y.
+  if (!rect_ || !parent_ || !parent_->rect_) return {};
+  Rect p = parent_->ComputedRect();
+  Vector2 aMin = p.Min() + Vector2::Scale(rect_->anchorMin, p.Size());
+  Vector2 aMax = p.Min() + Vector2::Scale(rect_->anchorMax, p.Size());
+  return aMin + Vector2::Scale(aMax - aMin, rect_->pivot);
+}
+
 void Transform::ApplyLayout() {
-  if (rect_ && parent_ && parent_->rect_) {
-    Rect p = parent_->ComputedRect();
-    Vector2 aMin = p.Min() + Vector2::Scale(rect_->anchorMin, p.Size());
-    Vector2 aMax = p.Min() + Vector2::Scale(rect_->anchorMax, p.Size());
-    Vector2 ref = aMin + Vector2::Scale(aMax - aMin, rect_->pivot);
-    Vector2 xy = ref + rect_->anchoredPosition;
+  if (rect_) {
+    Vector2 xy = AnchorReference() + rect_->anchoredPosition;
     localPosition_.x = xy.x;
     localPosition_.y = xy.y;
-  } else if (rect_) {
-    // A root rect (a canvas) is placed by its owner; its anchored position is its local x,y.
-    localPosition_.x = rect_->anchoredPosition.x;
-    localPosition_.y = rect_->anchoredPosition.y;
   }
   Touch();
   for (Transform* c : children_)

@@ -105,6 +105,8 @@ class Transform final : public Object {
   /// The rect in this transform's own space (pivot at the origin); zero rect without a layout rect.
   Rect ComputedRect() const;
   /// Re-derives local x,y from the layout rect and the parent rect, then does the same for children.
+  /// Setting a position (local or world, or re-parenting keeping the world placement) updates the
+  /// anchored position instead, so both always agree.
   void ApplyLayout();
 
   /// Grows whenever this transform's placement or parent changes; plus the parents', it tells
@@ -118,6 +120,8 @@ class Transform final : public Object {
   void Touch() { ++version_; }
   void DetachFromParent();
   Rect ParentRect() const;
+  /// Where the pivot sits with a zero anchored position, in the parent's space.
+  Vector2 AnchorReference() const;
 
   GameObject& owner_;
   Vector3 localPosition_;

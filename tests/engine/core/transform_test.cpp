@@ -139,6 +139,24 @@ TEST_F(Transforms, LayoutFollowsParentResizeAndOffsetsRoundTrip) {
   EXPECT_EQ(child.OffsetMax(), omax) << "moving one edge keeps the other";
 }
 
+TEST_F(Transforms, SettingAPositionOnALayoutRectSurvivesTheNextLayout) {
+  Transform& parent = ctx.Spawn("p").GetTransform();
+  parent.SetRectData({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+  Transform& child = ctx.Spawn("c", &parent).GetTransform();
+  child.SetRectData({{0, 0}, {0, 0}, {0.5f, 0.5f}, {10, 10}, {20, 20}});
+  child.SetPosition({5, 6, 0});
+  EXPECT_EQ(child.RectData()->anchoredPosition, Vector2(105, 56)) << "measured from the lower-left anchor";
+  parent.SetSizeDelta({200, 100});  // a layout pass
+  EXPECT_NEAR(child.Position().x, 5, 1e-4f);
+  EXPECT_NEAR(child.Position().y, 6, 1e-4f);
+  Transform& other = ctx.Spawn("o").GetTransform();
+  other.SetLocalPosition({50, 60, 0});
+  child.SetParent(&other, true);
+  EXPECT_NEAR(child.Position().x, 5, 1e-4f) << "no parent rect: anchored position is the local position";
+  child.ApplyLayout();
+  EXPECT_NEAR(child.Position().x, 5, 1e-4f);
+}
+
 TEST_F(Transforms, WorldVersionChangesWithAnyAncestor) {
   Transform& a = ctx.Spawn("a").GetTransform();
   Transform& b = ctx.Spawn("b", &a).GetTransform();
