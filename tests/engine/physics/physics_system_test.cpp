@@ -2,6 +2,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -188,6 +189,43 @@ TEST_F(PhysicsScene, StepRunsAfterFixedUpdateAndBeforeSequencesWaitingForIt) {
   v.GetTransform().SetPosition({0, 0, 0});
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "TriggerEnter", "sequence"}));
+}
+
+/// Drops a pile of balls and boxes through components and hashes every transform bit.
+uint64_t RunPile() {
+  EngineTestContext ctx;
+  PhysicsSystem physics(ctx.Rt());
+  GameObject& ground = ctx.Spawn("Ground");
+  ground.GetTransform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+  std::vector<GameObject*> pile;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& o = ctx.Spawn("Piece");
+    o.GetTransform().SetPosition({0.13f * static_cast<float>(i % 3), 0.6f + 0.55f * static_cast<float>(i), 0.07f * static_cast<float>(i % 2)});
+    if (i % 2)
+      o.AddComponent<SphereCollider>()->SetRadius(0.25f);
+    else
+      o.AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    o.AddComponent<Rigidbody>();
+    pile.push_back(&o);
+  }
+  ctx.Step(240);
+  uint64_t h = 1469598103934665603ull;
+  for (GameObject* o : pile) {
+    const Vector3 p = o->GetTransform().Position();
+    const Quaternion q = o->GetTransform().Rotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+      uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      h = (h ^ bits) * 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+TEST(PhysicsSystemDeterminism, TwoRunsOfTheSameSceneEndBitForBitTheSame) {
+  RegisterPhysicsComponents(ComponentRegistry::Instance());
+  EXPECT_EQ(RunPile(), RunPile());
 }
 
 TEST_F(PhysicsScene, DestroyingTheSystemLeavesComponentsHarmless) {
