@@ -52,16 +52,15 @@ void WebClient::Poll() {
 }
 
 bool WebClient::WaitFor(WebRequestId id, double seconds) {
-  const auto start = std::chrono::steady_clock::now();
-  const auto deadline = start + std::chrono::duration<double>(seconds);
-  // Local answers take a few hundred microseconds: checking that long beats a sleep and wake-up.
-  const auto spinUntil = start + std::chrono::microseconds(500);
+  // Sleeping until the worker reports beats spinning: a spinning caller takes the core the worker
+  // needs when the machine is busy.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
     Poll();
     if (IsDone(id)) return true;
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) return false;
-    if (now >= spinUntil) worker_->WaitForOutcome(std::chrono::duration<double>(deadline - now).count());
+    worker_->WaitForOutcome(std::chrono::duration<double>(deadline - now).count());
   }
 }
 

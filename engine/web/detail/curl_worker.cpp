@@ -88,7 +88,6 @@ void CurlWorker::Submit(WebJob job) {
   {
     std::lock_guard lock(mutex_);
     submitted_.push_back(std::move(job));
-    pending_ = true;
   }
   curl_multi_wakeup(multi_);
 }
@@ -97,7 +96,6 @@ void CurlWorker::Abort(WebRequestId id) {
   {
     std::lock_guard lock(mutex_);
     aborted_.push_back(id);
-    pending_ = true;
   }
   curl_multi_wakeup(multi_);
 }
@@ -201,7 +199,6 @@ void CurlWorker::Run() {
       if (stop_) return;
       jobs.swap(submitted_);
       aborts.swap(aborted_);
-      pending_ = false;
     }
     for (WebJob& job : jobs) StartTransfer(std::move(job));
     for (WebRequestId id : aborts) {
@@ -224,14 +221,6 @@ void CurlWorker::Run() {
       Finish(**it, result);
       Recycle(easy);
       transfers_.erase(it);
-    }
-    if (transfers_.empty()) {
-      // Callers often send the next request right after taking an answer; a short look saves
-      // the sleep and wake-up of the poll below.
-      const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-      while (!pending_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
-      if (pending_) continue;
     }
     curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }

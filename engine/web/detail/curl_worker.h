@@ -43,8 +43,6 @@ class CurlWorker {
   std::vector<WebRequestId> aborted_;
   std::vector<WebOutcome> outcomes_;
   bool stop_ = false;
-  /// Set with every submit or abort, so the worker can look without taking the lock.
-  std::atomic<bool> pending_{false};
   std::atomic<bool> outcomeWaiting_{false};
   std::atomic<uint64_t> startedThrough_{0};
   std::vector<std::unique_ptr<Transfer>> transfers_;
