@@ -166,9 +166,12 @@ int RunGame(const Options& o) {
 
   // [frame loop]
   engine::InputState input;
-  ui.SetPointerSource([&input] {
+  // A desktop mouse stays on the screen between presses (hover highlights); scripted and
+  // headless input behaves like a finger.
+  const bool hovering = window != nullptr;
+  ui.SetPointerSource([&input, hovering] {
     return engine::PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
-                                input.PointerUpThisFrame(), false};
+                                input.PointerUpThisFrame(), hovering};
   });
   engine::InputScriptPlayer player(std::move(script));
   engine::InputRecorder recorder;
