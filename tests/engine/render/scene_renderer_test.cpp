@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_render_backend.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,28 @@ TEST_F(SceneRendererTest, ParticleSystemPlaysAtItsObjectAndAgesWithGameTime) {
   EXPECT_EQ(ps->Emitter().Particles()[0].position, (Vector3{2, 3, 0}));
   EXPECT_GT(ps->Emitter().Particles()[0].age, 0.0f);
   EXPECT_EQ(server_.LastFramePacket().worldBatches.size(), 1u);
+}
+
+TEST_F(SceneRendererTest, SpriteRendererSizesItsQuadByPixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::make_shared<Texture>(64, 32);
+  sprite->rect = {0, 0, 64, 32};
+  sprite->pixelsPerUnit = 32;
+  sprite->pivot = {0, 0};
+  GameObject& go = runtime_.CreateObject("Badge");
+  go.GetTransform().SetPosition({1, 1, 0});
+  SpriteRenderer* r = go.AddComponent<SpriteRenderer>();
+  r->sprite = sprite;
+  GameObject& empty = runtime_.CreateObject("NoSprite");
+  empty.AddComponent<SpriteRenderer>();
+  Step();
+  const FramePacket& p = server_.LastFramePacket();
+  ASSERT_EQ(p.worldBatches.size(), 1u);
+  ASSERT_EQ(p.worldBatches[0].indexCount, 6u);
+  Aabb box;
+  for (uint32_t i = 0; i < 6; ++i) box.Encapsulate(p.vertices[p.indices[p.worldBatches[0].firstIndex + i]].position);
+  EXPECT_EQ(box.min, (Vector3{1, 1, 0}));
+  EXPECT_EQ(box.max, (Vector3{3, 2, 0}));
 }
 
 TEST_F(SceneRendererTest, WithoutACameraOnlyOverlaysDraw) {
