@@ -1,7 +1,8 @@
 #pragma once
 // Draws the running scene each frame from its components: the main camera, the first Light, every
 // MeshRenderer with its MeshFilter, SpriteRenderers, ParticleSystems, then the UI's canvases. It
-// runs in the runtime's render hook; create it after the UISystem so the canvases are rebuilt first.
+// runs in the runtime's render hook; create it after the UISystem so the canvases are rebuilt first,
+// and destroy it before the runtime and the server.
 #include <functional>
 #include <memory>
 #include <string>
