@@ -220,12 +220,17 @@ int RunGame(const Options& o) {
     }
   }
   prefs.Save();
+  // A screenshot that was asked for and not written fails the run: it must never look like success.
+  int exitCode = 0;
   if (sceneRenderer)
-    for (const std::string& shotError : sceneRenderer->ScreenshotErrors()) engine::Log::Error("{}", shotError);
+    for (const std::string& shotError : sceneRenderer->ScreenshotErrors()) {
+      engine::Log::Error("{}", shotError);
+      exitCode = 1;
+    }
   std::string error;
   if (!o.record.empty() && !recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
   engine::TraceEvent("run_end").Int("frames", static_cast<long long>(runtime.Time().frameCount)).Str("reason", endReason).Emit();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace app
