@@ -1,13 +1,13 @@
 #include "app/game_app.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_device.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -27,6 +27,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
+#include "engine/web/web_client.h"
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
@@ -63,13 +64,6 @@ void RegisterEverything() {
 int StageCount(engine::Runtime& runtime) {
   const auto* scene = runtime.FindObjectOfType<game::MainScene>(true);
   return scene ? static_cast<int>(scene->stages.size()) : 0;
-}
-
-std::optional<engine::Reachability> ParseReachability(const std::string& text) {
-  if (text == "none") return engine::Reachability::NotReachable;
-  if (text == "carrier") return engine::Reachability::ViaCarrier;
-  if (text == "local") return engine::Reachability::ViaLocalNetwork;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -123,10 +117,24 @@ int RunGame(const Options& o) {
   engine::PhysicsSystem physics(runtime);
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
 
-  // Headless runs make no sound: the dummy driver keeps the mixer's state without an output.
-  if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
-  auto audioDevice = engine::OpenAudioDevice();
+  // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
+  engine::NullAudioDevice* silent = nullptr;
+  std::unique_ptr<engine::AudioDevice> audioDevice;
+  if (o.headless) {
+    auto null = std::make_unique<engine::NullAudioDevice>();
+    silent = null.get();
+    audioDevice = std::move(null);
+  } else {
+    audioDevice = engine::OpenAudioDevice();
+  }
   engine::AudioSystem audio(*audioDevice);
+  engine::WebClient web;
+  runtime.AddHook(engine::FramePhase::Input, [&web] { web.Poll(); });
+  if (o.headless)
+    runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent] {
+      services.clock.AdvanceGameTime(engine::Time::DeltaTime());
+      silent->Advance(engine::Time::DeltaTime());
+    });
 
   // [output] no GL at all for a headless run without screenshots.
   std::unique_ptr<engine::Window> window;
@@ -197,7 +205,7 @@ int RunGame(const Options& o) {
     engine::InputScriptPlayer::Frame scripted = player.Step(frame, resolve);
     for (const std::string& message : scripted.errors)
       engine::TraceEvent("input_error").Str("message", message).Emit();
-    if (scripted.network) services.network.SetOverride(ParseReachability(*scripted.network));
+    if (scripted.network) services.network.SetOverride(engine::ParseReachability(*scripted.network));
     for (const engine::WindowEvent& e : scripted.events) {
       if (e.type == engine::WindowEventType::Quit) {
         quit = true;

@@ -36,10 +36,13 @@ function(prankpose_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   prankpose_apply_settings(${name})
+  # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
+  # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+    env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PRANKPOSE_SOURCE_ROOT}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT "PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

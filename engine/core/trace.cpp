@@ -51,12 +51,14 @@ void TraceEvent::Key(std::string_view key) {
 }
 
 TraceEvent& TraceEvent::Int(std::string_view key, long long value) {
+  if (!enabled_) return *this;
   Key(key);
   fields_ += std::to_string(value);
   return *this;
 }
 
 TraceEvent& TraceEvent::Num(std::string_view key, double value) {
+  if (!enabled_) return *this;
   Key(key);
   if (!std::isfinite(value)) {
     fields_ += "null";  // JSON has no NaN or infinity
@@ -69,24 +71,28 @@ TraceEvent& TraceEvent::Num(std::string_view key, double value) {
 }
 
 TraceEvent& TraceEvent::Bool(std::string_view key, bool value) {
+  if (!enabled_) return *this;
   Key(key);
   fields_ += value ? "true" : "false";
   return *this;
 }
 
 TraceEvent& TraceEvent::Str(std::string_view key, std::string_view value) {
+  if (!enabled_) return *this;
   Key(key);
   fields_ += Trace::Quote(value);
   return *this;
 }
 
 TraceEvent& TraceEvent::Raw(std::string_view key, std::string_view json) {
+  if (!enabled_) return *this;
   Key(key);
   fields_ += json;
   return *this;
 }
 
 void TraceEvent::Emit() {
+  if (!enabled_) return;
   if (auto& sink = Sink()) sink(name_, fields_);
 }
 

@@ -20,7 +20,10 @@ std::string Quote(std::string_view text);
 /// Builder for one trace event: `TraceEvent("sound").Str("name", n).Str("action", "play").Emit();`
 class TraceEvent {
  public:
-  explicit TraceEvent(std::string_view name) : name_(name) {}
+  /// Without a sink every call below returns at once, so tracing costs nothing when off.
+  explicit TraceEvent(std::string_view name) : enabled_(Trace::Enabled()) {
+    if (enabled_) name_ = name;
+  }
   TraceEvent& Int(std::string_view key, long long value);
   TraceEvent& Num(std::string_view key, double value);
   TraceEvent& Bool(std::string_view key, bool value);
@@ -31,6 +34,7 @@ class TraceEvent {
 
  private:
   void Key(std::string_view key);
+  bool enabled_;
   std::string name_;
   std::string fields_;
 };
