@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/pranks/chair.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "prank_fixture.h"
@@ -144,6 +146,42 @@ TEST_F(AniCtrlTest, ReloadingTheStageBeforeTheDecisionReportsNothing) {
   ctx.Step(FramesFor(AniCtrl::kDecisionDelay + AniParents::kResultDelay) + 5);
   EXPECT_TRUE(Events("prank_decided").empty());
   EXPECT_FALSE(MainScene::endGame);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+/// One whole winning chair prank in a fresh engine, hashed over every transform's placement.
+class ChairPrankRun final : public AniCtrlTest {
+ public:
+  uint64_t Run() {
+    PlayAndPress(true);
+    ctx.Step(FramesFor(AniCtrl::kDecisionDelay + AniParents::kResultDelay) + 10);
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](float f) {
+      uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ull;
+    };
+    for (const auto& object : ctx.Rt().Scene().Objects()) {
+      const engine::Vector3 p = object->GetTransform().Position();
+      const engine::Quaternion q = object->GetTransform().Rotation();
+      for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+    }
+    return hash;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+TEST(ChairPrankDeterminism, TwoRunsLeaveEveryTransformTheSame) {
+  const uint64_t first = ChairPrankRun().Run();
+  const uint64_t second = ChairPrankRun().Run();
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace
