@@ -3,60 +3,12 @@
 // without stretching a bone or sinking a limb into the floor.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/core/assets.h"
-#include "engine/core/template.h"
-#include "engine/ik/register_ik_components.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/render_registration.h"
-#include "engine/ui/ui_registration.h"
-#include "game/posing/register_posing_components.h"
-#include "tests/game/posing/posing_fixture.h"
+#include "tests/game/posing/character_rig_fixture.h"
 
 namespace game::test {
 namespace {
 
 using engine::Vector3;
-
-class CharacterRigTest : public PosingTest {
- protected:
-  CharacterRigTest() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterUiComponents(registry);
-    engine::RegisterPhysicsComponents(registry);
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterIkComponents(registry);
-    RegisterPosingComponents(registry);
-    engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-    engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    engine::Assets::Instance().SetRoot(std::filesystem::path(source ? source : ".") / "data");
-    engine::LoadError error;
-    const engine::Template* rig = engine::Assets::Instance().LoadTemplate("rig/character.json", error);
-    EXPECT_NE(rig, nullptr) << error.ToString();
-    if (rig) character = ctx.Rt().Instantiate(*rig, &stage->GetTransform());
-    stage->SetActive(true);
-    ctx.Step();
-  }
-
-  engine::GameObject& Part(std::string_view path) const {
-    engine::Transform* t = character->GetTransform().Find(path);
-    EXPECT_NE(t, nullptr) << path;
-    return t->Owner();
-  }
-  Vector3 At(std::string_view path) const { return Part(path).GetTransform().Position(); }
-  /// Presses the knob of `handle`, drags it by `by` over `frames` frames and releases it.
-  void DragKnob(std::string_view handle, Vector3 by, int frames = 20) {
-    const Vector3 from = At(std::string("Knobs/") + std::string(handle) + "/Knob");
-    Down(from);
-    for (int i = 1; i <= frames; ++i) MoveTo(from + by * (float(i) / float(frames)));
-    Up();
-  }
-
-  engine::GameObject* character = nullptr;
-};
 
 constexpr const char* kArmL = "Hips/Waist/Spine/Chest/ShoulderL";
 
