@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
 #include "game/pranks/detail/bone_list.h"
+#include "game/pranks/detail/rig_bodies.h"
 #include "game/stage/main_scene.h"
 
 namespace game {
@@ -64,6 +65,7 @@ void AniParents::HandOverToGravityRig() {
   for (auto& object : originalObject)
     if (engine::GameObject* o = object.Get()) o->SetActive(false);
   if (engine::GameObject* rig = gravityMan.Get()) rig->SetActive(true);
+  if (engine::Transform* gravity = gravityRoot.Get()) detail::FreeBodies(*gravity);
 }
 
 bool AniParents::Decide() const {

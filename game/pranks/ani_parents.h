@@ -50,7 +50,8 @@ class AniParents : public StagePrank {
   virtual void ReadBackGravityPose();
 
   /// The first step shared by the pranks: the gravity rig takes the world pose, the posed
-  /// character's objects are hidden and the gravity rig is shown.
+  /// character's objects are hidden, the gravity rig is shown and its bodies (kinematic while
+  /// the rig waits) are handed to physics.
   void HandOverToGravityRig();
   /// Reads the clear flag for the decision (and records it in the trace as `prank_decided`).
   bool Decide() const;

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "game/pranks/detail/bone_list.h"
+#include "game/pranks/detail/rig_bodies.h"
 
 namespace game {
 
@@ -25,9 +26,7 @@ void Other::ChangeRagDoll() {
   if (engine::GameObject* o = Idleman.Get()) o->SetActive(false);
   if (engine::GameObject* o = ragDollMan.Get()) o->SetActive(true);
 
-  std::vector<engine::Rigidbody*> bodies;
-  ragdoll->Owner().GetComponentsInChildren(bodies);
-  for (engine::Rigidbody* body : bodies) body->SetIsKinematic(false);
+  detail::FreeBodies(*ragdoll);
   if (engine::Rigidbody* body = ragdoll->Owner().GetComponent<engine::Rigidbody>())
     body->AddForce({0.0f, kSwapPush, 0.0f});
   else

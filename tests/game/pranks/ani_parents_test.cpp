@@ -50,6 +50,7 @@ class PoseTransferTest : public ::testing::Test {
   static float Apart(engine::Vector3 a, engine::Vector3 b) { return (a - b).Magnitude(); }
 
   engine::test::EngineTestContext ctx;
+  engine::PhysicsSystem physics{ctx.Rt()};
   OpenPrank* prank = nullptr;
   engine::GameObject* posed = nullptr;
   engine::GameObject* gravity = nullptr;
@@ -134,9 +135,16 @@ TEST_F(PoseTransferTest, HandOverHidesThePosedObjectsAndShowsTheGravityRig) {
   gravityLook.SetActive(false);
   prank->originalObject = {&look, nullptr};
   prank->gravityMan = &gravityLook;
+  auto* shoulder = gravity->GetTransform().GetChild(0)->Owner().AddComponent<engine::Rigidbody>();
+  shoulder->SetIsKinematic(true);
+  auto* spare = gravity->GetTransform().GetChild(2)->GetChild(0)->Owner().AddComponent<engine::Rigidbody>();
+  spare->SetIsKinematic(true);
+  spare->Owner().SetActive(false);
   prank->HandOverToGravityRig();
   EXPECT_FALSE(look.ActiveSelf());
   EXPECT_TRUE(gravityLook.ActiveSelf());
+  EXPECT_FALSE(shoulder->IsKinematic()) << "the gravity rig's bodies are handed to physics";
+  EXPECT_FALSE(spare->IsKinematic()) << "also those of bones hidden now";
   EXPECT_LT(Apart(gravity->GetTransform().Position(), posed->GetTransform().Position()), 1e-4f);
 }
 

@@ -1,0 +1,17 @@
+#include "game/pranks/detail/rig_bodies.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+
+namespace game::detail {
+
+int FreeBodies(engine::Transform& root) {
+  std::vector<engine::Rigidbody*> bodies;
+  root.Owner().GetComponentsInChildren(bodies, true);
+  for (engine::Rigidbody* body : bodies) body->SetIsKinematic(false);
+  return static_cast<int>(bodies.size());
+}
+
+}  // namespace game::detail
