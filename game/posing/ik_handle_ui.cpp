@@ -113,6 +113,12 @@ void IKHandleUI::OnPointerUp(engine::PointerEventData&) {
   onDragEnd.Invoke();
 }
 
+void IKHandleUI::OnDisable() {
+  if (!dragRoutine) return;
+  framework::ComponentExtensions::SafeStopRoutine(*this, dragRoutine);
+  onDragEnd.Invoke();
+}
+
 engine::Sequence IKHandleUI::DragRoutine() {
   while (true) {
     Drag();

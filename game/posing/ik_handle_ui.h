@@ -56,6 +56,9 @@ class IKHandleUI final : public StageHandle, public engine::PointerDownHandler, 
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  /// A knob hidden while held (the prank starts) ends its drag as a release would, so followers
+  /// re-capture and look-at solvers switched off by the press come back on.
+  void OnDisable() override;
 
  private:
   engine::Sequence DragRoutine();

@@ -138,14 +138,26 @@ TEST_F(PosingTest, ReleaseWithoutADragOnlyRaisesTheReleaseEvent) {
   EXPECT_EQ(c.begin + c.drag, 0);
 }
 
-TEST_F(PosingTest, HidingAHeldKnobEndsItsDragAndTheHandleStays) {
-  Arm& arm = AddArm({});
+TEST_F(PosingTest, HidingAHeldKnobEndsItsDragLikeAReleaseAndTheHandleStays) {
+  Arm& body = AddArm({.name = "Body"});
+  Arm& left = AddArm({.name = "Left", .shoulder = {-1, 2, 0}});
+  body.control->fixLookIkControlList = {left.control};
   Wake();
-  Down(arm.KnobPos());
+  Counts c;
+  Listen(*body.knob, c);
+  Down(body.KnobPos());
   MoveTo({0.5f, 1.3f, 0});
-  arm.knobObject->SetActive(false);
+  ASSERT_FALSE(left.look->on);
+  body.knobObject->SetActive(false);
+  EXPECT_EQ(c.end, 1);
+  EXPECT_TRUE(left.look->on) << "the press switched it off; the hidden knob's end switches it back";
   MoveTo({0.2f, 1.6f, 0});
-  EXPECT_TRUE(Near(arm.HandlePos(), {0.5f, 1.3f, 0}));
+  Up();
+  EXPECT_TRUE(Near(body.HandlePos(), {0.5f, 1.3f, 0}));
+  EXPECT_EQ(c.end, 1) << "the release after hiding reaches no knob";
+  body.knobObject->SetActive(true);
+  body.knobObject->SetActive(false);
+  EXPECT_EQ(c.end, 1) << "hiding an idle knob raises nothing";
 }
 
 TEST_F(PosingTest, DragIntoTheGroundRestsTheLimbAboveIt) {
