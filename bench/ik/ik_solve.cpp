@@ -88,7 +88,8 @@ int main() {
   iterationsBare = 0;
   bare();
   const double solves = double(kFrames) * kChains;
-  std::printf("# ik_solve: %.1f ns per chain solve through the components, %.1f ns bare; passes per solve %.2f and %.2f\n",
-              r.oursSeconds * 1e9 / solves, r.baselineSeconds * 1e9 / solves, passesOurs / solves, iterationsBare / solves);
+  std::printf(
+      "# ik_solve: %.1f ns per chain solve through the components, %.1f ns bare; passes per solve %.2f and %.2f\n",
+      r.oursSeconds * 1e9 / solves, r.baselineSeconds * 1e9 / solves, passesOurs / solves, iterationsBare / solves);
   return 0;
 }

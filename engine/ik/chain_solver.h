@@ -15,12 +15,12 @@ namespace engine {
 
 class ChainSolver final : public Component {
  public:
-  Ref<Transform> target;           ///< what the end reaches for; none: the chain is left alone
-  Ref<Transform> pole;             ///< optional; the chain bends towards it
-  int chainLength = 2;             ///< bones above the end that turn, at least 1, default 2
-  int iterations = 10;             ///< reaching passes per solve at most, default 10
-  float tolerance = 0.001f;        ///< world units between end and target that count as reached, default 0.001
-  float snapBackStrength = 0.0f;   ///< 0-1 share of the way back to the rest pose before each solve, default 0
+  Ref<Transform> target;          ///< what the end reaches for; none: the chain is left alone
+  Ref<Transform> pole;            ///< optional; the chain bends towards it
+  int chainLength = 2;            ///< bones above the end that turn, at least 1, default 2
+  int iterations = 10;            ///< reaching passes per solve at most, default 10
+  float tolerance = 0.001f;       ///< world units between end and target that count as reached, default 0.001
+  float snapBackStrength = 0.0f;  ///< 0-1 share of the way back to the rest pose before each solve, default 0
 
   /// Solves now. False (with a warning, once) when the object has fewer than chainLength parents,
   /// false without a warning when there is no target.
@@ -41,12 +41,12 @@ class ChainSolver final : public Component {
 
   std::vector<Transform*> bones_;  // scratch of one solve: bones_[0] is the base, back() the end
   std::vector<Vector3> joints_;
-  std::vector<Vector3> before_;    // joints_ before the solve, to skip writing an unchanged pose
-  std::vector<Vector3> offsets_;   // each bone's child offset, scaled, in the bone's rotated frame
+  std::vector<Vector3> before_;   // joints_ before the solve, to skip writing an unchanged pose
+  std::vector<Vector3> offsets_;  // each bone's child offset, scaled, in the bone's rotated frame
   std::vector<float> lengths_;
-  std::vector<Quaternion> rest_;    // local rotations at wake-up, base first
+  std::vector<Quaternion> rest_;  // local rotations at wake-up, base first
   FabrikResult last_;
-  uint64_t system_ = 0;            // serial of the IkSystem that solves this every frame
+  uint64_t system_ = 0;  // serial of the IkSystem that solves this every frame
   bool warnedShort_ = false;
 };
 

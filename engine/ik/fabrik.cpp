@@ -68,8 +68,8 @@ void BendTowardsPole(std::span<Vector3> joints, Vector3 pole) {
   for (size_t i = 1; i + 1 < joints.size(); ++i) joints[i] = a + turn * (joints[i] - a);
 }
 
-FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengths, Vector3 target,
-                         const Vector3* pole, const FabrikSettings& settings) {
+FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengths, Vector3 target, const Vector3* pole,
+                         const FabrikSettings& settings) {
   FabrikResult result;
   if (joints.size() < 2 || lengths.size() + 1 != joints.size()) return result;
   const size_t n = lengths.size();

@@ -9,13 +9,13 @@
 namespace engine {
 
 struct FabrikSettings {
-  int maxIterations = 10;   ///< forward-and-backward passes at most, default 10
+  int maxIterations = 10;    ///< forward-and-backward passes at most, default 10
   float tolerance = 0.001f;  ///< world units; stop once the end is this close to the target, default 0.001
 };
 
 struct FabrikResult {
-  int iterations = 0;    ///< passes run (0 when the end already lay within the tolerance)
-  float error = 0.0f;    ///< world units between the end and the target after the solve
+  int iterations = 0;     ///< passes run (0 when the end already lay within the tolerance)
+  float error = 0.0f;     ///< world units between the end and the target after the solve
   bool reachable = true;  ///< false when the target lay beyond the chain's full length (chain laid straight)
 };
 

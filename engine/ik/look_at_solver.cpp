@@ -68,7 +68,8 @@ void LookAtSolver::Solve(float deltaTime) {
       const Vector3 forward = bone.Rotation() * forwardAxis;
       if (toTarget.SqrMagnitude() < 1e-12f || forward.SqrMagnitude() < 1e-12f) break;
       const Quaternion full = Quaternion::FromToRotation(forward, toTarget);
-      const Quaternion part = Quaternion::Slerp(Quaternion::Identity(), full, Mathf::Clamp01(chainWeights[i]) * current_);
+      const Quaternion part =
+          Quaternion::Slerp(Quaternion::Identity(), full, Mathf::Clamp01(chainWeights[i]) * current_);
       bones_[i]->SetRotation(part * bones_[i]->Rotation());
     }
   }

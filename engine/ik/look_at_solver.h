@@ -14,12 +14,12 @@ namespace engine {
 
 class LookAtSolver final : public Component {
  public:
-  Ref<Transform> target;                   ///< the point looked at; none: no turn
-  bool on = true;                          ///< looking; off fades the turn out, default true
-  float weight = 1.0f;                     ///< 0-1 share of the full turn while on, default 1
-  float weightSpeed = 4.0f;                ///< weight change per second towards on/off, <= 0 jumps, default 4
-  Vector3 forwardAxis{0.0f, 0.0f, 1.0f};   ///< the bone's local axis that looks, default +Z
-  std::vector<float> chainWeights{1.0f};   ///< 0-1 per bone: [0] the bone itself, [1] its parent, ...; default {1}
+  Ref<Transform> target;                  ///< the point looked at; none: no turn
+  bool on = true;                         ///< looking; off fades the turn out, default true
+  float weight = 1.0f;                    ///< 0-1 share of the full turn while on, default 1
+  float weightSpeed = 4.0f;               ///< weight change per second towards on/off, <= 0 jumps, default 4
+  Vector3 forwardAxis{0.0f, 0.0f, 1.0f};  ///< the bone's local axis that looks, default +Z
+  std::vector<float> chainWeights{1.0f};  ///< 0-1 per bone: [0] the bone itself, [1] its parent, ...; default {1}
 
   void SetOn(bool value) { on = value; }
   void TurnOn() { on = true; }

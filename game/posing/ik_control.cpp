@@ -137,8 +137,8 @@ void IKControl::UpdatePole() {
   if (!pole) return;
   if (!c) {
     if (!warnedPole_)
-      engine::Log::Warn("IKControl '{}': its chain solver has a pole but the control has no center, so the pole stays put",
-                        Name());
+      engine::Log::Warn(
+          "IKControl '{}': its chain solver has a pole but the control has no center, so the pole stays put", Name());
     warnedPole_ = true;
     return;
   }

@@ -7,8 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/math/ray.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/ray.h"
 
 namespace engine {
 class ChainSolver;
@@ -30,17 +30,17 @@ struct GroundHit {
 class IKControl final : public engine::Component {
  public:
   // [scene data]
-  bool use = true;   ///< false: pressing this chain's knob starts no drag; default true
+  bool use = true;    ///< false: pressing this chain's knob starts no drag; default true
   bool root = false;  ///< true: collects every active control of its object and below into children on wake
   std::vector<engine::Ref<IKControl>> children;              ///< handles that follow this one; itself is skipped
   std::vector<engine::Ref<IKControl>> fixLookIkControlList;  ///< look-at solvers held off while this is dragged
-  engine::Ref<engine::Transform> center;       ///< the joint the limb turns about; none by default
-  engine::Vector3 centerOffset;                ///< world units added to center for the pivot, default 0
-  engine::Ref<engine::Transform> handle;       ///< the chain's target that the player moves
+  engine::Ref<engine::Transform> center;                     ///< the joint the limb turns about; none by default
+  engine::Vector3 centerOffset;                              ///< world units added to center for the pivot, default 0
+  engine::Ref<engine::Transform> handle;                     ///< the chain's target that the player moves
   engine::Ref<engine::Transform> handlePoint;  ///< where the knob sits; none: this control's own transform
-  float minLength = 0.0f;  ///< world units, nearest the handle may come to the pivot in XY, default 0
-  float maxLength = 0.5f;  ///< world units, farthest in XY, and the knob's ring radius base, default 0.5
-  float uiPosRatio = 1.0f;  ///< not exactly 1 (with a center): knob on a ring of maxLength x this, default 1
+  float minLength = 0.0f;             ///< world units, nearest the handle may come to the pivot in XY, default 0
+  float maxLength = 0.5f;             ///< world units, farthest in XY, and the knob's ring radius base, default 0.5
+  float uiPosRatio = 1.0f;            ///< not exactly 1 (with a center): knob on a ring of maxLength x this, default 1
   float AdditionalPoleAngle = 90.0f;  ///< degrees the pole is turned ahead of the limb's direction, default 90
 
   // [run-time state]
@@ -52,7 +52,7 @@ class IKControl final : public engine::Component {
   engine::Vector3 centerToSelf;  ///< world offset of this control from its center
   float boneAngle = 0.0f;        ///< degrees, direction of centerToSelf in XY
   engine::Quaternion poleRotation;
-  engine::Vector3 poleOffset;    ///< from the center, z always 0
+  engine::Vector3 poleOffset;  ///< from the center, z always 0
 
   // [shared by every control for the life of the program]
   static inline uint32_t groundMask = 0;  ///< "Ground" layer mask, set by the first control with a center

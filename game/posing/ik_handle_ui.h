@@ -17,9 +17,9 @@ class IKControl;
 
 class IKHandleUI final : public StageHandle, public engine::PointerDownHandler, public engine::PointerUpHandler {
  public:
-  engine::Event<> onDragBegin;               ///< a press starts a drag
-  engine::Event<> onDragEnd;                 ///< every release of the pointer
-  engine::Event<> onDrag;                    ///< after every drag step
+  engine::Event<> onDragBegin;                ///< a press starts a drag
+  engine::Event<> onDragEnd;                  ///< every release of the pointer
+  engine::Event<> onDrag;                     ///< after every drag step
   engine::Event<engine::Vector3> onDragMove;  ///< after every drag step: target minus pressPosition
 
   engine::Ref<engine::Transform> cachedTransform;

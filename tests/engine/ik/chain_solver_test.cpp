@@ -44,7 +44,8 @@ TEST_P(ArmElbow, SolvedPoseMatchesTheLawOfCosinesAndKeepsBoneLengths) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, ArmElbow,
                          ::testing::Values(ArmCase{1, 1, {1, 1, 0}}, ArmCase{1, 1, {0.2f, -0.9f, 0}},
-                                           ArmCase{0.6f, 0.4f, {-0.3f, 0.5f, 0.2f}}, ArmCase{0.5f, 0.5f, {0.1f, 0.1f, 0}}));
+                                           ArmCase{0.6f, 0.4f, {-0.3f, 0.5f, 0.2f}},
+                                           ArmCase{0.5f, 0.5f, {0.1f, 0.1f, 0}}));
 
 TEST(ChainSolver, UnreachableTargetStretchesTheArmStraightAtIt) {
   IkTestRig rig;
@@ -172,7 +173,8 @@ TEST(ChainSolver, ChainLongerThanTheHierarchyWarnsOnceAndLeavesBonesAlone) {
     int chainLength;
     const char* needle;
   };
-  for (Case c : {Case{3, "chainLength 3 needs 3 parents above it, found 2"}, Case{0, "chainLength 0 must be at least 1"}}) {
+  for (Case c :
+       {Case{3, "chainLength 3 needs 3 parents above it, found 2"}, Case{0, "chainLength 0 must be at least 1"}}) {
     IkTestRig rig;
     IkTestRig::Arm arm = rig.MakeArm();
     arm.solver->chainLength = c.chainLength;

@@ -52,7 +52,8 @@ TEST_P(TwoBoneElbow, ElbowAngleFollowsTheLawOfCosines) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, TwoBoneElbow,
                          ::testing::Values(ElbowCase{1, 1, {1, 1, 0}}, ElbowCase{1, 1, {0.3f, 0, 0}},
-                                           ElbowCase{1, 1, {-1.2f, 0.4f, 0}}, ElbowCase{0.6f, 0.4f, {0.5f, -0.5f, 0.2f}},
+                                           ElbowCase{1, 1, {-1.2f, 0.4f, 0}},
+                                           ElbowCase{0.6f, 0.4f, {0.5f, -0.5f, 0.2f}},
                                            ElbowCase{1, 0.5f, {0, 1.49f, 0}}, ElbowCase{0.5f, 1, {0.7f, 0.7f, 0}}));
 
 struct UnreachableCase {
@@ -117,7 +118,8 @@ TEST_P(PoleSide, ElbowBendsTowardsThePoleWhateverSideItStartedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Poles, PoleSide,
                          ::testing::Values(PoleCase{{0.5f, 1, 0}, {0, 1, 0}}, PoleCase{{0.5f, -1, 0}, {0, -1, 0}},
-                                           PoleCase{{0, 0, 2}, {0, 0, 1}}, PoleCase{{3, 1, -1}, Vector3{0, 1, -1}.Normalized()}));
+                                           PoleCase{{0, 0, 2}, {0, 0, 1}},
+                                           PoleCase{{3, 1, -1}, Vector3{0, 1, -1}.Normalized()}));
 
 TEST(Fabrik, ChainOnTheLineToItsTargetStillBendsTowardsThePole) {
   std::vector<Vector3> joints = StraightChain({1, 1});
@@ -132,7 +134,8 @@ TEST(Fabrik, ChainOnTheLineToItsTargetStillBendsTowardsThePole) {
 TEST(Fabrik, ChainOnTheLineToItsTargetBendsWithoutAPoleToo) {
   std::vector<Vector3> joints = StraightChain({0.5f, 0.5f, 0.5f});
   const std::vector<float> lengths{0.5f, 0.5f, 0.5f};
-  const FabrikResult r = SolveFabrik(joints, lengths, {0.9f, 0, 0}, nullptr, {.maxIterations = 100, .tolerance = 1e-5f});
+  const FabrikResult r =
+      SolveFabrik(joints, lengths, {0.9f, 0, 0}, nullptr, {.maxIterations = 100, .tolerance = 1e-5f});
   EXPECT_LT(r.error, 1e-4f);
 }
 
@@ -155,7 +158,8 @@ TEST(Fabrik, StopsAtTheIterationLimit) {
   for (int limit : {1, 2, 3}) {
     std::vector<Vector3> joints = StraightChain({1, 1, 1});
     const std::vector<float> lengths{1, 1, 1};
-    const FabrikResult r = SolveFabrik(joints, lengths, {0.5f, 1.5f, 0}, nullptr, {.maxIterations = limit, .tolerance = 0});
+    const FabrikResult r =
+        SolveFabrik(joints, lengths, {0.5f, 1.5f, 0}, nullptr, {.maxIterations = limit, .tolerance = 0});
     EXPECT_EQ(r.iterations, limit);
     EXPECT_FLOAT_EQ(r.error, Vector3::Distance(joints[3], {0.5f, 1.5f, 0}));
   }
@@ -173,7 +177,8 @@ TEST(Fabrik, StopsOnceWithinTheToleranceAndMoreIterationsGetCloser) {
   EXPECT_LT(a.iterations, b.iterations);
   // The loose solve stopped at the first pass under its tolerance: one pass fewer was above it.
   std::vector<Vector3> fewer = StraightChain({1, 1, 1});
-  const FabrikResult c = SolveFabrik(fewer, lengths, target, nullptr, {.maxIterations = a.iterations - 1, .tolerance = 0.05f});
+  const FabrikResult c =
+      SolveFabrik(fewer, lengths, target, nullptr, {.maxIterations = a.iterations - 1, .tolerance = 0.05f});
   EXPECT_GT(c.error, 0.05f);
 }
 

@@ -144,14 +144,17 @@ TEST_P(PolePlacement, PoleIsTurnedAheadOfTheLimbAtItsDistance) {
   arm.solver->SetEnabled(false);
   arm.hand->GetTransform().SetPosition(arm.shoulder->GetTransform().Position() + c.selfFromCenter);
   arm.control->UpdatePole();
-  EXPECT_TRUE(Near(arm.pole->GetTransform().Position(), arm.shoulder->GetTransform().Position() + c.wantFromCenter, 1e-4f));
+  EXPECT_TRUE(
+      Near(arm.pole->GetTransform().Position(), arm.shoulder->GetTransform().Position() + c.wantFromCenter, 1e-4f));
   EXPECT_EQ(arm.control->poleOffset.z, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, PolePlacement,
-                         ::testing::Values(PoleCase{{0.3f, 0, 0}, 90, {0, 0.3f, 0}}, PoleCase{{0.3f, 0, 0}, -90, {0, -0.3f, 0}},
+                         ::testing::Values(PoleCase{{0.3f, 0, 0}, 90, {0, 0.3f, 0}},
+                                           PoleCase{{0.3f, 0, 0}, -90, {0, -0.3f, 0}},
                                            PoleCase{{0, 0.5f, 0.2f}, 90, {-0.5385f, 0, 0}},
-                                           PoleCase{{-0.2f, 0, 0}, 180, {0.2f, 0, 0}}, PoleCase{{0.3f, 0.3f, 0}, 0, {0.3f, 0.3f, 0}}));
+                                           PoleCase{{-0.2f, 0, 0}, 180, {0.2f, 0, 0}},
+                                           PoleCase{{0.3f, 0.3f, 0}, 0, {0.3f, 0.3f, 0}}));
 
 TEST_F(PosingTest, PoleFollowsTheLimbEveryFrameSoItKeepsBendingTheSameWay) {
   Arm& arm = AddArm({});

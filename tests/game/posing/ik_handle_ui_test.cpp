@@ -194,7 +194,8 @@ TEST_P(KnobRing, KnobSitsOnTheRingOrOnTheHandlePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, KnobRing,
                          ::testing::Values(RingCase{1.5f, {0.2f, 0, 0}, 0.6f}, RingCase{1.5f, {0.1f, 0.3f, 0}, 0.6f},
-                                           RingCase{1.5f, {0.05f, 0.05f, 0}, 0.6f}, RingCase{0.5f, {0.3f, -0.4f, 0}, 0.2f},
+                                           RingCase{1.5f, {0.05f, 0.05f, 0}, 0.6f},
+                                           RingCase{0.5f, {0.3f, -0.4f, 0}, 0.2f},
                                            RingCase{1.0f, {0.3f, 0.4f, 0}, -1.0f}));
 
 TEST_F(PosingTest, BindPlacesTheKnobOnTheHandleBeforeAnyRing) {

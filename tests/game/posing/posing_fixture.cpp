@@ -1,7 +1,8 @@
 // The arm builder of the posing fixture, apart from the header so that a test including the
 // renderer's image type does not also see the UI's Image widget (both are engine::Image).
-#include "engine/ui/image.h"
 #include "tests/game/posing/posing_fixture.h"
+
+#include "engine/ui/image.h"
 
 namespace game::test {
 

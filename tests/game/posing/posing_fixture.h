@@ -29,7 +29,7 @@ namespace game::test {
 struct ArmSpec {
   std::string name = "Arm";
   engine::Vector3 shoulder{0, 1, 0};  ///< world position of the center
-  float bone = 0.4f;                   ///< each of the two bones, along +X
+  float bone = 0.4f;                  ///< each of the two bones, along +X
   float maxLength = 0.8f;
   float minLength = 0.0f;
   float uiPosRatio = 1.0f;
