@@ -44,9 +44,15 @@ class CharacterRigTest : public PosingTest {
     return t->Owner();
   }
   engine::Vector3 At(std::string_view path) const { return Part(path).GetTransform().Position(); }
+  /// Where the knob of `handle` ("HandleArmL", ...) is.
+  engine::Vector3 KnobOf(std::string_view handle) const {
+    const engine::Transform* h = character->GetTransform().Find("Knobs")->Find(handle);
+    EXPECT_NE(h, nullptr) << handle;
+    return h->Find("Knob")->Position();
+  }
   /// Presses the knob of `handle`, drags it by `by` over `frames` frames and releases it.
   void DragKnob(std::string_view handle, engine::Vector3 by, int frames = 20) {
-    const engine::Vector3 from = At(std::string("Knobs/") + std::string(handle) + "/Knob");
+    const engine::Vector3 from = KnobOf(handle);
     Down(from);
     for (int i = 1; i <= frames; ++i) MoveTo(from + by * (float(i) / float(frames)));
     Up();

@@ -10,7 +10,9 @@ namespace {
 
 using engine::Vector3;
 
-constexpr const char* kArmL = "Hips/Waist/Spine/Chest/ShoulderL";
+constexpr const char* kShoulderL = "Hips/Waist/Spine/Chest/ShoulderL";
+constexpr const char* kElbowL = "Hips/Waist/Spine/Chest/ShoulderL/ElbowL";
+constexpr const char* kHandL = "Hips/Waist/Spine/Chest/ShoulderL/ElbowL/HandL";
 
 TEST_F(CharacterRigTest, WakesWithFiveControlsEachBoundToItsKnob) {
   ASSERT_NE(character, nullptr);
@@ -30,15 +32,15 @@ TEST_F(CharacterRigTest, WakesWithFiveControlsEachBoundToItsKnob) {
 }
 
 TEST_F(CharacterRigTest, DraggingAHandKnobPosesTheArmAndKeepsItsBones) {
-  const float upper = Vector3::Distance(At(kArmL), At(std::string(kArmL) + "/ElbowL"));
-  const float lower = Vector3::Distance(At(std::string(kArmL) + "/ElbowL"), At(std::string(kArmL) + "/ElbowL/HandL"));
-  const Vector3 goal = At(std::string(kArmL) + "/ElbowL/HandL") + Vector3{-0.2f, 0.45f, 0};
+  const float upper = Vector3::Distance(At(kShoulderL), At(kElbowL));
+  const float lower = Vector3::Distance(At(kElbowL), At(kHandL));
+  const Vector3 goal = At(kHandL) + Vector3{-0.2f, 0.45f, 0};
   DragKnob("HandleArmL", {-0.2f, 0.45f, 0});
   ctx.Step();
-  const Vector3 hand = At(std::string(kArmL) + "/ElbowL/HandL");
+  const Vector3 hand = At(kHandL);
   EXPECT_LT(Vector3::Distance(hand, goal), 5e-3f);
-  EXPECT_NEAR(Vector3::Distance(At(kArmL), At(std::string(kArmL) + "/ElbowL")), upper, 1e-5f);
-  EXPECT_NEAR(Vector3::Distance(At(std::string(kArmL) + "/ElbowL"), hand), lower, 1e-5f);
+  EXPECT_NEAR(Vector3::Distance(At(kShoulderL), At(kElbowL)), upper, 1e-5f);
+  EXPECT_NEAR(Vector3::Distance(At(kElbowL), hand), lower, 1e-5f);
   EXPECT_LT(Vector3::Distance(At("Knobs/HandleArmL/Knob"), hand), 1e-4f) << "the knob sits on the hand";
 }
 

@@ -62,7 +62,7 @@ TEST_F(PosedCharacterRender, KnobsAreDrawnOverThePosedLimbsAtTheirEnds) {
     EXPECT_TRUE(engine::WritePng(frame, (dir / "posed_character.png").string(), &error)) << error;
   }
   for (const char* handle : {"HandleArmL", "HandleArmR", "HandleBody", "HandleLegL", "HandleLegR"}) {
-    const engine::Vector2 at = ScreenOf(At(std::string("Knobs/") + handle + "/Knob"));
+    const engine::Vector2 at = ScreenOf(KnobOf(handle));
     ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < kWidth && at.y < kHeight) << handle;
     // The knob's centre is its white dot; just off it, its yellow ring.
     const uint8_t* dot = frame.Pixel(int(at.x), int(at.y));
