@@ -7,9 +7,14 @@ function(prankpose_apply_settings target)
   if(PRANKPOSE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC 12 reports out-of-bounds copies inside inlined std::string code that cannot happen
+  # (its bug 105329 and kin); the sanitizer build checks real bounds at run time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
   if(PRANKPOSE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -36,6 +41,11 @@ function(prankpose_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   prankpose_apply_settings(${name})
+  # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per target.
+  list(LENGTH ARG_SOURCES source_count)
+  if(source_count GREATER 1)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <string> <vector>)
+  endif()
   # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
   # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR

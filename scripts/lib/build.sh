@@ -13,6 +13,8 @@ PRANKPOSE_JOBS="${PRANKPOSE_JOBS:-$(nproc)}"
 # and build folder on the machine shares one cache (CI's fresh clone included).
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PRANKPOSE_ROOT}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# The test targets use precompiled headers; ccache caches those compiles only with this sloppiness.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 pp_say() { printf '\n== %s\n' "$*"; }
 
