@@ -1,6 +1,9 @@
 #include "app/game_app.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <memory>
 
 #include "app/trace_writer.h"
@@ -33,6 +36,7 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
 #include "game/stage/main_scene.h"
 #include "game/stage/register_stage_components.h"
@@ -42,6 +46,10 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+// SIGINT and SIGTERM end the run like the window's close button, so prefs are saved and the trace closed.
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int) { gStopSignal = 1; }
 
 int Fail(const std::string& line, int code) {
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -103,6 +111,15 @@ int RunGame(const Options& o) {
     if (!trace.Open(o.trace, error)) return Fail(error, 2);
     trace.HoldUntilRunStart();
   }
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
+  const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
+  game::Analytics::Configure({.folder = services.application.TemporaryCacheFolder(),
+                              .enabled = !(analytics && std::string_view(analytics) == "off"),
+                              .platform = std::string(services.application.Platform()),
+                              .version = services.application.Version()});
 
   engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
   engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
@@ -214,6 +231,10 @@ int RunGame(const Options& o) {
       events.push_back(e);
     }
     for (const engine::WindowEvent& e : events) input.Apply(e);
+    if (gStopSignal) {
+      quit = true;
+      endReason = "quit";
+    }
     if (quit) break;
 
     runtime.Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
