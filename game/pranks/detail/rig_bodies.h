@@ -7,7 +7,8 @@ class Transform;
 
 namespace game::detail {
 
-/// Every Rigidbody on `root` and below it, active or not, becomes dynamic; returns how many.
+/// Every Rigidbody on `root` and below it, active or not, becomes dynamic and every Joint there
+/// is enabled (joints wait disabled in the data); returns how many bodies were freed.
 int FreeBodies(engine::Transform& root);
 
 }  // namespace game::detail

@@ -1,0 +1,96 @@
+// The prank stages in data/stages/, loaded with every component they use and played to a win
+// (limbs on every target, then the prank) and to a loss (the prank at once).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/assets.h"
+#include "engine/ik/ik_system.h"
+#include "engine/ik/register_ik_components.h"
+#include "engine/render/render_registration.h"
+#include "game/pranks/ani_ctrl.h"
+#include "game/posing/register_posing_components.h"
+#include "prank_fixture.h"
+
+namespace game::test {
+namespace {
+
+class ShippedStageTest : public PrankTest {
+ protected:
+  ShippedStageTest() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterIkComponents(registry);
+    RegisterPosingComponents(registry);
+    engine::RegisterUiAssetLoaders(engine::Assets::Instance());
+    engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
+    engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
+    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
+    previousRoot = engine::Assets::Instance().Root();
+    engine::Assets::Instance().Clear();
+    engine::Assets::Instance().SetRoot(std::filesystem::path(source ? source : ".") / "data");
+  }
+  ~ShippedStageTest() override {
+    engine::Assets::Instance().Clear();
+    engine::Assets::Instance().SetRoot(previousRoot);
+  }
+  void Load(const std::string& stage) {
+    engine::LoadError error;
+    engine::Template* t = engine::Assets::Instance().LoadTemplate(stage, error);
+    ASSERT_NE(t, nullptr) << error.ToString();
+    BuildAndLoad([&] { scene->stages = {t}; });
+    StartPlay();
+  }
+  /// Moves a limb's IK handle (as its knob's drag does) and lets the solver and physics follow.
+  void Reach(const std::string& handle, engine::Vector3 to) {
+    InStage("Character/Knobs/" + handle).GetTransform().SetPosition(to);
+    ctx.Step(5);
+  }
+
+  engine::IkSystem ik{ctx.Rt()};
+  std::filesystem::path previousRoot;
+};
+
+TEST_F(ShippedStageTest, ChairPullIsWonWithBothTargetsTouched) {
+  Load("stages/chair_pull.json");
+  ASSERT_EQ(playScreen->targetCount, 2);
+  Reach("HandleArmR", InStage("TargetChairBack").GetTransform().Position());
+  EXPECT_EQ(playScreen->collisionCount, 1);
+  Reach("HandleLegR", InStage("TargetSeatEdge").GetTransform().Position());
+  EXPECT_EQ(playScreen->collisionCount, 2);
+  EXPECT_TRUE(AniParents::isClear);
+
+  const engine::Vector3 chairAt = InStage("Chair").GetTransform().Position();
+  const engine::Vector3 sitterAt = InStage("Sitter/Body").GetTransform().Position();
+  PressPrank();
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  EXPECT_TRUE(InStage("Sitter/RagDoll").GetComponent<engine::Rigidbody>() != nullptr);
+  EXPECT_LT((InStage("Sitter/RagDoll").GetTransform().Position() - sitterAt).Magnitude(), 0.05f)
+      << "the ragdoll takes the sitter's place";
+  ExpectAbout(StepUntil("win") + 1, AniParents::kResultDelay);
+  EXPECT_GT(InStage("Chair").GetTransform().Position().y, chairAt.y + 1.0f) << "the chair has flown";
+  EXPECT_EQ(InStage("Chair/Book").Name(), "Book") << "the book rides on the chair";
+  EXPECT_LT(InStage("Sitter/RagDoll").GetTransform().Position().y, sitterAt.y) << "the ragdoll has fallen";
+}
+
+TEST_F(ShippedStageTest, ChairPullIsLostByAnEarlyPress) {
+  Load("stages/chair_pull.json");
+  PressPrank();
+  EXPECT_GE(StepUntil("lose"), 0);
+  EXPECT_TRUE(Events("win").empty());
+}
+
+TEST_F(ShippedStageTest, ChairPullIsLostWhenALimbLeavesATargetBeforeThePress) {
+  Load("stages/chair_pull.json");
+  const engine::Vector3 rest = InStage("Character/Knobs/HandleArmR").GetTransform().Position();
+  Reach("HandleArmR", InStage("TargetChairBack").GetTransform().Position());
+  Reach("HandleLegR", InStage("TargetSeatEdge").GetTransform().Position());
+  Reach("HandleArmR", rest);
+  EXPECT_FALSE(AniParents::isClear);
+  PressPrank();
+  EXPECT_GE(StepUntil("lose"), 0);
+}
+
+}  // namespace
+}  // namespace game::test
