@@ -9,6 +9,7 @@
 #include "engine/ik/ik_system.h"
 #include "engine/ik/register_ik_components.h"
 #include "engine/render/render_registration.h"
+#include "engine/animation/animator.h"
 #include "game/pranks/ani_ctrl.h"
 #include "game/posing/register_posing_components.h"
 #include "prank_fixture.h"
@@ -54,6 +55,7 @@ class ShippedStageTest : public PrankTest {
 
 TEST_F(ShippedStageTest, ChairPullIsWonWithBothTargetsTouched) {
   Load("stages/chair_pull.json");
+  EXPECT_EQ(Events("target_touched").size(), 0u) << "no limb touches a target in the rest pose";
   ASSERT_EQ(playScreen->targetCount, 2);
   Reach("HandleArmR", InStage("TargetChairBack").GetTransform().Position());
   EXPECT_EQ(playScreen->collisionCount, 1);
@@ -90,6 +92,33 @@ TEST_F(ShippedStageTest, ChairPullIsLostWhenALimbLeavesATargetBeforeThePress) {
   EXPECT_FALSE(AniParents::isClear);
   PressPrank();
   EXPECT_GE(StepUntil("lose"), 0);
+}
+
+TEST_F(ShippedStageTest, PantsDropIsWonAndTheAudienceLaughs) {
+  Load("stages/pants_drop.json");
+  EXPECT_EQ(Events("target_touched").size(), 0u) << "no limb touches a target in the rest pose";
+  ASSERT_EQ(playScreen->targetCount, 2);
+  EXPECT_FALSE(InStage("Laugh").ActiveSelf());
+  Reach("HandleArmR", InStage("TargetWaistband").GetTransform().Position());
+  Reach("HandleLegR", InStage("TargetTrouserLeg").GetTransform().Position());
+  ASSERT_TRUE(AniParents::isClear);
+  PressPrank();
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  EXPECT_NE(Events("prank_decided")[0]->fields.find(R"("clear":true)"), std::string::npos);
+  ExpectAbout(StepUntil("win") + 1, AniParents::kResultDelay);
+  EXPECT_LE(InStage("Victim/Pants").GetTransform().LocalPosition().y, 0.1f);
+  EXPECT_TRUE(InStage("Laugh").ActiveSelf());
+  for (const char* who : {"Audience0", "Audience1"})
+    EXPECT_EQ(InStage(who).GetComponent<engine::Animator>()->CurrentStateName(), "Laugh") << who;
+}
+
+TEST_F(ShippedStageTest, PantsDropIsLostWithOneTargetTouched) {
+  Load("stages/pants_drop.json");
+  Reach("HandleArmR", InStage("TargetWaistband").GetTransform().Position());
+  PressPrank();
+  EXPECT_GE(StepUntil("lose"), 0);
+  EXPECT_GT(InStage("Victim/Pants").GetTransform().LocalPosition().y, 0.5f) << "the trousers stay up";
+  EXPECT_EQ(InStage("Audience0").GetComponent<engine::Animator>()->CurrentStateName(), "Idle");
 }
 
 }  // namespace
