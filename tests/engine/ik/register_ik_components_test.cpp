@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
@@ -31,7 +34,7 @@ constexpr const char* kArm = R"({"object": {
 
 TEST(RegisterIkComponents, SolversReadTheirSettingsAndPointAtTheCopiesOfTheirTemplate) {
   RegisterIkComponents(ComponentRegistry::Instance());
-  const auto dir = std::filesystem::temp_directory_path() / "pp_ik_scene_data";
+  const auto dir = std::filesystem::temp_directory_path() / ("pp_ik_scene_data_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "arm.json") << kArm;
   Assets::Instance().SetRoot(dir);

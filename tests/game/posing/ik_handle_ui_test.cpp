@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/ui/pointer_event_data.h"
 #include "game/stage/stage_manager.h"
 #include "tests/game/posing/posing_fixture.h"
@@ -24,13 +26,16 @@ struct Counts {
   Vector3 lastMove;
 };
 
-Counts& Listen(IKHandleUI& knob, Counts& c) {
-  knob.onDragBegin.AddListener([&c] { ++c.begin; });
-  knob.onDragEnd.AddListener([&c] { ++c.end; });
-  knob.onDrag.AddListener([&c] { ++c.drag; });
-  knob.onDragMove.AddListener([&c](Vector3 d) {
-    ++c.move;
-    c.lastMove = d;
+/// The counts live as long as the listeners (a drag still held at the end of a test ends when the
+/// runtime is torn down, after the test's own locals are gone).
+std::shared_ptr<Counts> Listen(IKHandleUI& knob) {
+  auto c = std::make_shared<Counts>();
+  knob.onDragBegin.AddListener([c] { ++c->begin; });
+  knob.onDragEnd.AddListener([c] { ++c->end; });
+  knob.onDrag.AddListener([c] { ++c->drag; });
+  knob.onDragMove.AddListener([c](Vector3 d) {
+    ++c->move;
+    c->lastMove = d;
   });
   return c;
 }
@@ -64,8 +69,8 @@ TEST_F(PosingTest, BeyondReachTheHandleStopsAtTheLimitAndComesBackUnderThePointe
 TEST_F(PosingTest, DragRoutineStepsAtOnceOnPressThenOncePerFrameUntilRelease) {
   Arm& arm = AddArm({});
   Wake();
-  Counts c;
-  Listen(*arm.knob, c);
+  auto counts = Listen(*arm.knob);
+  Counts& c = *counts;
   Down(arm.KnobPos());
   EXPECT_EQ(c.begin, 1);
   EXPECT_EQ(c.drag, 1) << "the step of the press itself";
@@ -84,8 +89,8 @@ TEST_F(PosingTest, DragRoutineStepsAtOnceOnPressThenOncePerFrameUntilRelease) {
 TEST_F(PosingTest, PointerLeavingTheKnobDoesNotEndTheDrag) {
   Arm& arm = AddArm({});
   Wake();
-  Counts c;
-  Listen(*arm.knob, c);
+  auto counts = Listen(*arm.knob);
+  Counts& c = *counts;
   Down(arm.KnobPos());
   MoveTo({-2, 3, 0});  // far off the knob, and out of reach
   MoveTo({0.4f, 1.3f, 0});
@@ -96,8 +101,8 @@ TEST_F(PosingTest, PointerLeavingTheKnobDoesNotEndTheDrag) {
 TEST_F(PosingTest, SecondPressRestartsTheDragWithANewGrabOffsetAndNoReleaseBetween) {
   Arm& arm = AddArm({});
   Wake();
-  Counts c;
-  Listen(*arm.knob, c);
+  auto counts = Listen(*arm.knob);
+  Counts& c = *counts;
   Down(arm.KnobPos());
   MoveTo({0.5f, 1.2f, 0});
   const Vector3 grabbedOff = arm.KnobPos() + Vector3{0.1f, 0.05f, 0};  // still on the 0.3-wide knob
@@ -115,8 +120,8 @@ TEST_F(PosingTest, SecondPressRestartsTheDragWithANewGrabOffsetAndNoReleaseBetwe
 TEST_F(PosingTest, PressWithUseOffRaisesOnlyTheReleaseEvent) {
   Arm& arm = AddArm({.use = false});
   Wake();
-  Counts c;
-  Listen(*arm.knob, c);
+  auto counts = Listen(*arm.knob);
+  Counts& c = *counts;
   const Vector3 before = arm.HandlePos();
   Down(arm.KnobPos());
   MoveTo({0.3f, 1.4f, 0});
@@ -130,8 +135,8 @@ TEST_F(PosingTest, PressWithUseOffRaisesOnlyTheReleaseEvent) {
 TEST_F(PosingTest, ReleaseWithoutADragOnlyRaisesTheReleaseEvent) {
   Arm& arm = AddArm({});
   Wake();
-  Counts c;
-  Listen(*arm.knob, c);
+  auto counts = Listen(*arm.knob);
+  Counts& c = *counts;
   engine::PointerEventData data;
   arm.knob->OnPointerUp(data);
   EXPECT_EQ(c.end, 1);
@@ -143,8 +148,8 @@ TEST_F(PosingTest, HidingAHeldKnobEndsItsDragLikeAReleaseAndTheHandleStays) {
   Arm& left = AddArm({.name = "Left", .shoulder = {-1, 2, 0}});
   body.control->fixLookIkControlList = {left.control};
   Wake();
-  Counts c;
-  Listen(*body.knob, c);
+  auto counts = Listen(*body.knob);
+  Counts& c = *counts;
   Down(body.KnobPos());
   MoveTo({0.5f, 1.3f, 0});
   ASSERT_FALSE(left.look->on);

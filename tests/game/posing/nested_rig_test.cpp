@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "game/stage/register_stage_components.h"
 #include "game/stage/stage_manager.h"
@@ -21,7 +24,10 @@ class NestedRigTest : public CharacterRigTest {
     RegisterStageComponents(engine::ComponentRegistry::Instance());
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     const auto data = std::filesystem::path(source ? source : ".") / "data";
-    dir = std::filesystem::temp_directory_path() / "pp_nested_rig";
+    // ctest runs each test in its own process, side by side: one folder per test and process.
+    dir = std::filesystem::temp_directory_path() /
+          ("pp_nested_rig_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "rig");
     std::filesystem::create_directories(dir / "scenes");
