@@ -121,5 +121,34 @@ TEST_F(ShippedStageTest, PantsDropIsLostWithOneTargetTouched) {
   EXPECT_EQ(InStage("Audience0").GetComponent<engine::Animator>()->CurrentStateName(), "Idle");
 }
 
+TEST_F(ShippedStageTest, GasCanIsWonWithTheCanUnderTheSleepersNose) {
+  Load("stages/gas_can.json");
+  ASSERT_EQ(playScreen->targetCount, 1);
+  EXPECT_FALSE(AniParents::isClear);
+  Reach("HandleArmR", InStage("NoseZone").GetTransform().Position() + engine::Vector3{0, 0.1f, 0});
+  EXPECT_TRUE(AniParents::isClear);
+  const engine::Vector3 sleeperAt = InStage("Sleeper/Body").GetTransform().Position();
+  PressPrank();
+  EXPECT_TRUE(InStage("PrankGas").ActiveSelf() == false);
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  EXPECT_TRUE(InStage("PrankGas").ActiveSelf());
+  EXPECT_NE(Events("prank_decided")[0]->fields.find(R"("clear":true)"), std::string::npos);
+  ExpectAbout(StepUntil("win") + 1, AniParents::kResultDelay);
+  EXPECT_FALSE(InStage("Sleeper/Body").ActiveSelf());
+  EXPECT_LT(InStage("Sleeper/RagDoll").GetTransform().Position().y, sleeperAt.y) << "the sleeper has slumped";
+}
+
+TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
+  Load("stages/gas_can.json");
+  const engine::Vector3 rest = InStage("Character/Knobs/HandleArmR").GetTransform().Position();
+  Reach("HandleArmR", InStage("NoseZone").GetTransform().Position() + engine::Vector3{0, 0.1f, 0});
+  Reach("HandleArmR", rest);
+  EXPECT_FALSE(AniParents::isClear);
+  PressPrank();
+  EXPECT_GE(StepUntil("lose"), 0);
+  EXPECT_TRUE(InStage("PrankGas").ActiveSelf()) << "the burst comes in both endings";
+  EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game::test
