@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <filesystem>
 
 #include "engine/core/assets.h"
+#include "engine/core/camera.h"
+#include "engine/core/screen.h"
 #include "engine/ik/ik_system.h"
 #include "engine/ik/register_ik_components.h"
 #include "engine/render/render_registration.h"
 #include "engine/animation/animator.h"
 #include "game/pranks/ani_ctrl.h"
 #include "game/posing/register_posing_components.h"
+#include "frame_capture.h"
 #include "prank_fixture.h"
 
 namespace game::test {
@@ -149,6 +155,62 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
   EXPECT_TRUE(InStage("PrankGas").ActiveSelf()) << "the burst comes in both endings";
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
 }
+
+/// Each prank's decisive moment rendered headless, as the game's camera frames the stage.
+/// PRANKPOSE_WRITE_SCREENS=1 also saves the frames as docs/screens/<stage>.png.
+struct ScreenCase {
+  const char* stage;
+  std::vector<std::pair<const char*, const char*>> reach;  ///< handle, target object
+  engine::Vector3 offset;                                   ///< added to the target position
+  float afterDecision;                                      ///< game seconds
+};
+
+class PrankScreens : public ShippedStageTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PrankScreens, DecisiveMomentLooksDifferentFromThePose) {
+  const ScreenCase& c = GetParam();
+  constexpr int kWidth = 540, kHeight = 960;
+  engine::Screen::Set(kWidth, kHeight, 320);
+  std::string error;
+  std::unique_ptr<FrameCapture> capture = FrameCapture::Create(ctx.Rt(), kWidth, kHeight, error);
+  if (!capture) GTEST_SKIP() << "no headless GL here: " << error;
+  Load(std::string("stages/") + c.stage + ".json");
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  camera->GetTransform().SetPosition({0, 1.7f, -7.2f});
+  camera->GetTransform().SetRotation(engine::Quaternion::Euler(6, 0, 0));
+  camera->fieldOfView = 50;
+  camera->backgroundColor = engine::Color::FromBytes(126, 200, 227);
+  for (const auto& [handle, target] : c.reach) Reach(handle, InStage(target).GetTransform().Position() + c.offset);
+  ASSERT_TRUE(AniParents::isClear);
+  std::vector<uint8_t> posed, decisive;
+  ASSERT_TRUE(capture->Read(posed));
+  PressPrank();
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  ctx.Step(FramesFor(c.afterDecision));
+  ASSERT_TRUE(capture->Read(decisive));
+  int changed = 0;
+  for (size_t i = 0; i + 3 < decisive.size(); i += 16)
+    changed += std::abs(posed[i] - decisive[i]) + std::abs(posed[i + 1] - decisive[i + 1]) +
+                   std::abs(posed[i + 2] - decisive[i + 2]) >
+               60;
+  EXPECT_GT(changed, kWidth * kHeight / 4 / 100) << "at least 1% of the picture changes";
+  if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {
+    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
+    const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(capture->SavePng(decisive, (dir / (std::string(c.stage) + ".png")).string(), error)) << error;
+    EXPECT_TRUE(capture->SavePng(posed, (dir / (std::string(c.stage) + "_posed.png")).string(), error)) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, PrankScreens,
+    ::testing::Values(
+        ScreenCase{"chair_pull", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}, 0.3f},
+        ScreenCase{"pants_drop", {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}, 0.5f},
+        ScreenCase{"gas_can", {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, 0.6f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.stage); });
 
 }  // namespace
 }  // namespace game::test
