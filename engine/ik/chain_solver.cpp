@@ -97,16 +97,13 @@ bool ChainSolver::Solve() {
     scale = Vector3::Scale(scale, child->LocalScale());
     rotation = rotation * child->LocalRotation();
   }
-  before_.assign(joints_.begin(), joints_.end());
 
   const Transform* poleTransform = pole.Get();
   const Vector3 polePosition = poleTransform ? poleTransform->Position() : Vector3::Zero();
   last_ = SolveFabrik(joints_, lengths_, goal->Position(), poleTransform ? &polePosition : nullptr,
                       {.maxIterations = iterations, .tolerance = tolerance});
 
-  bool moved = false;
-  for (size_t k = 1; k <= n && !moved; ++k) moved = (joints_[k] - before_[k]).SqrMagnitude() > 1e-14f;
-  if (!moved) return true;  // nothing to write: the transforms keep their versions
+  if (!last_.moved) return true;  // nothing to write: the transforms keep their versions
 
   // Each bone turns, in its parent's frame, so that its child offset points where the solve put it.
   Quaternion parent = parentRotation;

@@ -41,7 +41,6 @@ class ChainSolver final : public Component {
 
   std::vector<Transform*> bones_;  // scratch of one solve: bones_[0] is the base, back() the end
   std::vector<Vector3> joints_;
-  std::vector<Vector3> before_;   // joints_ before the solve, to skip writing an unchanged pose
   std::vector<Vector3> offsets_;  // each bone's child offset, scaled, in the bone's rotated frame
   std::vector<float> lengths_;
   std::vector<Quaternion> rest_;  // local rotations at wake-up, base first

@@ -31,26 +31,27 @@ Vector3 Perpendicular(Vector3 axis, Vector3 hint) {
 
 /// A chain lying on the line from its base to the target cannot bend by reaching alone (every
 /// pass keeps the joints on that line), so the inner joints are nudged off it first.
-void UnfoldIfOnLine(std::span<Vector3> joints, Vector3 target, float totalLength, const Vector3* pole) {
+bool UnfoldIfOnLine(std::span<Vector3> joints, Vector3 target, float totalLength, const Vector3* pole) {
   const Vector3 base = joints[0];
   const Vector3 axis = (target - base).Normalized();
-  if (axis == Vector3::Zero()) return;
+  if (axis == Vector3::Zero()) return false;
   const float limit = 1e-5f * totalLength;
   for (size_t i = 1; i + 1 < joints.size(); ++i) {
     const Vector3 v = joints[i] - base;
-    if ((v - axis * Vector3::Dot(v, axis)).Magnitude() > limit) return;
+    if ((v - axis * Vector3::Dot(v, axis)).Magnitude() > limit) return false;
   }
   const Vector3 side = Perpendicular(axis, pole ? *pole - base : Vector3::Up());
   for (size_t i = 1; i + 1 < joints.size(); ++i) joints[i] += side * (0.01f * totalLength);
+  return joints.size() > 2;
 }
 
 }  // namespace
 
-void BendTowardsPole(std::span<Vector3> joints, Vector3 pole) {
-  if (joints.size() < 3) return;
+bool BendTowardsPole(std::span<Vector3> joints, Vector3 pole) {
+  if (joints.size() < 3) return false;
   const Vector3 a = joints.front();
   const Vector3 axis = (joints.back() - a).Normalized();
-  if (axis == Vector3::Zero()) return;
+  if (axis == Vector3::Zero()) return false;
   auto offAxis = [&](Vector3 p) {
     const Vector3 v = p - a;
     return v - axis * Vector3::Dot(v, axis);
@@ -59,13 +60,17 @@ void BendTowardsPole(std::span<Vector3> joints, Vector3 pole) {
   for (size_t i = 1; i + 1 < joints.size(); ++i) bend += offAxis(joints[i]);
   const Vector3 towardPole = offAxis(pole);
   // A straight chain, or a pole on the chain's line, gives no plane to turn.
-  if (bend.SqrMagnitude() <= kTiny * kTiny || towardPole.SqrMagnitude() <= kTiny * kTiny) return;
-  const float cosine = Vector3::Dot(bend.Normalized(), towardPole.Normalized());
-  if (cosine > 1.0f - 1e-7f) return;  // already bent that way
+  if (bend.SqrMagnitude() <= kTiny * kTiny || towardPole.SqrMagnitude() <= kTiny * kTiny) return false;
+  const Vector3 u = bend.Normalized();
+  const Vector3 v = towardPole.Normalized();
+  const float cosine = Vector3::Dot(u, v);
+  // Within about 0.006 degrees counts as bent that way already, so a resting chain is not rewritten.
+  if (cosine > 0.0f && Vector3::Cross(u, v).SqrMagnitude() < 1e-8f) return false;
   // Both lie across the axis, so the shortest turn is about it; a half turn is named explicitly.
   const Quaternion turn =
       cosine < -1.0f + 1e-4f ? Quaternion::AngleAxis(180.0f, axis) : detail::ShortestTurn(bend, towardPole);
   for (size_t i = 1; i + 1 < joints.size(); ++i) joints[i] = a + turn * (joints[i] - a);
+  return true;
 }
 
 FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengths, Vector3 target, const Vector3* pole,
@@ -80,14 +85,18 @@ FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengt
   if (Vector3::Distance(base, target) >= total) {
     // Out of reach: every bone points straight at the target.
     const Vector3 dir = (target - base).Normalized();
-    for (size_t i = 0; i < n; ++i) joints[i + 1] = Reach(joints[i], target, lengths[i], dir);
+    for (size_t i = 0; i < n; ++i) {
+      const Vector3 placed = Reach(joints[i], target, lengths[i], dir);
+      result.moved |= (placed - joints[i + 1]).SqrMagnitude() > 1e-12f;  // a micron is no move
+      joints[i + 1] = placed;
+    }
     result.reachable = false;
     result.error = Vector3::Distance(joints[n], target);
     return result;
   }
 
-  UnfoldIfOnLine(joints, target, total, pole);
-  if (pole) BendTowardsPole(joints, *pole);
+  result.moved = UnfoldIfOnLine(joints, target, total, pole);
+  if (pole) result.moved |= BendTowardsPole(joints, *pole);
   const float tolerance = std::max(settings.tolerance, 0.0f);
   float error = Vector3::Distance(joints[n], target);
   while (error > tolerance && result.iterations < settings.maxIterations) {
@@ -100,7 +109,8 @@ FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengt
     ++result.iterations;
     error = Vector3::Distance(joints[n], target);
   }
-  if (pole) BendTowardsPole(joints, *pole);
+  if (pole) result.moved |= BendTowardsPole(joints, *pole);
+  result.moved |= result.iterations > 0;
   result.error = error;
   return result;
 }

@@ -17,6 +17,7 @@ struct FabrikResult {
   int iterations = 0;     ///< passes run (0 when the end already lay within the tolerance)
   float error = 0.0f;     ///< world units between the end and the target after the solve
   bool reachable = true;  ///< false when the target lay beyond the chain's full length (chain laid straight)
+  bool moved = false;     ///< some joint changed place, so there is a pose to write back
 };
 
 /// Moves joints[1..n] (joints[0], the chain's base, stays) so that joints[n] reaches target.
@@ -29,6 +30,7 @@ FabrikResult SolveFabrik(std::span<Vector3> joints, std::span<const float> lengt
 
 /// Turns the chain as a whole about the line from its base to its end so that its bend (the sum of
 /// the inner joints' offsets from that line) points at the pole; shape and both ends stay.
-void BendTowardsPole(std::span<Vector3> joints, Vector3 pole);
+/// @return whether it turned (false for a chain already bent that way, straight, or with the pole on its line)
+bool BendTowardsPole(std::span<Vector3> joints, Vector3 pole);
 
 }  // namespace engine

@@ -147,13 +147,25 @@ TEST(ChainSolver, FullSnapBackSolvesFromTheRestPoseWhateverCameBefore) {
 }
 
 TEST(ChainSolver, UnmovedConvergedChainLeavesTransformVersionsAlone) {
-  IkTestRig rig;
-  IkTestRig::Arm arm = rig.MakeArm();
-  arm.target->GetTransform().SetPosition({1, 1, 0});
-  for (int i = 0; i < 3; ++i) rig.ctx.Step();
-  const uint64_t before = arm.hand->GetTransform().WorldVersion();
-  rig.ctx.Step();
-  EXPECT_EQ(arm.hand->GetTransform().WorldVersion(), before);
+  struct Case {
+    const char* what;
+    Vector3 goal;
+    bool withPole;
+  };
+  for (Case c : {Case{"reached", {1, 1, 0}, false}, Case{"reached with a pole", {1, 1, 0}, true},
+                 Case{"held out of reach", {0, 5, 0}, false}}) {
+    IkTestRig rig;
+    IkTestRig::Arm arm = rig.MakeArm();
+    GameObject& pole = rig.ctx.Spawn("Pole");
+    pole.GetTransform().SetPosition({-1, 2, 0});
+    if (c.withPole) arm.solver->pole = &pole.GetTransform();
+    arm.target->GetTransform().SetPosition(c.goal);
+    for (int i = 0; i < 3; ++i) rig.ctx.Step();
+    const uint64_t before = arm.hand->GetTransform().WorldVersion();
+    rig.ctx.Step();
+    EXPECT_EQ(arm.hand->GetTransform().WorldVersion(), before) << c.what;
+    EXPECT_FALSE(arm.solver->LastResult().moved) << c.what;
+  }
 }
 
 TEST(ChainSolver, NoTargetMeansNoSolveAndNoWarning) {

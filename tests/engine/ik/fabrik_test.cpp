@@ -188,7 +188,10 @@ TEST(Fabrik, EndAlreadyOnTheTargetRunsNoPass) {
   const std::vector<float> lengths = LengthsOf(joints);
   const FabrikResult r = SolveFabrik(joints, lengths, {1.2f, 0, 0});
   EXPECT_EQ(r.iterations, 0);
+  EXPECT_FALSE(r.moved);
   EXPECT_EQ(joints, before);
+  const FabrikResult moving = SolveFabrik(joints, lengths, {1.0f, 0.3f, 0});
+  EXPECT_TRUE(moving.moved);
 }
 
 TEST(Fabrik, MismatchedOrTooShortInputIsLeftAlone) {
