@@ -1,0 +1,90 @@
+// The pose demo scene (data/rig/pose_demo.json) loads whole and stands the character on its floor:
+// five bound knobs, feet resting on the "Ground" layer, a pressed hand knob that follows the pointer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/assets.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/screen.h"
+#include "engine/ik/ik_system.h"
+#include "engine/ik/register_ik_components.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/render_registration.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_system.h"
+#include "game/posing/ik_control.h"
+#include "game/posing/ik_handle_ui.h"
+#include "game/posing/register_posing_components.h"
+#include "tests/support/engine_test_context.h"
+
+namespace game::test {
+namespace {
+
+using engine::Vector3;
+
+TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
+  engine::Screen::Set(540, 960, 320);
+  auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterUiComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterIkComponents(registry);
+  RegisterPosingComponents(registry);
+  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
+  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
+  const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
+  const auto data = std::filesystem::path(source ? source : ".") / "data";
+  engine::Assets::Instance().SetRoot(data);
+  IKControl::groundMask = 0;
+  IKHandleUI::mainCamera = nullptr;
+
+  engine::test::EngineTestContext ctx;
+  engine::UISystem ui(ctx.Rt());
+  engine::PhysicsSystem physics(ctx.Rt());
+  engine::IkSystem ik(ctx.Rt());
+  engine::PointerFrame pointer;
+  ui.SetPointerSource([&pointer] {
+    engine::PointerFrame f = pointer;
+    pointer.down = pointer.up = false;
+    return f;
+  });
+  engine::LoadError error;
+  ASSERT_TRUE(engine::SceneLoader::LoadScene(ctx.Rt(), data / "rig" / "pose_demo.json", error)) << error.ToString();
+  ctx.Step(2);
+
+  std::vector<IKControl*> controls;
+  ctx.Rt().FindObjectsOfType(controls);
+  ASSERT_EQ(controls.size(), 5u);
+  for (const IKControl* c : controls) EXPECT_EQ(c->handleUI->control.Get(), c) << c->Name();
+  const engine::Transform* player = &ctx.Rt().Find("Player")->GetTransform();
+  EXPECT_NEAR(player->Find("Knobs/HandleLegL")->Position().y, IKControl::kGroundLift, 2e-3f);
+
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  auto screen = [&](Vector3 w) {
+    const Vector3 s = camera->WorldToScreenPoint(w);
+    return engine::Vector2{s.x, s.y};
+  };
+  const engine::Transform* hand = player->Find("Hips/Waist/Spine/Chest/ShoulderR/ElbowR/HandR");
+  const Vector3 start = player->Find("Knobs/HandleArmR/Knob")->Position();
+  const Vector3 goal = start + Vector3{0.15f, 0.35f, 0};
+  pointer = {screen(start), true, true, false, false};
+  ctx.Step();
+  for (int i = 1; i <= 10; ++i) {
+    pointer.position = screen(Vector3::Lerp(start, goal, i / 10.0f));
+    ctx.Step();
+  }
+  pointer.held = false;
+  pointer.up = true;
+  ctx.Step();
+  // Off by the solver's tolerance and the tilted camera's pointer plane: a hair of a knob's width.
+  EXPECT_LT(Vector3::Distance(hand->Position(), goal), 0.005f);
+  engine::Assets::Instance().Clear();
+}
+
+}  // namespace
+}  // namespace game::test
