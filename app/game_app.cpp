@@ -11,6 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/animation/animation_system.h"
+#include "engine/animation/register_animation_components.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -18,6 +20,8 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
+#include "engine/ik/ik_system.h"
+#include "engine/ik/register_ik_components.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/platform/date_time.h"
@@ -30,12 +34,15 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
+#include "engine/video/video_player.h"
 #include "engine/web/web_client.h"
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "game/posing/register_posing_components.h"
+#include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
 #include "game/stage/main_scene.h"
@@ -66,7 +73,13 @@ void RegisterEverything() {
   engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
   engine::RegisterAudioComponents(registry);
   engine::RegisterAudioAssetLoaders(engine::Assets::Instance());
+  engine::RegisterVideoComponents(registry);
+  engine::RegisterIkComponents(registry);
+  engine::RegisterAnimationComponents(registry);
+  engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
   game::RegisterStageComponents(registry);
+  game::RegisterPosingComponents(registry);
+  game::RegisterPrankComponents(registry);
 }
 
 int StageCount(engine::Runtime& runtime) {
@@ -132,6 +145,9 @@ int RunGame(const Options& o) {
   engine::Runtime runtime;
   engine::UISystem ui(runtime);
   engine::PhysicsSystem physics(runtime);
+  // Animators pose first, then the IK chains bend from those poses (both in the animation phase).
+  engine::AnimationSystem animation(runtime);
+  engine::IkSystem ik(runtime);
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
 
   // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.

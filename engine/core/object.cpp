@@ -3,10 +3,11 @@
 namespace engine {
 
 namespace {
-// Main thread only, like the rest of the object model.
+// Main thread only, like the rest of the object model. Never destroyed: objects held by other
+// statics (cached templates) are freed after this file's statics would be.
 HandlePool<ObjectTag, Object*>& Table() {
-  static HandlePool<ObjectTag, Object*> table;
-  return table;
+  static auto* table = new HandlePool<ObjectTag, Object*>();
+  return *table;
 }
 }  // namespace
 

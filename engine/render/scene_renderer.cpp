@@ -68,7 +68,8 @@ MaterialId SceneRenderer::MaterialFor(const MeshRenderer& r) {
                         .blend = r.blend,
                         .smoothness = r.smoothness,
                         .receiveShadows = r.receiveShadows};
-  if (!server_.SetMaterial(m.id, def)) m.id = server_.CreateMaterial(def);
+  // A renderer seen for the first time has no material yet: make one instead of warning.
+  if (m.id.IsNull() || !server_.SetMaterial(m.id, def)) m.id = server_.CreateMaterial(def);
   m.frame = frame_;
   return m.id;
 }
