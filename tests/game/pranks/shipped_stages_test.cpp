@@ -156,6 +156,54 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
 }
 
+/// Every shipped prank stage: what to reach to win it.
+struct StageCase {
+  const char* stage;
+  int targets;
+  std::vector<std::pair<const char*, const char*>> reach;  ///< handle, target object
+  engine::Vector3 offset;                                   ///< added to each target position
+};
+
+const StageCase kStages[] = {
+    {"chair_pull", 2, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}},
+    {"chair_tip", 3, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}}, {}},
+    {"pants_drop", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}},
+    {"pants_yank", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}},
+    {"gas_can", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}},
+    {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}},
+};
+
+class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(EveryStage, IsWonByReachingEveryTarget) {
+  const StageCase& c = GetParam();
+  Load(std::string("stages/") + c.stage + ".json");
+  ASSERT_EQ(playScreen->targetCount, c.targets);
+  EXPECT_TRUE(Events("target_touched").empty()) << "no limb touches a target in the rest pose";
+  for (const auto& [handle, target] : c.reach) {
+    EXPECT_FALSE(AniParents::isClear) << "cleared before " << target;
+    Reach(handle, InStage(target).GetTransform().Position() + c.offset);
+  }
+  EXPECT_TRUE(AniParents::isClear);
+  engine::LogCapture log;
+  PressPrank();
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  EXPECT_NE(Events("prank_decided")[0]->fields.find(R"("clear":true)"), std::string::npos);
+  EXPECT_GE(StepUntil("win"), 0);
+  EXPECT_TRUE(Events("lose").empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0) << "the prank finds everything it needs";
+}
+
+TEST_P(EveryStage, IsLostByPressingThePrankAtOnce) {
+  Load(std::string("stages/") + GetParam().stage + ".json");
+  PressPrank();
+  EXPECT_GE(StepUntil("lose"), 0);
+  EXPECT_TRUE(Events("win").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<StageCase>& param) { return std::string(param.param.stage); });
+
 /// Each prank's decisive moment rendered headless, as the game's camera frames the stage.
 /// PRANKPOSE_WRITE_SCREENS=1 also saves the frames as docs/screens/<stage>.png.
 struct ScreenCase {
@@ -209,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScreenCase{"chair_pull", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}, 0.3f},
         ScreenCase{"pants_drop", {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}, 0.5f},
-        ScreenCase{"gas_can", {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, 0.6f}),
+        ScreenCase{"gas_can", {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, 0.6f},
+        ScreenCase{"chair_tip", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}}, {}, 0.3f},
+        ScreenCase{"pants_yank", {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, 0.5f},
+        ScreenCase{"gas_sneak", {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, 0.6f}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.stage); });
 
 }  // namespace
