@@ -14,7 +14,7 @@ class NullRenderBackend final : public RenderBackend {
   void UpdateTexture(uint32_t, const TextureDef&) override {}
   void DestroyTexture(uint32_t) override {}
   void Render(const FramePacket&) override { ++framesRendered_; }
-  bool ReadPixels(Image&) override { return false; }
+  bool ReadPixels(PixelImage&) override { return false; }
   void Present(int, int) override {}
   std::string Description() const override { return "null"; }
 

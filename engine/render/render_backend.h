@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/frame_packet.h"
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
 
@@ -26,7 +26,7 @@ class RenderBackend {
   /// Draws the frame into the backend's offscreen target of packet.width x packet.height.
   virtual void Render(const FramePacket& packet) = 0;
   /// The last rendered frame, rows bottom-first; false when there is none or no GPU.
-  virtual bool ReadPixels(Image& out) = 0;
+  virtual bool ReadPixels(PixelImage& out) = 0;
   /// Copies the last frame to the current default framebuffer, letterboxed into the drawable.
   virtual void Present(int drawableWidth, int drawableHeight) = 0;
   /// Human-readable description, e.g. the GL renderer string.

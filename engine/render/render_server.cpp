@@ -496,7 +496,7 @@ void RenderServer::EndFrame() {
   hasFrame_ = true;
 }
 
-bool RenderServer::ReadPixels(Image& out) {
+bool RenderServer::ReadPixels(PixelImage& out) {
   if (!hasFrame_) {
     Log::Warn("ReadPixels before any frame was rendered");
     return false;

@@ -14,7 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/math/rect.h"
 #include "engine/render/frame_packet.h"
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/particle_emitter.h"
@@ -117,7 +117,7 @@ class RenderServer {
   void EndFrame();
 
   /// The last frame, rows bottom-first; false (with a warning) without a GPU backend or frame.
-  bool ReadPixels(Image& out);
+  bool ReadPixels(PixelImage& out);
   /// Shows the last frame in the current window framebuffer of the given drawable size.
   void Present(int drawableWidth, int drawableHeight) { backend_->Present(drawableWidth, drawableHeight); }
 

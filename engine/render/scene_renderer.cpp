@@ -149,7 +149,7 @@ void SceneRenderer::RenderFrame() {
       ++it;
       continue;
     }
-    Image image;
+    PixelImage image;
     std::string error;
     if (!server_.ReadPixels(image))
       error = fmt::format("{}: frame {} has no pixels to save", it->second, index);

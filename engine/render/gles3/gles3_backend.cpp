@@ -58,7 +58,7 @@ class Gles3Backend final : public RenderBackend {
   void UpdateTexture(uint32_t slot, const TextureDef& def) override;
   void DestroyTexture(uint32_t slot) override;
   void Render(const FramePacket& packet) override;
-  bool ReadPixels(Image& out) override;
+  bool ReadPixels(PixelImage& out) override;
   void Present(int drawableWidth, int drawableHeight) override;
   std::string Description() const override { return description_; }
 
@@ -470,7 +470,7 @@ void Gles3Backend::Render(const FramePacket& packet) {
   hasFrame_ = true;
 }
 
-bool Gles3Backend::ReadPixels(Image& out) {
+bool Gles3Backend::ReadPixels(PixelImage& out) {
   if (!hasFrame_) return false;
   out.width = width_;
   out.height = height_;

@@ -22,7 +22,7 @@ class RecordingBackend final : public RenderBackend {
   void UpdateTexture(uint32_t, const TextureDef&) override { ++counts_.texturesUpdated; }
   void DestroyTexture(uint32_t) override { ++counts_.texturesDestroyed; }
   void Render(const FramePacket&) override {}
-  bool ReadPixels(Image&) override { return false; }
+  bool ReadPixels(PixelImage&) override { return false; }
   void Present(int, int) override {}
   std::string Description() const override { return "recording"; }
 
@@ -267,7 +267,7 @@ TEST_F(RenderServerTest, DrawsOutsideAFrameAndReadingPixelsWithoutAGpuWarn) {
   LogCapture log;
   DrawBoxAt(5, opaque_);
   server_.EndFrame();
-  Image img;
+  PixelImage img;
   EXPECT_FALSE(server_.ReadPixels(img));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "DrawMesh outside"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "EndFrame without BeginFrame"));
@@ -282,7 +282,7 @@ TEST(NullRenderBackend, RunsFramesWithoutPixels) {
   server.EndFrame();
   EXPECT_EQ(raw->FramesRendered(), 1);
   LogCapture log;
-  Image img;
+  PixelImage img;
   EXPECT_FALSE(server.ReadPixels(img));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "null backend keeps no pixels"));
 }

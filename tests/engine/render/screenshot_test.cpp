@@ -107,7 +107,7 @@ class Screenshot : public ::testing::Test {
   // Compares with the reference, or rewrites it in update mode; the actual frame lands in the temp
   // folder on a mismatch so it can be looked at.
   static void ExpectMatchesReference(const std::string& name) {
-    Image actual;
+    PixelImage actual;
     ASSERT_TRUE(server_->ReadPixels(actual));
     const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
     if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
@@ -149,7 +149,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   EXPECT_NE(backend->Description().find("Core"), std::string::npos) << backend->Description();
   RenderServer server(std::move(backend), {.width = kWidth, .height = kHeight});
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
-  Image actual;
+  PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
   ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
@@ -159,7 +159,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
 
 TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   DrawLitScene(Color::FromBytes(90, 120, 255));
-  Image actual;
+  PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
   ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
@@ -297,7 +297,7 @@ TEST_F(Screenshot, SceneComponentsRenderAndTheRequestedFrameIsSaved) {
   ImageResult saved = ReadPng(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(saved.Ok()) << saved.error;
-  Image live;
+  PixelImage live;
   ASSERT_TRUE(server_->ReadPixels(live));
   EXPECT_EQ(saved.image.rgba, live.rgba);
   ExpectMatchesReference("scene_components");
@@ -311,7 +311,7 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   server_->BeginFrame({.clearColor = Color::Black()});
   server_->DrawCanvas(canvas);
   server_->EndFrame();
-  Image img;
+  PixelImage img;
   ASSERT_TRUE(server_->ReadPixels(img));
   ASSERT_EQ(img.width, kWidth);
   EXPECT_EQ(img.Pixel(5, 5)[0], 255);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     server.Present(w.window->DrawableWidth(), w.window->DrawableHeight());
     w.window->SwapBuffers();
   }
-  Image img;
+  PixelImage img;
   if (!server.ReadPixels(img)) return 1;
   // The box must have been drawn over the sky: the centre pixel is not the clear colour.
   const uint8_t* centre = img.Pixel(img.width / 2, img.height / 2);

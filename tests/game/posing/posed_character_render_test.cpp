@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -51,7 +51,7 @@ TEST_F(PosedCharacterRender, KnobsAreDrawnOverThePosedLimbsAtTheirEnds) {
   DragKnob("HandleLegR", {0.3f, 0.25f, 0});
   ctx.Step(2);
 
-  engine::Image frame;
+  engine::PixelImage frame;
   ASSERT_TRUE(setup.server->ReadPixels(frame));
   ASSERT_EQ(frame.width, kWidth);
   if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {

@@ -1,5 +1,4 @@
-// The arm builder of the posing fixture, apart from the header so that a test including the
-// renderer's image type does not also see the UI's Image widget (both are engine::Image).
+// The arm builder of the posing fixture, kept apart from the header it serves.
 #include "tests/game/posing/posing_fixture.h"
 
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include "tests/game/pranks/frame_capture.h"
 
 #include "engine/core/runtime.h"
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"
@@ -16,13 +16,13 @@ class GlFrameCapture final : public FrameCapture {
       : setup_(std::move(setup)), renderer_(runtime, *setup_.server), width_(width), height_(height) {}
 
   bool Read(std::vector<uint8_t>& rgba) override {
-    engine::Image frame;
+    engine::PixelImage frame;
     if (!setup_.server->ReadPixels(frame) || frame.width != width_ || frame.height != height_) return false;
     rgba = frame.rgba;
     return true;
   }
   bool SavePng(const std::vector<uint8_t>& rgba, const std::string& path, std::string& error) override {
-    engine::Image image;
+    engine::PixelImage image;
     image.width = width_;
     image.height = height_;
     image.rgba = rgba;

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,7 @@
 
 namespace engine {
 
-bool WritePng(const Image& image, const std::string& path, std::string* error) {
+bool WritePng(const PixelImage& image, const std::string& path, std::string* error) {
   auto fail = [&](std::string why) {
     if (error) *error = fmt::format("{}: {}", path, why);
     return false;
@@ -58,7 +58,7 @@ ImageResult ReadPng(const std::string& path) {
   return r;
 }
 
-ImageDiff CompareImages(const Image& a, const Image& b, int perPixelTolerance) {
+ImageDiff CompareImages(const PixelImage& a, const PixelImage& b, int perPixelTolerance) {
   ImageDiff d;
   d.sizeMatches = a.width == b.width && a.height == b.height && a.rgba.size() == b.rgba.size();
   if (!d.sizeMatches || a.rgba.empty()) return d;

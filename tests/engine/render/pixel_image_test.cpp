@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 namespace engine {
 namespace {
 
-Image Gradient(int w, int h) {
-  Image img{w, h, std::vector<uint8_t>(size_t(w * h * 4))};
+PixelImage Gradient(int w, int h) {
+  PixelImage img{w, h, std::vector<uint8_t>(size_t(w * h * 4))};
   for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = uint8_t(i * 7);
   return img;
 }
 
 TEST(CompareImages, CountsPixelsOverTheToleranceAndTheMeanDelta) {
-  Image a = Gradient(4, 4), b = a;
+  PixelImage a = Gradient(4, 4), b = a;
   b.rgba[0] = uint8_t(b.rgba[0] + 50);  // one channel of pixel 0 far off
   b.rgba[5] = uint8_t(b.rgba[5] + 3);   // pixel 1 slightly off
   ImageDiff d = CompareImages(a, b, 10);
@@ -31,7 +31,7 @@ TEST(CompareImages, DifferentSizesNeverMatch) {
 
 TEST(Png, WriteThenReadKeepsEveryPixel) {
   const auto path = std::filesystem::temp_directory_path() / "prankpose_image_test.png";
-  Image img = Gradient(5, 3);
+  PixelImage img = Gradient(5, 3);
   ASSERT_TRUE(WritePng(img, path.string()));
   ImageResult back = ReadPng(path.string());
   std::filesystem::remove(path);
@@ -42,7 +42,7 @@ TEST(Png, WriteThenReadKeepsEveryPixel) {
 
 TEST(Png, BadInputGivesAnErrorNotACrash) {
   std::string error;
-  EXPECT_FALSE(WritePng(Image{}, "/tmp/never.png", &error));
+  EXPECT_FALSE(WritePng(PixelImage{}, "/tmp/never.png", &error));
   EXPECT_NE(error.find("not a valid RGBA image"), std::string::npos);
   EXPECT_FALSE(WritePng(Gradient(2, 2), "/nonexistent-folder/x.png", &error));
   const auto path = std::filesystem::temp_directory_path() / "prankpose_not_a.png";

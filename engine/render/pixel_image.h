@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  ///< width * height * 4 bytes, row 0 at the bottom
@@ -16,12 +16,12 @@ struct Image {
 };
 
 struct ImageResult {
-  Image image;
+  PixelImage image;
   std::string error;  ///< empty on success
   bool Ok() const { return error.empty(); }
 };
 
-bool WritePng(const Image& image, const std::string& path, std::string* error = nullptr);
+bool WritePng(const PixelImage& image, const std::string& path, std::string* error = nullptr);
 ImageResult ReadPng(const std::string& path);
 
 struct ImageDiff {
@@ -33,6 +33,6 @@ struct ImageDiff {
 };
 
 /// Differences of two images of the same size; a size mismatch gives sizeMatches false only.
-ImageDiff CompareImages(const Image& a, const Image& b, int perPixelTolerance);
+ImageDiff CompareImages(const PixelImage& a, const PixelImage& b, int perPixelTolerance);
 
 }  // namespace engine
