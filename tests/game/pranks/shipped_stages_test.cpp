@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<StageCase>& param) { return std::string(param.param.stage); });
 
 /// Each prank's decisive moment rendered headless, as the game's camera frames the stage.
-/// PRANKPOSE_WRITE_SCREENS=1 also saves the frames as docs/screens/<stage>.png.
+/// PRANKPOSE_WRITE_SCREENS=1 also saves the frames as docs/screens/test_<stage>(_posed).png.
 struct ScreenCase {
   const char* stage;
   std::vector<std::pair<const char*, const char*>> reach;  ///< handle, target object
@@ -247,8 +247,8 @@ TEST_P(PrankScreens, DecisiveMomentLooksDifferentFromThePose) {
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(capture->SavePng(decisive, (dir / (std::string(c.stage) + ".png")).string(), error)) << error;
-    EXPECT_TRUE(capture->SavePng(posed, (dir / (std::string(c.stage) + "_posed.png")).string(), error)) << error;
+    EXPECT_TRUE(capture->SavePng(decisive, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
+    EXPECT_TRUE(capture->SavePng(posed, (dir / ("test_" + std::string(c.stage) + "_posed.png")).string(), error)) << error;
   }
 }
 
