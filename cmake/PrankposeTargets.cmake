@@ -2,7 +2,16 @@
 
 set(PRANKPOSE_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
+option(PRANKPOSE_UNITY "Compile each target's files in batches (scripts/test and scripts/play do)" OFF)
+
 function(prankpose_apply_settings target)
+  if(PRANKPOSE_UNITY)
+    # Batches of files compile as one: the shared headers are parsed once per batch, which makes
+    # clean builds on two cores about a third faster. Anonymous-namespace names must then be
+    # unique within a target, and a batch counts as one file for -Wsubobject-linkage.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
   if(PRANKPOSE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
