@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/scene_loader.h"
@@ -27,9 +31,26 @@ class MainSceneDataTest : public StageTest {
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
+  /// The shipped main scene with its stage list swapped for the two placeholder stages: the
+  /// screens and the loop are what is tested here; the real stages need posing and pranks.
   void LoadMain() {
+    std::ifstream in(data / "scenes/main.json");
+    nlohmann::json doc = nlohmann::json::parse(in);
+    bool swapped = false;
+    for (auto& object : doc["objects"])
+      for (auto& component : object["components"])
+        if (component.value("type", "") == "MainScene") {
+          component["stages"] = {"stages/placeholder_chair.json", "stages/placeholder_gas.json"};
+          swapped = true;
+        }
+    ASSERT_TRUE(swapped) << "main.json has no MainScene";
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("main_scene_data_test_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(copy) << doc.dump();
     engine::LoadError error;
-    ASSERT_TRUE(engine::SceneLoader::LoadScene(ctx.Rt(), data / "scenes/main.json", error)) << error.ToString();
+    const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), copy, error);
+    std::filesystem::remove(copy);
+    ASSERT_TRUE(loaded) << error.ToString();
     engine::GameObject* controller = ctx.Rt().FindWithTag("MainScene");
     ASSERT_NE(controller, nullptr);
     scene = controller->GetComponent<MainScene>();
@@ -66,7 +87,7 @@ TEST_F(MainSceneDataTest, EveryStageTemplateLoads) {
 
 TEST_F(MainSceneDataTest, TheSceneOpensOnTheStartScreenOverTheStoredStage) {
   store.SetInt("StageNum", 1);
-  LoadMain();
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false}));
   ASSERT_NE(scene->currentStage.Get(), nullptr);
   EXPECT_EQ(scene->currentStage->Name(), "PlaceholderGas(Clone)");
@@ -84,7 +105,7 @@ TEST_F(MainSceneDataTest, TheSceneOpensOnTheStartScreenOverTheStoredStage) {
 }
 
 TEST_F(MainSceneDataTest, APrankWithoutAPoseFailsAndNextReloadsTheSameStageStoringNothing) {
-  LoadMain();
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
   TapTarget("button:start");
   ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
   EXPECT_EQ(Screens(), (std::vector<bool>{false, true, false, false}));
@@ -100,7 +121,7 @@ TEST_F(MainSceneDataTest, APrankWithoutAPoseFailsAndNextReloadsTheSameStageStori
 }
 
 TEST_F(MainSceneDataTest, AWinShowsTheConfettiAndTheCompleteScreenAndNextGoesOn) {
-  LoadMain();
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
   TapTarget("button:start");
   ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
   playScreen->collisionCount = playScreen->targetCount;  // as the contact sensors report a full pose
