@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 #include <memory>
+#include <optional>
 
+#include "app/autoplay.h"
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -116,7 +118,8 @@ int RunGame(const Options& o) {
     if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
     script = std::move(parsed.events);
   }
-  if (o.autoplay) return Fail("prankpose: --autoplay: this build has no stages for the built-in player yet", 2);
+  // Both would move the one pointer, each unaware of the other.
+  if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
 
   TraceWriter trace;
   if (!o.trace.empty()) {
@@ -215,6 +218,8 @@ int RunGame(const Options& o) {
                                 input.PointerUpThisFrame(), hovering};
   });
   engine::InputScriptPlayer player(std::move(script));
+  std::optional<Autoplayer> autoplayer;
+  if (o.autoplay) autoplayer.emplace();
   engine::InputRecorder recorder;
   auto resolve = [](const std::string& name, engine::Vector2& out, std::string& whyNot) {
     return game::ResolveInputTarget(name, out, whyNot);
@@ -246,6 +251,10 @@ int RunGame(const Options& o) {
       }
       events.push_back(e);
     }
+    if (autoplayer) {
+      for (const engine::WindowEvent& e : autoplayer->Step(frame)) events.push_back(e);
+      if (autoplayer->Finished()) break;
+    }
     for (const engine::WindowEvent& e : events) input.Apply(e);
     if (gStopSignal) {
       quit = true;
@@ -267,6 +276,11 @@ int RunGame(const Options& o) {
   prefs.Save();
   // A screenshot that was asked for and not written fails the run: it must never look like success.
   int exitCode = 0;
+  // A player that got stuck has not shown the stages winnable: that must not look like success.
+  if (autoplayer && !autoplayer->Error().empty()) {
+    engine::Log::Error("{}", autoplayer->Error());
+    exitCode = 1;
+  }
   if (sceneRenderer)
     for (const std::string& shotError : sceneRenderer->ScreenshotErrors()) {
       engine::Log::Error("{}", shotError);
