@@ -6,6 +6,7 @@
 #include <string_view>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/trace_writer.h"
@@ -252,6 +253,11 @@ int RunGame(const Options& o) {
       events.push_back(e);
     }
     if (autoplayer) {
+      // The player owns the pointer: a mouse moved over the window would tear its drags apart.
+      std::erase_if(events, [](const engine::WindowEvent& e) {
+        return e.type == engine::WindowEventType::PointerDown || e.type == engine::WindowEventType::PointerMove ||
+               e.type == engine::WindowEventType::PointerUp;
+      });
       for (const engine::WindowEvent& e : autoplayer->Step(frame)) events.push_back(e);
       if (autoplayer->Finished()) break;
     }
