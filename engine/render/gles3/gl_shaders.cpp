@@ -132,9 +132,9 @@ void main() {
   vec3 light = uLightColor * uLightColor;
   vec3 ambient = mix(uGroundAmbient * uGroundAmbient, uSkyAmbient * uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.3 * step(0.0, ndl);
+  float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.3 * step(0.0, ndl);
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-  vec3 color = albedo * (ambient * 0.55 + light * wrap * 0.75 * shadow) + light * spec * shadow + ambient * rim * 0.5;
+  vec3 color = albedo * (ambient * 0.55 + light * wrap * 0.75 * shadow) + light * specular * shadow + ambient * rim * 0.5;
   fragColor = vec4(sqrt(color), base.a);
 }
 )";

@@ -5,28 +5,28 @@
 
 namespace game::test {
 
-Arm& PosingTest::AddArm(const ArmSpec& spec) {
+Arm& PosingTest::AddArm(const ArmSpec& armDef) {
   Arm a;
-  a.shoulder = &ctx.Spawn(spec.name + "Shoulder", &stage->GetTransform());
-  a.shoulder->GetTransform().SetPosition(spec.shoulder);
-  a.elbow = &ctx.Spawn(spec.name + "Elbow", &a.shoulder->GetTransform());
-  a.elbow->GetTransform().SetLocalPosition({spec.bone, 0, 0});
-  a.hand = &ctx.Spawn(spec.name + "Hand", &a.elbow->GetTransform());
-  a.hand->GetTransform().SetLocalPosition({spec.bone, 0, 0});
-  const engine::Vector3 tip = spec.shoulder + engine::Vector3{2 * spec.bone, 0, 0};
+  a.shoulder = &ctx.Spawn(armDef.name + "Shoulder", &stage->GetTransform());
+  a.shoulder->GetTransform().SetPosition(armDef.shoulder);
+  a.elbow = &ctx.Spawn(armDef.name + "Elbow", &a.shoulder->GetTransform());
+  a.elbow->GetTransform().SetLocalPosition({armDef.bone, 0, 0});
+  a.hand = &ctx.Spawn(armDef.name + "Hand", &a.elbow->GetTransform());
+  a.hand->GetTransform().SetLocalPosition({armDef.bone, 0, 0});
+  const engine::Vector3 tip = armDef.shoulder + engine::Vector3{2 * armDef.bone, 0, 0};
 
-  a.handle = &ctx.Spawn(spec.name + "Handle", canvas);
+  a.handle = &ctx.Spawn(armDef.name + "Handle", canvas);
   a.handle->GetTransform().SetPosition(tip);
-  a.knobObject = &ctx.Spawn(spec.name + "Knob", &a.handle->GetTransform());
+  a.knobObject = &ctx.Spawn(armDef.name + "Knob", &a.handle->GetTransform());
   a.knobObject->GetTransform().SetRectData({.sizeDelta = {0.3f, 0.3f}});
   a.knobObject->AddComponent<engine::Image>();
   a.knob = a.knobObject->AddComponent<IKHandleUI>();
 
-  a.lookTarget = &ctx.Spawn(spec.name + "LookTarget", &stage->GetTransform());
+  a.lookTarget = &ctx.Spawn(armDef.name + "LookTarget", &stage->GetTransform());
   a.solver = a.hand->AddComponent<engine::ChainSolver>();
   a.solver->target = &a.handle->GetTransform();
-  if (spec.withPole) {
-    a.pole = &ctx.Spawn(spec.name + "Pole", &stage->GetTransform());
+  if (armDef.withPole) {
+    a.pole = &ctx.Spawn(armDef.name + "Pole", &stage->GetTransform());
     a.solver->pole = &a.pole->GetTransform();
   }
   a.look = a.hand->AddComponent<engine::LookAtSolver>();
@@ -35,11 +35,11 @@ Arm& PosingTest::AddArm(const ArmSpec& spec) {
 
   a.control = a.hand->AddComponent<IKControl>();
   a.control->handle = &a.handle->GetTransform();
-  if (spec.withCenter) a.control->center = &a.shoulder->GetTransform();
-  a.control->maxLength = spec.maxLength;
-  a.control->minLength = spec.minLength;
-  a.control->uiPosRatio = spec.uiPosRatio;
-  a.control->use = spec.use;
+  if (armDef.withCenter) a.control->center = &a.shoulder->GetTransform();
+  a.control->maxLength = armDef.maxLength;
+  a.control->minLength = armDef.minLength;
+  a.control->uiPosRatio = armDef.uiPosRatio;
+  a.control->use = armDef.use;
   arms.push_back(a);
   return arms.back();
 }

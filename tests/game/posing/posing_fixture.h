@@ -85,7 +85,7 @@ class PosingTest : public ::testing::Test {
   }
 
   /// Builds one arm under the stage (it wakes with the stage in Wake).
-  Arm& AddArm(const ArmSpec& spec);
+  Arm& AddArm(const ArmSpec& armDef);
 
   /// Wakes the stage and runs its first frame (the controls start and bind their knobs).
   void Wake() {
