@@ -46,6 +46,7 @@ engine::Sequence AniCtrl::Play() {
     prop->AddForce();
   else
     engine::Log::Warn("chair prank on '{}' has no chair to blast away", Name());
+  PlaySound(blastSound);
   StartSequence(EndPrankRoutine(true));
   if (engine::Transform* book = lagDollBook.Get(); book && prop) book->SetParent(&prop->GetTransform(), true);
 }

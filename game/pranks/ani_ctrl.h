@@ -20,6 +20,8 @@ class AniCtrl final : public SwingingPrank {
   engine::Ref<Other> other;
   /// Scene data: a prop that rides away on the chair when the prank wins; default none.
   engine::Ref<engine::Transform> lagDollBook;
+  /// Scene data: played with the chair blast; default none (silent).
+  engine::Ref<engine::AudioSource> blastSound;
 
   void StartAni() override;
   /// One limb's swing (index 0 ... 3); limb 2 writes its angle to the debug log each step.

@@ -48,10 +48,12 @@ engine::Sequence AniCtrl2::Play() {
     co_return;
   }
   StartSequence(PantsDownRoutine());
+  PlaySound(dropSound);
   StartSequence(EndPrankRoutine(true));
   if (engine::GameObject* s = sprite.Get()) s->SetActive(true);
   for (auto& audience : audianceAnimator)
     if (engine::Animator* a = audience.Get()) a->SetTrigger(kAudienceTrigger);
+  PlaySound(laughSound);
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ class AniCtrl2 final : public SwingingPrank {
   std::vector<engine::Ref<engine::Animator>> audianceAnimator;
   /// Scene data: shown when the prank wins, hidden when the component is created; default none.
   engine::Ref<engine::GameObject> sprite;
+  /// Scene data: played as the trousers start to slide; default none (silent).
+  engine::Ref<engine::AudioSource> dropSound;
+  /// Scene data: played as the audience reacts; default none (silent).
+  engine::Ref<engine::AudioSource> laughSound;
 
   void StartAni() override;
   /// One limb's swing (index 0 or 1).

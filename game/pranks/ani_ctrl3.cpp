@@ -22,6 +22,7 @@ engine::Sequence AniCtrl3::Play() {
   co_await engine::WaitSeconds{kBurstDelay};
   // The burst belongs to both endings; only the ragdoll belongs to the win.
   if (engine::GameObject* g = prankGas.Get()) g->SetActive(true);
+  PlaySound(gasSound);
   co_await engine::WaitSeconds{kDecisionDelay};
   const bool clear = Decide();
   if (clear) {

@@ -20,6 +20,8 @@ class AniCtrl3 final : public AniParents {
   engine::Ref<engine::GameObject> prankGas;
   /// Scene data: the pranked person; default none.
   engine::Ref<Other> other;
+  /// Scene data: played with the gas burst, in either ending; default none (silent).
+  engine::Ref<engine::AudioSource> gasSound;
   /// Set when the prank starts; a second StartAni does nothing.
   bool started = false;
 

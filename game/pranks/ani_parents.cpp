@@ -1,5 +1,6 @@
 #include "game/pranks/ani_parents.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
@@ -68,6 +69,10 @@ void AniParents::HandOverToGravityRig() {
   if (engine::Transform* gravity = gravityRoot.Get()) detail::FreeBodies(*gravity);
 }
 
+void AniParents::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
+  if (engine::AudioSource* source = sound.Get()) source->Play();
+}
+
 bool AniParents::Decide() const {
   const bool clear = isClear;
   engine::TraceEvent("prank_decided").Bool("clear", clear).Str("prank", Type().name).Emit();
@@ -83,10 +88,14 @@ engine::Sequence AniParents::EndPrankRoutine(bool isWin) {
     engine::Log::Warn("prank on '{}' found no object tagged \"MainScene\" with a MainScene to report to", Name());
     co_return;
   }
-  if (isWin)
-    scene->WinGame();
-  else
+  if (!isWin) {
     scene->LoseGame();
+    co_return;
+  }
+  // A game that has already ended reports no second win, so it gets no second jingle.
+  const bool reported = !MainScene::endGame;
+  scene->WinGame();
+  if (reported) PlaySound(winSound);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/stage/stage_prank.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -34,6 +35,8 @@ class AniParents : public StagePrank {
   engine::Ref<engine::GameObject> gravityMan;
   /// Scene data: the posed character's objects that a prank hides; default empty.
   std::vector<engine::Ref<engine::GameObject>> originalObject;
+  /// Scene data: played when the prank's win is reported; default none (silent).
+  engine::Ref<engine::AudioSource> winSound;
 
   /// The base prank plays nothing: a stage whose prank object has only this never reports a result.
   void StartAni() override;
@@ -41,7 +44,8 @@ class AniParents : public StagePrank {
  protected:
   /// Each gravity bone takes its posed bone's local position and rotation; the roots stay.
   virtual void CopyLocalPoseToGravity();
-  /// After kResultDelay, WinGame (isWin) or LoseGame on the MainScene of the object tagged "MainScene".
+  /// After kResultDelay, WinGame (isWin, with winSound) or LoseGame on the MainScene of the object
+  /// tagged "MainScene".
   virtual engine::Sequence EndPrankRoutine(bool isWin);
   /// The gravity root, then each gravity bone, takes the world placement of its posed counterpart.
   virtual void CopyWorldPoseToGravity();
@@ -55,6 +59,8 @@ class AniParents : public StagePrank {
   void HandOverToGravityRig();
   /// Reads the clear flag for the decision (and records it in the trace as `prank_decided`).
   bool Decide() const;
+  /// Starts the sound's clip from the beginning; a stage without that sound stays silent.
+  static void PlaySound(const engine::Ref<engine::AudioSource>& sound);
 
  private:
   enum class Direction { PosedToGravity, GravityToPosed };

@@ -1,8 +1,9 @@
 #include "game/pranks/register_prank_components.h"
 
-#include "engine/animation/animator.h"
 #include <string>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/transform.h"
 #include "game/pranks/ani_ctrl.h"
@@ -29,6 +30,7 @@ engine::ComponentTypeBuilder<T>& RigFields(engine::ComponentTypeBuilder<T>& b) {
   Inherited(b, "gravityRoot", &AniParents::gravityRoot);
   Inherited(b, "gravityMan", &AniParents::gravityMan);
   Inherited(b, "originalObject", &AniParents::originalObject);
+  Inherited(b, "winSound", &AniParents::winSound);
   return b.Method("StartAni", &T::StartAni);
 }
 
@@ -50,19 +52,23 @@ void RegisterPrankComponents(engine::ComponentRegistry& registry) {
   LimbFields(chairPrank)
       .Field("chair", &AniCtrl::chair)
       .Field("other", &AniCtrl::other)
-      .Field("lagDollBook", &AniCtrl::lagDollBook);
+      .Field("lagDollBook", &AniCtrl::lagDollBook)
+      .Field("blastSound", &AniCtrl::blastSound);
 
   auto trousersPrank = registry.Register<AniCtrl2>("AniCtrl2");
   LimbFields(trousersPrank)
       .Field("pants", &AniCtrl2::pants)
       .Field("audianceAnimator", &AniCtrl2::audianceAnimator)
-      .Field("sprite", &AniCtrl2::sprite);
+      .Field("sprite", &AniCtrl2::sprite)
+      .Field("dropSound", &AniCtrl2::dropSound)
+      .Field("laughSound", &AniCtrl2::laughSound);
 
   auto gasPrank = registry.Register<AniCtrl3>("AniCtrl3");
   RigFields(gasPrank)
       .Field("normalGas", &AniCtrl3::normalGas)
       .Field("prankGas", &AniCtrl3::prankGas)
-      .Field("other", &AniCtrl3::other);
+      .Field("other", &AniCtrl3::other)
+      .Field("gasSound", &AniCtrl3::gasSound);
 
   registry.Register<Other>("Other")
       .Field("root", &Other::root)

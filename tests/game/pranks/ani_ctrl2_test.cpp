@@ -21,7 +21,7 @@ class AniCtrl2Test : public PrankTest {
                  }).controller;
   }
   /// A trousers prank: two limb targets each with its own centre, trousers at `pantsHeight` in
-  /// their parent's space, a sprite and two audience members.
+  /// their parent's space, a sprite, two audience members and the slide, laugh and win sounds.
   void BuildTrousersStage(float pantsHeight = 1.0f) {
     engine::Template& t = NewStage();
     Target(t, "Target", {0, 3, 0});
@@ -44,6 +44,9 @@ class AniCtrl2Test : public PrankTest {
       a->controller = controller;
       prank->audianceAnimator.emplace_back(a);
     }
+    prank->dropSound = &Sound(t, "slide");
+    prank->laughSound = &Sound(t, "laugh");
+    prank->winSound = &Sound(t, "win");
   }
   AniCtrl2& Prank() { return StagePrankAs<AniCtrl2>(); }
   engine::Vector3 At(const std::string& path) { return InStage(path).GetTransform().Position(); }
@@ -96,6 +99,20 @@ TEST_P(AniCtrl2OutcomeTest, WinDropsTheTrousersShowsTheSpriteAndStartsTheAudienc
   }
   ctx.Step(FramesFor(1.0f) + 2);
   EXPECT_EQ(Events(clear ? "win" : "lose").size(), 1u);
+}
+
+TEST_P(AniCtrl2OutcomeTest, OnlyAWinSoundsTheSlideAndTheLaughAtTheDecisionAndTheJingleWithTheResult) {
+  const bool clear = GetParam();
+  BuildTrousersStage();
+  LoadAndPlay();
+  if (clear) playScreen->collisionCount = playScreen->targetCount;
+  PressPrank();
+  const FrameSounds decision = StepUntilSounds("prank_decided");
+  EXPECT_EQ(decision.before, Names{});
+  EXPECT_EQ(decision.at, clear ? (Names{"slide", "laugh"}) : Names{});
+  const FrameSounds result = StepUntilSounds(clear ? "win" : "lose");
+  EXPECT_EQ(result.before, Names{});
+  EXPECT_EQ(result.at, clear ? Names{"win"} : Names{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Clear, AniCtrl2OutcomeTest, ::testing::Bool());

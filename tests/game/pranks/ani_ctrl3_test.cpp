@@ -9,7 +9,9 @@ namespace {
 
 class AniCtrl3Test : public PrankTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void BuildGasStage() {
+  /// A gas prank: the rigs, the idle gas and the burst, the pranked person and, with `sounds`, the
+  /// gas and win sounds.
+  void BuildGasStage(bool sounds = true) {
     engine::Template& t = NewStage();
     Target(t, "Target", {0, 3, 0});
     engine::GameObject& prankObject = Part(t, "Prank");
@@ -21,6 +23,9 @@ class AniCtrl3Test : public PrankTest, public ::testing::WithParamInterface<bool
     prank->normalGas = &normal;
     prank->prankGas = &Part(t, "PrankGas");
     prank->other = &Person(t, {3, 0, 0});
+    if (!sounds) return;
+    prank->gasSound = &Sound(t, "gas");
+    prank->winSound = &Sound(t, "win");
   }
   bool Shown(const std::string& path) { return InStage(path).ActiveSelf(); }
 };
@@ -50,7 +55,34 @@ TEST_P(AniCtrl3Test, BurstComesInBothOutcomesAndOnlyAWinTurnsThePersonIntoARagdo
   EXPECT_TRUE(Events(clear ? "lose" : "win").empty());
 }
 
+TEST_P(AniCtrl3Test, BurstSoundsInBothOutcomesAndOnlyAWinGetsTheJingle) {
+  const bool clear = GetParam();
+  BuildGasStage();
+  LoadAndPlay();
+  AniParents::isClear = clear;
+  PressPrank();
+  ctx.Step(FramesFor(AniCtrl3::kBurstDelay) - 2);
+  EXPECT_EQ(Played(), Names{});
+  ctx.Step(3);
+  EXPECT_EQ(Played(), Names{"gas"}) << "with the burst";
+  EXPECT_EQ(StepUntilSounds("prank_decided").at, Names{});
+  const FrameSounds result = StepUntilSounds(clear ? "win" : "lose");
+  EXPECT_EQ(result.before, Names{});
+  EXPECT_EQ(result.at, clear ? Names{"win"} : Names{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Clear, AniCtrl3Test, ::testing::Bool());
+
+TEST_F(AniCtrl3Test, StageWithoutSoundsPlaysThroughSilentlyAndWithoutWarnings) {
+  BuildGasStage(false);
+  LoadAndPlay();
+  AniParents::isClear = true;
+  engine::LogCapture log;
+  PressPrank();
+  ASSERT_GE(StepUntil("win"), 0);
+  EXPECT_EQ(Played(), Names{});
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0);
+}
 
 TEST_F(AniCtrl3Test, SecondStartDoesNothing) {
   BuildGasStage();

@@ -14,7 +14,7 @@ namespace {
 class AniCtrlTest : public PrankTest {
  protected:
   /// A chair prank: one target, the rigs, four limb targets around RootM, a chair on a floor, a
-  /// book on the chair and the pranked person.
+  /// book on the chair, the pranked person and the blast and win sounds.
   void BuildChairStage() {
     engine::Template& t = NewStage();
     Target(t, "Target", {0, 3, 0});
@@ -40,6 +40,8 @@ class AniCtrlTest : public PrankTest {
     prank->chair = chair;
     prank->other = &other;
     prank->lagDollBook = &book.GetTransform();
+    prank->blastSound = &Sound(t, "blast");
+    prank->winSound = &Sound(t, "win");
   }
   AniCtrl& Prank() { return StagePrankAs<AniCtrl>(); }
   engine::Vector3 At(const std::string& path) { return InStage(path).GetTransform().Position(); }
@@ -110,7 +112,28 @@ TEST_P(AniCtrlOutcomeTest, LimbsSwingInEitherOutcomeUntilEachReachesItsAngle) {
   EXPECT_EQ(InStage("Gravity/G0").GetTransform().LocalPosition(), InStage("Posed/G0").GetTransform().LocalPosition());
 }
 
+TEST_P(AniCtrlOutcomeTest, OnlyAWinSoundsTheBlastAtTheDecisionAndTheJingleWithTheResult) {
+  const bool clear = GetParam();
+  PlayAndPress(clear);
+  const FrameSounds decision = StepUntilSounds("prank_decided");
+  EXPECT_EQ(decision.before, Names{});
+  EXPECT_EQ(decision.at, clear ? Names{"blast"} : Names{});
+  EXPECT_EQ(InStage("Sound_blast").GetComponent<engine::AudioSource>()->IsPlaying(), clear);
+  const FrameSounds result = StepUntilSounds(clear ? "win" : "lose");
+  EXPECT_EQ(result.before, Names{});
+  EXPECT_EQ(result.at, clear ? Names{"win"} : Names{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Clear, AniCtrlOutcomeTest, ::testing::Bool());
+
+TEST_F(AniCtrlTest, WinOfAGameAlreadyEndedGetsNoJingle) {
+  PlayAndPress(true);
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  MainScene::endGame = true;
+  ctx.Step(FramesFor(AniParents::kResultDelay) + 5);
+  EXPECT_TRUE(Events("win").empty());
+  EXPECT_EQ(Played(), Names{"blast"});
+}
 
 TEST_F(AniCtrlTest, WinBlastsTheChairAwayWithTheBookOnIt) {
   PlayAndPress(true);

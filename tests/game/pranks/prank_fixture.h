@@ -1,12 +1,18 @@
 #pragma once
 // The stage loop of the stage tests plus physics and animation, and builders for prank stages:
-// target points with their sensors, "PlayerCol" limbs, the two rigs, the pranked person and the chair.
+// target points with their sensors, "PlayerCol" limbs, the two rigs, the pranked person, the chair
+// and the sounds, played on a silent device whose `sound` events are collected with the trace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/register_animation_components.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_device.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics_components.h"
@@ -16,6 +22,7 @@
 #include "game/pranks/chair_collider.h"
 #include "game/pranks/other.h"
 #include "game/pranks/register_prank_components.h"
+#include "tests/engine/audio/wav_fixture.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace game::test {
@@ -26,9 +33,11 @@ class PrankTest : public StageTest {
     auto& registry = engine::ComponentRegistry::Instance();
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterAnimationComponents(registry);
+    engine::RegisterAudioComponents(registry);
     RegisterPrankComponents(registry);
     MainScene::gameStart = false;
   }
+  ~PrankTest() override { std::filesystem::remove_all(soundDir); }
 
   // [templates]
   /// An empty stage template with its StageManager; objects are added with Part().
@@ -107,6 +116,17 @@ class PrankTest : public StageTest {
     prank.originalObject = {&posedLook};
   }
 
+  /// A sound object "Sound_<clip>" whose AudioSource waits to be played; its clip is a short tone.
+  engine::AudioSource& Sound(engine::Template& t, const std::string& clip) {
+    std::filesystem::create_directories(soundDir);
+    const std::filesystem::path file = soundDir / (clip + ".wav");
+    if (!std::filesystem::exists(file)) engine::WriteSineWav(file, 0.05);
+    auto* source = Part(t, "Sound_" + clip).AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->clip = std::make_shared<const engine::AudioClip>(clip, file);
+    return *source;
+  }
+
   // [the running stage]
   engine::GameObject& InStage(const std::string& path) {
     engine::Transform* t = scene->currentStage->GetTransform().Find(path);
@@ -126,7 +146,45 @@ class PrankTest : public StageTest {
   }
   void PressPrank() { Click(playScreen->prankButton.Get()); }
 
+  using Names = std::vector<std::string>;
+  /// Names of the clips started so far, in order (`sound` events with action "play").
+  Names Played() const {
+    Names names;
+    for (const TraceLine* line : Events("sound")) {
+      const std::string& f = line->fields;
+      const size_t at = f.find(R"("name":")");
+      if (at == std::string::npos || f.find(R"("action":"play")") == std::string::npos) continue;
+      const size_t from = at + 8;
+      names.push_back(f.substr(from, f.find('"', from) - from));
+    }
+    return names;
+  }
+
+  /// Clips started after a StepUntilSounds call began: in frames before its event's, and in that frame.
+  struct FrameSounds {
+    Names before;
+    Names at;
+  };
+  /// Steps frame by frame until the trace has `event` (at most `maxFrames`), sorting the clips
+  /// started meanwhile by whether they came before the event's frame or in it.
+  FrameSounds StepUntilSounds(std::string_view event, int maxFrames = 600) {
+    const size_t start = Played().size();
+    size_t beforeFrame = start;
+    for (int frames = 0; frames < maxFrames && Events(event).empty(); ++frames) {
+      beforeFrame = Played().size();
+      ctx.Step();
+    }
+    EXPECT_FALSE(Events(event).empty()) << event << " within " << maxFrames << " frames";
+    const Names all = Played();
+    return {{all.begin() + std::ptrdiff_t(start), all.begin() + std::ptrdiff_t(beforeFrame)},
+            {all.begin() + std::ptrdiff_t(beforeFrame), all.end()}};
+  }
+
   engine::PhysicsSystem physics{ctx.Rt()};
+  engine::NullAudioDevice audioDevice;
+  engine::AudioSystem audio{audioDevice};
+  std::filesystem::path soundDir =
+      std::filesystem::temp_directory_path() / ("pp_prank_sounds_" + std::to_string(::getpid()));
   engine::AnimationSystem animation{ctx.Rt()};
   /// Steps frame by frame until the trace has `count` events named `event`; returns the frames
   /// stepped, or -1 when `maxFrames` pass first.

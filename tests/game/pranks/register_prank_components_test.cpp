@@ -56,21 +56,25 @@ TEST_F(PrankSceneData, EverySettingIsReadByItsName) {
     {"name": "RootM"}, {"name": "T0"}, {"name": "T1"}, {"name": "C0"}, {"name": "C1"},
     {"name": "Chair", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}, {"type": "Chair"}]},
     {"name": "Book"},
+    {"name": "Blast", "components": [{"type": "AudioSource"}]}, {"name": "Jingle", "components": [{"type": "AudioSource"}]},
+    {"name": "Slide", "components": [{"type": "AudioSource"}]}, {"name": "Laugh", "components": [{"type": "AudioSource"}]},
+    {"name": "Pfff", "components": [{"type": "AudioSource"}]},
     {"name": "Person", "components": [{"type": "Other", "root": "Person/Idle", "ragDollRoot": "Person/Rag",
                                         "Idleman": "Person/Idle", "ragDollMan": "Person/RagLook"}],
      "children": [{"name": "Idle"}, {"name": "Rag", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]},
                   {"name": "RagLook", "active": false}]},
     {"name": "ChairPrank", "components": [{"type": "AniCtrl", "originalRoot": "Posed", "gravityRoot": "Gravity",
         "gravityMan": "GravityMan", "originalObject": ["Look"], "RootM": "RootM", "bodyTarget": ["T0", "T1"],
-        "cetnerTransform": ["C0", "C1"], "chair": "Chair", "other": "Person", "lagDollBook": "Book"}]},
+        "cetnerTransform": ["C0", "C1"], "chair": "Chair", "other": "Person", "lagDollBook": "Book",
+        "blastSound": "Blast", "winSound": "Jingle"}]},
     {"name": "Pants"}, {"name": "Sprite"},
     {"name": "Crowd", "components": [{"type": "Animator", "controller": "clips/crowd.json"}]},
     {"name": "TrousersPrank", "components": [{"type": "AniCtrl2", "originalRoot": "Posed", "gravityRoot": "Gravity",
         "RootM": "RootM", "bodyTarget": ["T0", "T1"], "cetnerTransform": ["C0", "C1"], "pants": "Pants",
-        "audianceAnimator": ["Crowd"], "sprite": "Sprite"}]},
+        "audianceAnimator": ["Crowd"], "sprite": "Sprite", "dropSound": "Slide", "laughSound": "Laugh"}]},
     {"name": "Gas"}, {"name": "Burst"},
     {"name": "GasPrank", "components": [{"type": "AniCtrl3", "originalRoot": "Posed", "gravityRoot": "Gravity",
-        "normalGas": "Gas", "prankGas": "Burst", "other": "Person"}]},
+        "normalGas": "Gas", "prankGas": "Burst", "other": "Person", "gasSound": "Pfff"}]},
     {"name": "Target", "tag": "TargetPoint", "components": [{"type": "BoxCollider", "isTrigger": true},
                                                              {"type": "ChairCollider"}]},
     {"name": "Cloud", "components": [{"type": "SphereCollider", "isTrigger": true}, {"type": "FartCollider"}]},
@@ -91,17 +95,23 @@ TEST_F(PrankSceneData, EverySettingIsReadByItsName) {
   EXPECT_EQ(chair->chair.Get(), find("Chair")->GetComponent<Chair>());
   EXPECT_EQ(chair->other.Get(), find("Person")->GetComponent<Other>());
   EXPECT_EQ(chair->lagDollBook.Get(), &find("Book")->GetTransform());
+  auto sound = [&find](const char* name) { return find(name)->GetComponent<engine::AudioSource>(); };
+  EXPECT_EQ(chair->blastSound.Get(), sound("Blast"));
+  EXPECT_EQ(chair->winSound.Get(), sound("Jingle"));
 
   auto* trousers = find("TrousersPrank")->GetComponent<AniCtrl2>();
   ASSERT_NE(trousers, nullptr);
   EXPECT_EQ(trousers->pants.Get(), &find("Pants")->GetTransform());
   ASSERT_EQ(trousers->audianceAnimator.size(), 1u);
   EXPECT_EQ(trousers->audianceAnimator[0].Get(), find("Crowd")->GetComponent<engine::Animator>());
+  EXPECT_EQ(trousers->dropSound.Get(), sound("Slide"));
+  EXPECT_EQ(trousers->laughSound.Get(), sound("Laugh"));
   EXPECT_FALSE(find("Sprite")->ActiveSelf()) << "hidden when the prank is created";
 
   auto* gas = find("GasPrank")->GetComponent<AniCtrl3>();
   ASSERT_NE(gas, nullptr);
   EXPECT_EQ(gas->normalGas.Get(), find("Gas"));
+  EXPECT_EQ(gas->gasSound.Get(), sound("Pfff"));
   EXPECT_FALSE(find("Burst")->ActiveSelf()) << "hidden when the prank is created";
 
   auto* person = find("Person")->GetComponent<Other>();
