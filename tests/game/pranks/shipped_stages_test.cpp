@@ -1,5 +1,5 @@
-// The prank stages in data/stages/, loaded with every component they use and played to a win
-// (limbs on every target, then the prank) and to a loss (the prank at once).
+// The prank stages in data/stages/, loaded with every component and sound they use and played to a
+// win (limbs on every target, then the prank) and to a loss (the prank at once).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +33,7 @@ class ShippedStageTest : public PrankTest {
     engine::RegisterUiAssetLoaders(engine::Assets::Instance());
     engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
     engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
+    engine::RegisterAudioAssetLoaders(engine::Assets::Instance());
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     previousRoot = engine::Assets::Instance().Root();
     engine::Assets::Instance().Clear();
@@ -156,21 +157,31 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
 }
 
-/// Every shipped prank stage: what to reach to win it.
+/// Every shipped prank stage: what to reach to win it, and the clips heard from the press on.
 struct StageCase {
   const char* stage;
   int targets;
   std::vector<std::pair<const char*, const char*>> reach;  ///< handle, target object
   engine::Vector3 offset;                                   ///< added to each target position
+  std::vector<std::string> winSounds;                       ///< in order, up to the win
+  std::vector<std::string> loseSounds;                      ///< in order, up to the loss
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.stage; }
+
+const std::vector<std::string> kChairWin = {"chair_blast", "win_jingle"};
+const std::vector<std::string> kPantsWin = {"pants_slide", "audience_laugh", "win_jingle"};
+const std::vector<std::string> kGasWin = {"gas_burst", "win_jingle"};
+const std::vector<std::string> kGasLose = {"gas_burst"};
+
 const StageCase kStages[] = {
-    {"chair_pull", 2, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}},
-    {"chair_tip", 3, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}}, {}},
-    {"pants_drop", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}},
-    {"pants_yank", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}},
-    {"gas_can", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}},
-    {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}},
+    {"chair_pull", 2, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}, kChairWin, {}},
+    {"chair_tip", 3, {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}}, {},
+     kChairWin, {}},
+    {"pants_drop", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}, kPantsWin, {}},
+    {"pants_yank", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, kPantsWin, {}},
+    {"gas_can", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
 };
 
 class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {};
@@ -191,14 +202,17 @@ TEST_P(EveryStage, IsWonByReachingEveryTarget) {
   EXPECT_NE(Events("prank_decided")[0]->fields.find(R"("clear":true)"), std::string::npos);
   EXPECT_GE(StepUntil("win"), 0);
   EXPECT_TRUE(Events("lose").empty());
+  EXPECT_EQ(Played(), c.winSounds);
   EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0) << "the prank finds everything it needs";
 }
 
 TEST_P(EveryStage, IsLostByPressingThePrankAtOnce) {
   Load(std::string("stages/") + GetParam().stage + ".json");
+  EXPECT_EQ(Played(), Names{}) << "no sound plays on loading";
   PressPrank();
   EXPECT_GE(StepUntil("lose"), 0);
   EXPECT_TRUE(Events("win").empty());
+  EXPECT_EQ(Played(), GetParam().loseSounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(kStages),
