@@ -19,14 +19,17 @@ using SequenceHandle = Handle<SequenceTag>;
 
 enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Other };
 
-/// What a suspended sequence waits for; written by the awaitable, read by the scheduler. Plain
-/// data, so setting it on every wait costs nothing; a condition lives in the awaiter, which stays
-/// in the coroutine frame for as long as the sequence is suspended on it.
+/// What a suspended sequence waits for; written by the awaiter, read by the scheduler. Sixteen
+/// bytes of plain data: a condition or another sequence's handle stays in the awaiter, which
+/// lives in the coroutine frame for as long as the sequence is suspended on it, and `payload`
+/// points there. Small frames matter: thousands are resumed every frame.
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
   float seconds = 0.0f;
-  const std::function<bool()>* condition = nullptr;
-  SequenceHandle other;
+  const void* payload = nullptr;  ///< Until: the std::function<bool()>; Other: the SequenceHandle
+
+  const std::function<bool()>* Condition() const { return static_cast<const std::function<bool()>*>(payload); }
+  SequenceHandle Other() const { return payload ? *static_cast<const SequenceHandle*>(payload) : SequenceHandle{}; }
 };
 
 class Sequence {
@@ -60,24 +63,30 @@ class Sequence {
 };
 
 namespace detail {
-inline WaitRequest MakeWait(WaitKind kind, float seconds = 0.0f) {
-  WaitRequest w;
-  w.kind = kind;
-  w.seconds = seconds;
-  return w;
-}
-struct WaitAwaiter {
-  WaitRequest request;
+/// Awaiter of a wait that needs nothing but its kind (and seconds): it carries no state, so it
+/// adds nothing to the coroutine frame.
+template <WaitKind Kind>
+struct KindAwaiter {
+  float seconds = 0.0f;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept { h.promise().wait = request; }
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const noexcept {
+    h.promise().wait = {Kind, seconds, nullptr};
+  }
   void await_resume() const noexcept {}
 };
 struct ConditionAwaiter {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) noexcept {
-    h.promise().wait = MakeWait(WaitKind::Until);
-    h.promise().wait.condition = &condition;
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const noexcept {
+    h.promise().wait = {WaitKind::Until, 0.0f, &condition};
+  }
+  void await_resume() const noexcept {}
+};
+struct OtherAwaiter {
+  SequenceHandle other;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const noexcept {
+    h.promise().wait = {WaitKind::Other, 0.0f, &other};
   }
   void await_resume() const noexcept {}
 };
@@ -85,26 +94,26 @@ struct ConditionAwaiter {
 
 /// Resumes in the sequence phase of the next frame.
 struct NextFrame {
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(WaitKind::NextFrame)}; }
+  detail::KindAwaiter<WaitKind::NextFrame> operator co_await() const { return {}; }
 };
 /// Resumes after rendering of this frame (the next one when already past it).
 struct EndOfFrame {
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(WaitKind::EndOfFrame)}; }
+  detail::KindAwaiter<WaitKind::EndOfFrame> operator co_await() const { return {}; }
 };
 /// Resumes after the next physics step.
 struct NextFixedStep {
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(WaitKind::FixedStep)}; }
+  detail::KindAwaiter<WaitKind::FixedStep> operator co_await() const { return {}; }
 };
 /// Game seconds: scaled by the time scale, stands still at 0. Zero still yields one frame.
 /// A value type, so one wait object may be kept and awaited many times.
 struct WaitSeconds {
   float seconds = 0.0f;
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(WaitKind::Seconds, seconds)}; }
+  detail::KindAwaiter<WaitKind::Seconds> operator co_await() const { return {seconds}; }
 };
 /// Real (unscaled) seconds.
 struct WaitRealSeconds {
   float seconds = 0.0f;
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(WaitKind::RealSeconds, seconds)}; }
+  detail::KindAwaiter<WaitKind::RealSeconds> operator co_await() const { return {seconds}; }
 };
 /// Checked once per frame in the sequence phase, from the next frame on.
 struct WaitUntil {
@@ -114,11 +123,7 @@ struct WaitUntil {
 /// Resumes when another sequence finishes or is stopped; at once when it already has.
 struct WaitFor {
   SequenceHandle other;
-  detail::WaitAwaiter operator co_await() const {
-    WaitRequest w = detail::MakeWait(WaitKind::Other);
-    w.other = other;
-    return {w};
-  }
+  detail::OtherAwaiter operator co_await() const { return {other}; }
 };
 
 }  // namespace engine

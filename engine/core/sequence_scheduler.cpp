@@ -59,9 +59,9 @@ void SequenceScheduler::Enqueue(State& s) {
       break;
     case WaitKind::Until: timed_.push_back(e); break;
     case WaitKind::Other:
-      if (State* other = Get(w.other); other && other != &s) {
+      if (State* other = Get(w.Other()); other && other != &s) {
         other->hasWaiters = true;
-        waiters_[w.other].push_back(HandleOf(s));
+        waiters_[w.Other()].push_back(HandleOf(s));
         break;
       }
       // Already finished: go on next frame, so a loop over finished sequences cannot spin.
@@ -105,7 +105,7 @@ void SequenceScheduler::RunFrameWaits() {
     bool ready = s.waitSerial < frameSerial_;
     if (ready && w.kind == WaitKind::Seconds) ready = time_.time >= s.deadline;
     if (ready && w.kind == WaitKind::RealSeconds) ready = time_.realtimeSinceStartup >= s.deadline;
-    if (ready && w.kind == WaitKind::Until) ready = !w.condition || (*w.condition)();
+    if (ready && w.kind == WaitKind::Until) ready = !w.Condition() || (*w.Condition())();
     if (ready)
       Resume(&s);
     else

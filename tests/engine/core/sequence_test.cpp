@@ -54,12 +54,7 @@ class Runner : public Component {
   void LateUpdate() override { Mark("late"); }
 };
 
-WaitRequest Kind(WaitKind k, float s = 0.0f) {
-  WaitRequest w;
-  w.kind = k;
-  w.seconds = s;
-  return w;
-}
+WaitRequest Kind(WaitKind k, float s = 0.0f) { return {k, s, nullptr}; }
 
 class Sequences : public ::testing::Test {
  protected:
