@@ -66,9 +66,9 @@ class PlayScreenTargetsTest : public PlayScreenTest, public ::testing::WithParam
 
 TEST_P(PlayScreenTargetsTest, InitShowsOneRedMarkerPerTargetUpToThePool) {
   const TargetCase c = GetParam();
-  StageSpec spec;
-  for (int j = 0; j < c.targets; ++j) spec.targets.push_back({static_cast<float>(j) - 2.0f, 1.0f, 0.0f});
-  AddStage(spec);
+  StageSpec stageDef;
+  for (int j = 0; j < c.targets; ++j) stageDef.targets.push_back({static_cast<float>(j) - 2.0f, 1.0f, 0.0f});
+  AddStage(stageDef);
   BuildAndLoad();
   EXPECT_EQ(playScreen->targetCount, c.targets);
   EXPECT_EQ(playScreen->targetPoints.size(), static_cast<size_t>(c.targets));
@@ -153,9 +153,9 @@ class PlayScreenPrankTest : public PlayScreenTest, public ::testing::WithParamIn
 
 TEST_P(PlayScreenPrankTest, PrankButtonRaisesTheClearFlagOnlyWhenEveryTargetIsTouched) {
   const PrankCase c = GetParam();
-  StageSpec spec;
-  for (int j = 0; j < c.targets; ++j) spec.targets.push_back({static_cast<float>(j), 0.0f, 0.0f});
-  AddStage(spec);
+  StageSpec stageDef;
+  for (int j = 0; j < c.targets; ++j) stageDef.targets.push_back({static_cast<float>(j), 0.0f, 0.0f});
+  AddStage(stageDef);
   BuildAndLoad();
   StartPlay();
   playScreen->collisionCount = c.touched;

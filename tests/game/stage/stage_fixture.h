@@ -83,22 +83,22 @@ class StageTest : public ::testing::Test {
   }
 
   // [stage templates]
-  engine::Template& AddStage(const StageSpec& spec) {
-    auto t = std::make_unique<engine::Template>(spec.name);
-    engine::GameObject& root = t->Space().Create(spec.name);
+  engine::Template& AddStage(const StageSpec& stageDef) {
+    auto t = std::make_unique<engine::Template>(stageDef.name);
+    engine::GameObject& root = t->Space().Create(stageDef.name);
     t->SetRoot(root);
-    root.AddComponent<StageManager>()->handleSize = spec.handleSize;
-    for (size_t j = 0; j < spec.targets.size(); ++j) {
+    root.AddComponent<StageManager>()->handleSize = stageDef.handleSize;
+    for (size_t j = 0; j < stageDef.targets.size(); ++j) {
       engine::GameObject& target = t->Space().Create("Target" + std::to_string(j), &root.GetTransform());
       target.SetTag("TargetPoint");
-      target.GetTransform().SetLocalPosition(spec.targets[j]);
+      target.GetTransform().SetLocalPosition(stageDef.targets[j]);
     }
-    for (int i = 0; i < spec.knobs + spec.hiddenKnobs; ++i) {
+    for (int i = 0; i < stageDef.knobs + stageDef.hiddenKnobs; ++i) {
       engine::GameObject& knob = t->Space().Create("Knob" + std::to_string(i), &root.GetTransform());
       knob.GetTransform().AddRect();
       knob.GetTransform().SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
       knob.AddComponent<TestKnob>();
-      if (i >= spec.knobs) knob.SetActive(false);
+      if (i >= stageDef.knobs) knob.SetActive(false);
     }
     engine::GameObject& ani = t->Space().Create("Prank", &root.GetTransform());
     ani.SetTag("Ani");
