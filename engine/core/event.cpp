@@ -4,6 +4,14 @@ namespace engine::detail {
 
 bool ReadDataListener(const DataValue& v, Ref<Component>& target, const MethodInfo*& method, ReadContext& ctx) {
   if (!v.IsObject()) return ctx.Fail("a listener {target, component, method}", v);
+  bool known = true;
+  v.ForEachMember([&](std::string_view key, DataValue) {
+    if (known && key != "target" && key != "component" && key != "method") {
+      ctx.PushKey(key);
+      known = ctx.FailMessage("unknown setting \"" + std::string(key) + "\" of a listener (target, component, method)");
+    }
+  });
+  if (!known) return false;
   DataValue targetPath = v.Find("target"), typeName = v.Find("component"), methodName = v.Find("method");
   ctx.PushKey("target");
   GameObject* object = ResolveRefTarget(targetPath, ctx);

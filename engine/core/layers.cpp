@@ -38,6 +38,10 @@ bool SetName(int layer, std::string name) {
   return true;
 }
 
+void Restore(int layer, std::string name) {
+  if (layer >= 0 && layer <= 31) Names()[layer] = std::move(name);
+}
+
 uint32_t GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (std::string_view n : names)

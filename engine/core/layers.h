@@ -17,6 +17,8 @@ int NameToLayer(std::string_view name);
 const std::string& LayerToName(int layer);
 /// Names a layer (scene data may add names); false for an index outside 0-31 or an empty name.
 bool SetName(int layer, std::string name);
+/// Puts a layer's name back as it was, empty included (undoing a failed scene load).
+void Restore(int layer, std::string name);
 /// Bit mask of the named layers; unknown names add nothing.
 uint32_t GetMask(std::initializer_list<std::string_view> names);
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;

@@ -314,7 +314,7 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
   ObjectSpace frozen(nullptr);
   FileBuilder builder(displayName, frozen);
   DataValue root(&doc);
-  std::vector<std::pair<int, std::string>> layerNames;
+  std::vector<std::pair<int, std::string>> layerNames, previousLayerNames;
   bool ok = true;
   if (!root.IsObject()) {
     ok = builder.Fail("a scene: {\"objects\": [...]}", root);
@@ -346,8 +346,11 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
           ok = builder.Fail("an array of object entries", value);
           return;
         }
-        // Layer names first: object entries may use them.
-        for (auto& [index, name] : layerNames) Layers::SetName(index, name);
+        // Layer names first: object entries may use them (put back below if the load fails).
+        for (auto& [index, name] : layerNames) {
+          previousLayerNames.emplace_back(index, Layers::LayerToName(index));
+          Layers::SetName(index, name);
+        }
         for (size_t i = 0; i < value.Size() && ok; ++i) {
           builder.PushIndex(i);
           GameObject* built = nullptr;
@@ -363,6 +366,7 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
     if (ok) ok = builder.ReadPendingFields();
   }
   if (!ok) {
+    for (auto& [index, name] : previousLayerNames) Layers::Restore(index, name);
     error = builder.MakeError();
     return false;
   }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/event.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/template.h"
 #include "tests/support/engine_test_context.h"
@@ -180,6 +181,9 @@ TEST_F(SceneData, ErrorsNameFilePathAndExpectation) {
       {"unknown listener method",
        R"({"objects": [{"name": "A", "components": [{"type": "Holder", "onFire": [{"target": "A", "component": "Holder", "method": "Nope"}]}]}]})",
        "/objects/0/components/0/onFire/0/method", "no method \"Nope\""},
+      {"unknown listener key",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "onFire": [{"target": "A", "component": "Holder", "method": "Fire", "when": 1}]}]}]})",
+       "/objects/0/components/0/onFire/0/when", "unknown setting \"when\" of a listener"},
       {"unknown object key", R"({"objects": [{"colour": 1}]})", "/objects/0/colour", "unknown setting \"colour\""},
       {"unknown layer", R"({"objects": [{"layer": "Lava"}]})", "/objects/0/layer", "expected a layer name"},
       {"bad vector", R"({"objects": [{"position": [1]}]})", "/objects/0/position", "expected an array of 2 or 3"},
@@ -220,6 +224,10 @@ TEST_F(SceneData, FailedLoadLeavesTheSceneAsItWas) {
   EXPECT_EQ(ctx.Rt().Find("New1"), nullptr);
   EXPECT_EQ(Holder::Awakes(), awakesBefore) << "no component of the failed file ever woke";
   EXPECT_EQ(ctx.Rt().Scene().Objects().size(), 1u);
+  // Layer names a failed scene brought along are taken back too.
+  Write("bad_layers.json", R"({"layers": {"20": "Lava"}, "objects": [{"layer": "Lava", "colour": 1}]})");
+  EXPECT_FALSE(Load("bad_layers.json", error));
+  EXPECT_EQ(Layers::NameToLayer("Lava"), -1);
 }
 
 TEST_F(SceneData, LoadingASceneReplacesAllButPersistentObjects) {

@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "tests/engine/video/test_clips.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path Clip(const char* name) { return fs::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/video/data" / name; }
 
 /// Steps the player like frames of a game (1/60 s each) until `done` or `seconds` of wall time.
 template <typename Done>
@@ -41,7 +41,7 @@ class VideoClipTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(VideoClipTest, PreparesThenPlaysFramesInOrderToTheEnd) {
   VideoPlayback player;
   EXPECT_EQ(player.State(), VideoState::NoSource);
-  player.SetSource(Clip(GetParam()));
+  player.SetSource(test::TestClip(GetParam()));
   EXPECT_EQ(player.State(), VideoState::Idle);
   player.Prepare();
   ASSERT_TRUE(StepUntil(player, [&] { return player.IsPrepared(); })) << player.Error();
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, VideoClipTest, ::testing::Values("red_blue.webm
 
 TEST(VideoPlaybackTest, LoopingKeepsPlayingPastTheEnd) {
   VideoPlayback player;
-  player.SetSource(Clip("red_blue.webm"));
+  player.SetSource(test::TestClip("red_blue.webm"));
   player.SetLooping(true);
   player.Play();
   ASSERT_TRUE(StepUntil(player, [&] { return player.EndsReached() >= 2; }, 10.0, 1.0 / 20.0));
@@ -76,7 +76,7 @@ TEST(VideoPlaybackTest, LoopingKeepsPlayingPastTheEnd) {
 
 TEST(VideoPlaybackTest, StopReturnsToTheFirstFrameAndSpeedScalesTime) {
   VideoPlayback player;
-  player.SetSource(Clip("red_blue.mp4"));
+  player.SetSource(test::TestClip("red_blue.mp4"));
   player.SetPlaybackSpeed(2.0f);
   player.Play();
   ASSERT_TRUE(StepUntil(player, [&] { return player.Time() >= 0.6; }));
@@ -97,7 +97,7 @@ TEST(VideoPlaybackTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
   fs::create_directories(dir);
   { std::ofstream(dir / "garbage.mp4") << std::string(3000, 'z'); }
   {
-    std::ifstream in(Clip("red_blue.mp4"), std::ios::binary);
+    std::ifstream in(test::TestClip("red_blue.mp4"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::ofstream(dir / "truncated.mp4", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
   }
@@ -118,10 +118,10 @@ TEST(VideoPlaybackTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
 
 TEST(VideoPlaybackTest, NewSourceReplacesTheOldDecodingCleanly) {
   VideoPlayback player;
-  player.SetSource(Clip("red_blue.webm"));
+  player.SetSource(test::TestClip("red_blue.webm"));
   player.Play();
   player.Update(0.1);
-  player.SetSource(Clip("red_blue.mp4"));
+  player.SetSource(test::TestClip("red_blue.mp4"));
   EXPECT_EQ(player.State(), VideoState::Idle);
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_TRUE(player.Frame().rgba.empty());

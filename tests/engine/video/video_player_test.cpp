@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/video/test_clips.h"
+
 #include <chrono>
 #include <thread>
 
@@ -12,10 +14,6 @@
 
 namespace engine {
 namespace {
-
-std::string Clip(const char* name) {
-  return (std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/video/data" / name).string();
-}
 
 class VideoPlayerTest : public ::testing::Test {
  protected:
@@ -36,7 +34,7 @@ TEST_F(VideoPlayerTest, FramesReachTheTextureBottomRowFirstAndTheRawImage) {
   auto* image = o.AddComponent<RawImage>();
   auto* player = o.AddComponent<VideoPlayer>();
   player->targetImage = image;
-  player->SetUrl(Clip("red_blue.webm"));
+  player->SetUrl(test::TestClip("red_blue.webm").string());
   EXPECT_EQ(player->GetTexture(), nullptr);
   player->Play();
   ASSERT_TRUE(StepUntil([&] { return player->GetTexture() != nullptr; }));
@@ -54,7 +52,7 @@ TEST_F(VideoPlayerTest, FramesReachTheTextureBottomRowFirstAndTheRawImage) {
 TEST_F(VideoPlayerTest, VideoRunsOnWhileTheGameIsPaused) {
   GameObject& o = ctx.Spawn("Video");
   auto* player = o.AddComponent<VideoPlayer>();
-  player->SetUrl(Clip("red_blue.mp4"));
+  player->SetUrl(test::TestClip("red_blue.mp4").string());
   player->Play();
   Time::SetTimeScale(0.0f);
   ASSERT_TRUE(StepUntil([&] { return player->Time() > 0.3; }));
@@ -66,7 +64,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeAndDisableStop) {
   o.SetActive(false);
   auto* player = o.AddComponent<VideoPlayer>();
   player->playOnAwake = true;
-  player->SetUrl(Clip("red_blue.webm"));
+  player->SetUrl(test::TestClip("red_blue.webm").string());
   EXPECT_FALSE(player->IsPlaying());
   o.SetActive(true);
   EXPECT_TRUE(player->IsPlaying());

@@ -17,19 +17,27 @@
 
 namespace game::test {
 
+/// Registers what the rig's data uses and points the assets at the source tree's data/ folder,
+/// which it returns.
+inline std::filesystem::path UseRigData() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterUiComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterIkComponents(registry);
+  RegisterPosingComponents(registry);
+  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
+  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
+  const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
+  const auto data = std::filesystem::path(source ? source : ".") / "data";
+  engine::Assets::Instance().SetRoot(data);
+  return data;
+}
+
 class CharacterRigTest : public PosingTest {
  protected:
   CharacterRigTest() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterUiComponents(registry);
-    engine::RegisterPhysicsComponents(registry);
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterIkComponents(registry);
-    RegisterPosingComponents(registry);
-    engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-    engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    engine::Assets::Instance().SetRoot(std::filesystem::path(source ? source : ".") / "data");
+    UseRigData();
     engine::LoadError error;
     const engine::Template* rig = engine::Assets::Instance().LoadTemplate("rig/character.json", error);
     EXPECT_NE(rig, nullptr) << error.ToString();

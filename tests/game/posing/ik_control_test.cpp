@@ -13,11 +13,7 @@ using engine::Vector3;
 
 constexpr float kEps = 1e-5f;
 
-::testing::AssertionResult Near(Vector3 got, Vector3 want, float tolerance = kEps) {
-  if ((got - want).Magnitude() <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x
-                                       << ", " << want.y << ", " << want.z << ")";
-}
+::testing::AssertionResult Near(Vector3 got, Vector3 want, float tolerance = kEps) { return NearPoint(got, want, tolerance); }
 
 struct ClampCase {
   const char* what;

@@ -15,10 +15,8 @@ namespace {
 
 using engine::Vector3;
 
-::testing::AssertionResult Near(Vector3 got, Vector3 want, float tolerance = 1e-3f) {
-  if ((got - want).Magnitude() <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x
-                                       << ", " << want.y << ", " << want.z << ")";
+::testing::AssertionResult NearKnob(Vector3 got, Vector3 want, float tolerance = 1e-3f) {
+  return NearPoint(got, want, tolerance);
 }
 
 struct Counts {
@@ -46,9 +44,9 @@ TEST_F(PosingTest, DraggingTheKnobMovesTheHandleAndTheLimbFollowsUnderThePointer
   Down(arm.KnobPos());
   for (Vector3 to : {Vector3{0.7f, 1.2f, 0}, Vector3{0.5f, 1.4f, 0}, Vector3{0.2f, 1.5f, 0}}) {
     MoveTo(to);
-    EXPECT_TRUE(Near(arm.HandlePos(), to));
-    EXPECT_TRUE(Near(arm.HandPos(), to, 3e-3f));
-    EXPECT_TRUE(Near(arm.KnobPos(), arm.HandPos(), 1e-5f)) << "the knob sits on the hand after the frame";
+    EXPECT_TRUE(NearKnob(arm.HandlePos(), to));
+    EXPECT_TRUE(NearKnob(arm.HandPos(), to, 3e-3f));
+    EXPECT_TRUE(NearKnob(arm.KnobPos(), arm.HandPos(), 1e-5f)) << "the knob sits on the hand after the frame";
   }
   Up();
   const Vector3 rested = arm.HandlePos();
@@ -61,9 +59,9 @@ TEST_F(PosingTest, BeyondReachTheHandleStopsAtTheLimitAndComesBackUnderThePointe
   Wake();
   Down(arm.KnobPos());
   MoveTo({3, 1, 0});
-  EXPECT_TRUE(Near(arm.HandlePos(), {0.6f, 1, 0}));
+  EXPECT_TRUE(NearKnob(arm.HandlePos(), {0.6f, 1, 0}));
   MoveTo({0.3f, 1.2f, 0});
-  EXPECT_TRUE(Near(arm.HandlePos(), {0.3f, 1.2f, 0}));
+  EXPECT_TRUE(NearKnob(arm.HandlePos(), {0.3f, 1.2f, 0}));
 }
 
 TEST_F(PosingTest, DragRoutineStepsAtOnceOnPressThenOncePerFrameUntilRelease) {
@@ -95,7 +93,7 @@ TEST_F(PosingTest, PointerLeavingTheKnobDoesNotEndTheDrag) {
   MoveTo({-2, 3, 0});  // far off the knob, and out of reach
   MoveTo({0.4f, 1.3f, 0});
   EXPECT_EQ(c.end, 0);
-  EXPECT_TRUE(Near(arm.HandlePos(), {0.4f, 1.3f, 0}));
+  EXPECT_TRUE(NearKnob(arm.HandlePos(), {0.4f, 1.3f, 0}));
 }
 
 TEST_F(PosingTest, SecondPressRestartsTheDragWithANewGrabOffsetAndNoReleaseBetween) {
@@ -109,9 +107,9 @@ TEST_F(PosingTest, SecondPressRestartsTheDragWithANewGrabOffsetAndNoReleaseBetwe
   Down(grabbedOff);
   EXPECT_EQ(c.begin, 2);
   EXPECT_EQ(c.end, 0);
-  EXPECT_TRUE(Near(arm.knob->dragOffset, {-0.1f, -0.05f, 0}, 2e-3f));
+  EXPECT_TRUE(NearKnob(arm.knob->dragOffset, {-0.1f, -0.05f, 0}, 2e-3f));
   MoveTo(grabbedOff + Vector3{0, 0.2f, 0});
-  EXPECT_TRUE(Near(arm.HandlePos(), {0.5f, 1.4f, 0}, 2e-3f));
+  EXPECT_TRUE(NearKnob(arm.HandlePos(), {0.5f, 1.4f, 0}, 2e-3f));
   const int perFrame = c.drag;
   ctx.Step();
   EXPECT_EQ(c.drag, perFrame + 1) << "one routine, not two";
@@ -158,7 +156,7 @@ TEST_F(PosingTest, HidingAHeldKnobEndsItsDragLikeAReleaseAndTheHandleStays) {
   EXPECT_TRUE(left.look->on) << "the press switched it off; the hidden knob's end switches it back";
   MoveTo({0.2f, 1.6f, 0});
   Up();
-  EXPECT_TRUE(Near(body.HandlePos(), {0.5f, 1.3f, 0}));
+  EXPECT_TRUE(NearKnob(body.HandlePos(), {0.5f, 1.3f, 0}));
   EXPECT_EQ(c.end, 1) << "the release after hiding reaches no knob";
   body.knobObject->SetActive(true);
   body.knobObject->SetActive(false);
@@ -209,7 +207,7 @@ TEST_F(PosingTest, BindPlacesTheKnobOnTheHandleBeforeAnyRing) {
   arm.knob->ringCenter = nullptr;
   arm.handle->GetTransform().SetPosition({0.3f, 1.1f, 0});
   arm.knob->Bind(*arm.control);
-  EXPECT_TRUE(Near(arm.KnobPos(), {0.3f, 1.1f, 0}, 1e-5f));
+  EXPECT_TRUE(NearKnob(arm.KnobPos(), {0.3f, 1.1f, 0}, 1e-5f));
   EXPECT_EQ(arm.knob->ringCenter.Get(), &arm.shoulder->GetTransform());
   EXPECT_EQ(arm.knob->ringLength, 0.4f);
   EXPECT_EQ(arm.knob->ringRatio, 1.5f);
@@ -226,15 +224,15 @@ TEST_F(PosingTest, LeaderCarriesFollowersByItsMovedDistanceAndTheyRecaptureOnRel
   const Vector3 press = body.KnobPos();
   Down(press);
   MoveTo(press + Vector3{-0.3f, 0.1f, 0});
-  EXPECT_TRUE(Near(left.HandlePos(), leftStart + Vector3{-0.3f, 0.1f, 0}));
-  EXPECT_TRUE(Near(right.HandlePos(), rightStart + Vector3{-0.3f, 0.1f, 0}));
+  EXPECT_TRUE(NearKnob(left.HandlePos(), leftStart + Vector3{-0.3f, 0.1f, 0}));
+  EXPECT_TRUE(NearKnob(right.HandlePos(), rightStart + Vector3{-0.3f, 0.1f, 0}));
   Up();
-  EXPECT_TRUE(Near(left.knob->parentStartPosition, left.HandlePos(), 1e-6f));
+  EXPECT_TRUE(NearKnob(left.knob->parentStartPosition, left.HandlePos(), 1e-6f));
   // A second drag carries them on from where they are now.
   const Vector3 again = body.KnobPos();
   Down(again);
   MoveTo(again + Vector3{-0.2f, 0, 0});
-  EXPECT_TRUE(Near(left.HandlePos(), leftStart + Vector3{-0.5f, 0.1f, 0}, 3e-3f));
+  EXPECT_TRUE(NearKnob(left.HandlePos(), leftStart + Vector3{-0.5f, 0.1f, 0}, 3e-3f));
 }
 
 TEST_F(PosingTest, FixLookSolversGoOffOnPressAndOnAndReAimedOnRelease) {
@@ -249,7 +247,7 @@ TEST_F(PosingTest, FixLookSolversGoOffOnPressAndOnAndReAimedOnRelease) {
   MoveTo(body.KnobPos() + Vector3{0, 0.2f, 0});
   Up();
   EXPECT_TRUE(left.look->on);
-  EXPECT_TRUE(Near(left.lookTarget->GetTransform().Position(), left.HandPos(), 1e-5f));
+  EXPECT_TRUE(NearKnob(left.lookTarget->GetTransform().Position(), left.HandPos(), 1e-5f));
 }
 
 TEST_F(PosingTest, ReleaseAfterAPressWithUseOffStillReAimsFixLookSolvers) {
@@ -261,7 +259,7 @@ TEST_F(PosingTest, ReleaseAfterAPressWithUseOffStillReAimsFixLookSolvers) {
   Down(body.KnobPos());
   Up();
   EXPECT_TRUE(left.look->on);
-  EXPECT_TRUE(Near(left.lookTarget->GetTransform().Position(), left.HandPos(), 1e-5f));
+  EXPECT_TRUE(NearKnob(left.lookTarget->GetTransform().Position(), left.HandPos(), 1e-5f));
 }
 
 TEST_F(PosingTest, StageManagerRegistersAndHidesTheKnobsLikeAnyStageHandle) {
@@ -275,7 +273,7 @@ TEST_F(PosingTest, StageManagerRegistersAndHidesTheKnobsLikeAnyStageHandle) {
   EXPECT_EQ(arm.knobObject->GetTransform().LocalScale(), (Vector3{1.5f, 1.5f, 1.5f}));
   arm.knobObject->SetActive(true);
   ctx.Step();
-  EXPECT_TRUE(Near(arm.KnobPos(), arm.HandPos(), 1e-5f));
+  EXPECT_TRUE(NearKnob(arm.KnobPos(), arm.HandPos(), 1e-5f));
 }
 
 }  // namespace

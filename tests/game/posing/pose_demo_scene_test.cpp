@@ -19,6 +19,7 @@
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 #include "game/posing/register_posing_components.h"
+#include "tests/game/posing/character_rig_fixture.h"
 #include "tests/support/engine_test_context.h"
 
 namespace game::test {
@@ -28,17 +29,7 @@ using engine::Vector3;
 
 TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
   engine::Screen::Set(540, 960, 320);
-  auto& registry = engine::ComponentRegistry::Instance();
-  engine::RegisterUiComponents(registry);
-  engine::RegisterPhysicsComponents(registry);
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterIkComponents(registry);
-  RegisterPosingComponents(registry);
-  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
-  const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-  const auto data = std::filesystem::path(source ? source : ".") / "data";
-  engine::Assets::Instance().SetRoot(data);
+  const auto data = UseRigData();
   IKControl::groundMask = 0;
   IKHandleUI::mainCamera = nullptr;
 

@@ -26,6 +26,13 @@
 
 namespace game::test {
 
+/// Points closer than `tolerance`, with both printed when they are not.
+inline ::testing::AssertionResult NearPoint(engine::Vector3 got, engine::Vector3 want, float tolerance) {
+  if ((got - want).Magnitude() <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x
+                                       << ", " << want.y << ", " << want.z << ")";
+}
+
 struct ArmSpec {
   std::string name = "Arm";
   engine::Vector3 shoulder{0, 1, 0};  ///< world position of the center
