@@ -35,7 +35,8 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   cli.add_option("--stage", stage, "before the scene loads, store K as the current stage index");
   cli.add_option("--input", out.input, "play the input script FILE");
   cli.add_option("--record", out.record,
-                 "write the pointer and key events of this run as an input script that --input replays exactly");
+                 "write the pointer and key events of this run, and each frame's real delta (\"deltas\"), as an "
+                 "input script that --input replays exactly (headless, a replay steps by the recorded deltas)");
   cli.add_flag("--autoplay", out.autoplay,
                "a built-in player: each stage, press start, drag every knob onto the target it can reach, press "
                "the prank button, press next; it uses only the same input events a person would make");

@@ -42,6 +42,7 @@
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
 #include "game/posing/register_posing_components.h"
@@ -99,6 +100,7 @@ struct GameRun {
   // [parse]
   std::unique_ptr<engine::PlatformServices> services;
   std::vector<engine::ScriptEvent> script;
+  std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
   TraceWriter trace;
   // [set up]
   std::optional<engine::PrefsOpenResult> prefs;
@@ -119,6 +121,7 @@ struct GameRun {
   std::optional<engine::InputScriptPlayer> player;
   std::optional<Autoplayer> autoplayer;
   engine::InputRecorder recorder;
+  std::optional<engine::FramePacer> pacer;  ///< the window's real clock; headless runs step fixed deltas
 };
 
 // [parse] Everything that can reject its input comes first, before anything runs.
@@ -146,6 +149,7 @@ Outcome Parse(const Options& o, GameRun& run) {
     engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
     if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
     run.script = std::move(parsed.events);
+    run.scriptDeltas = std::move(parsed.deltas);
   }
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
@@ -259,6 +263,16 @@ void SetUpInput(const Options& o, GameRun& run) {
   });
   run.player.emplace(std::move(run.script));
   if (o.autoplay) run.autoplayer.emplace();
+  if (run.window)
+    run.pacer.emplace(engine::FramePacerDef{.vsyncRequested = run.window->VsyncGranted(),
+                                            .refreshRate = double(run.window->RefreshRate())});
+}
+
+// The window plays on real time; a headless run repeats exactly: a recording's deltas while they
+// last, then the fixed step.
+float RealDelta(int frame, GameRun& run) {
+  if (run.pacer) return run.pacer->BeginFrame();
+  return size_t(frame) < run.scriptDeltas.size() ? run.scriptDeltas[size_t(frame)] : kHeadlessDelta;
 }
 
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
@@ -315,11 +329,14 @@ std::string Loop(const Options& o, GameRun& run) {
     run.input.BeginFrame();
     if (!GatherEvents(frame, run, events, endReason)) break;
 
-    run.runtime->Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
+    const float delta = RealDelta(frame, run);
+    run.recorder.RecordDelta(delta);
+    run.runtime->Frame(delta);
 
     if (run.window) {
       run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
       run.window->SwapBuffers();
+      run.pacer->EndFrame();
     }
     if (run.services->application.QuitRequested()) {
       endReason = "quit";

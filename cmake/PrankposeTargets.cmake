@@ -19,7 +19,8 @@ function(prankpose_apply_settings target)
   # GCC 12 reports out-of-bounds copies inside inlined std::string code that cannot happen
   # (its bug 105329 and kin); the sanitizer build checks real bounds at run time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                             -Wno-restrict)
   endif()
   if(PRANKPOSE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow

@@ -48,7 +48,10 @@ std::string InputRecorder::ToJson() const {
     }
     list.push_back(std::move(e));
   }
-  return nlohmann::json{{"events", std::move(list)}}.dump(1) + "\n";
+  nlohmann::json root{{"events", std::move(list)}};
+  // A float widened to double prints exactly, so the replay reads back the very same float.
+  if (!deltas_.empty()) root["deltas"] = deltas_;
+  return root.dump(1) + "\n";
 }
 
 bool InputRecorder::Save(const std::string& path, std::string* error) const {

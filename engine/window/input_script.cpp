@@ -1,5 +1,6 @@
 #include "engine/window/input_script.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -56,6 +57,7 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   InputScriptResult r;
   auto fail = [&](const std::string& where, const std::string& why) {
     r.events.clear();
+    r.deltas.clear();
     r.error = fmt::format("{}: {}{}", fileName, where, why);
     return r;
   };
@@ -125,12 +127,27 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
     }
     r.events.push_back(std::move(ev));
   }
+  if (auto deltas = root.find("deltas"); deltas != root.end()) {
+    if (!deltas->is_array()) return fail("deltas", ": expected an array of seconds, one a frame");
+    r.deltas.reserve(deltas->size());
+    for (size_t i = 0; i < deltas->size(); ++i) {
+      const json& d = (*deltas)[i];
+      const float seconds = d.is_number() ? d.get<float>() : -1.0f;
+      if (!(seconds >= 0.0f && std::isfinite(seconds)))
+        return fail(fmt::format("deltas[{}]", i), ": expected seconds, 0 or more");
+      r.deltas.push_back(seconds);
+    }
+  }
   return r;
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, fmt::format("{}: cannot open input script", path)};
+  InputScriptResult failed;
+  if (!in) {
+    failed.error = fmt::format("{}: cannot open input script", path);
+    return failed;
+  }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return ParseInputScript(text, path);
 }
