@@ -30,6 +30,7 @@ struct Options {
   std::string scene;
   std::string server;
   std::string logLevel = "info";
+  std::string quality;  ///< "low" or "high"; empty: chosen from the GL renderer
 };
 
 struct ParseResult {

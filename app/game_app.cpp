@@ -206,17 +206,26 @@ void SetUpServices(const Options& o, GameRun& run) {
     });
 }
 
+// The window picks its quality from the GL renderer, to keep its frame rate on software GL;
+// headless screenshots have no frame rate to keep and draw high unless told.
+engine::RenderQuality QualityOf(const Options& o) {
+  if (o.quality == "low") return engine::RenderQuality::Low;
+  if (o.quality == "high" || o.headless) return engine::RenderQuality::High;
+  return engine::RenderQuality::Auto;
+}
+
 // No GL at all for a headless run without screenshots.
 Outcome SetUpOutput(const Options& o, GameRun& run) {
   const engine::RenderServerDef renderDef{.width = o.screenWidth, .height = o.screenHeight};
+  const engine::Gles3BackendDef gl{.quality = QualityOf(o)};
   if (!o.headless) {
     engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
     if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
     run.window = std::move(made.window);
     run.window->MakeCurrent();
-    run.renderer = engine::CreateRendererForCurrentContext(renderDef);
+    run.renderer = engine::CreateRendererForCurrentContext(renderDef, gl);
   } else if (!o.screenshots.empty()) {
-    run.renderer = engine::CreateHeadlessRenderer(renderDef, true);
+    run.renderer = engine::CreateHeadlessRenderer(renderDef, true, gl);
   }
   if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
     return Fail("prankpose: no renderer: " + run.renderer.error, 1);
