@@ -28,4 +28,7 @@ expect_2 "broken scene" "broken_scene.json: /objects/0/components/0/fieldOfView:
 expect_2 "missing scene" "no_scene.json" --scene no_scene.json
 expect_2 "bad device profile" "bad_profile.json" --scene "$scene" --device-profile bad_profile.json
 expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
+expect_2 "unknown quality" "--quality" --scene "$scene" --quality medium
+printf '{"events": [], "deltas": [0.016, -1]}' > bad_deltas.json
+expect_2 "negative recorded delta" "bad_deltas.json: deltas[1]" --scene "$scene" --input bad_deltas.json
 exit $fail

@@ -14,7 +14,7 @@ windowed_run() {
   xvfb-run -a -s "-screen 0 1280x2200x24" env SDL_VIDEODRIVER=x11 bash -c '
     name="$1" seconds="$2"; shift 2
     start=$EPOCHREALTIME
-    "$@" --trace "$name.jsonl" --log-level warn &
+    "$@" --trace "$name.jsonl" --log-level info 2> "$name.log" &
     game=$!
     sleep "$seconds"
     kill -INT "$game"
@@ -25,6 +25,11 @@ windowed_run() {
 
 windowed_run full 8 --record full.json
 windowed_run small 3 --screen 216x384
+
+# A window on software GL picks the low quality by itself.
+if grep -q "Rendering on .*llvmpipe" full.log; then
+  grep -q "| low quality" full.log || { echo "a software-GL window did not draw low quality"; cat full.log; exit 1; }
+fi
 
 python3 - <<'PY'
 import json

@@ -92,7 +92,7 @@ class Gles3Backend final : public RenderBackend {
   std::vector<GlTexture> textures_;
 
   int width_ = 0, height_ = 0, samples_ = 1;
-  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;  ///< multisampled when samples_ > 1
+  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;  ///< multisampled when samples_ > 1; else the resolve FBO
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
   GLuint shadowFbo_ = 0, shadowDepth_ = 0;
   GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
@@ -300,7 +300,7 @@ GLuint Gles3Backend::TextureName(TextureId id) const {
 // [SECTION] Targets
 
 void Gles3Backend::ReleaseTargets() {
-  glDeleteFramebuffers(1, &sceneFbo_);
+  if (sceneFbo_ != resolveFbo_) glDeleteFramebuffers(1, &sceneFbo_);
   glDeleteRenderbuffers(1, &sceneColor_);
   glDeleteRenderbuffers(1, &sceneDepth_);
   glDeleteFramebuffers(1, &resolveFbo_);
@@ -323,6 +323,17 @@ void Gles3Backend::EnsureTargets(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_, 0);
 
+  if (samples_ == 1) {
+    // Without multisampling the frame is drawn straight into the texture: no resolve copy.
+    sceneFbo_ = resolveFbo_;
+    glGenRenderbuffers(1, &sceneDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("GL backend: the {}x{} scene framebuffer is incomplete", width, height);
+    return;
+  }
   glGenFramebuffers(1, &sceneFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
   glGenRenderbuffers(1, &sceneColor_);
@@ -477,9 +488,11 @@ void Gles3Backend::Render(const FramePacket& packet) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (sceneFbo_ != resolveFbo_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
   hasFrame_ = true;
@@ -508,8 +521,11 @@ void Gles3Backend::Present(int drawableWidth, int drawableHeight) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Bars only where the frame leaves room: a full-window frame overwrites every pixel anyway.
+  if (w != drawableWidth || h != drawableHeight) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBlitFramebuffer(0, 0, width_, height_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
