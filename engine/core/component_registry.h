@@ -87,7 +87,8 @@ ComponentType& ComponentRegistry::Entry() {
     slot = std::make_unique<ComponentType>();
     slot->name = typeid(T).name();
     slot->type = typeid(T);
-    slot->create = [] { return std::make_unique<T>(); };
+    // An abstract base gets an entry too (a reference field may name it), but nothing to create.
+    if constexpr (!std::is_abstract_v<T>) slot->create = [] { return std::make_unique<T>(); };
     // A type overrides a call point when &T::X is not Component's own member.
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) slot->phaseMask |= kPhaseUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
