@@ -61,6 +61,9 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
 
+// A step that ends the run early gives the exit code; nullopt goes on to the next step.
+using Outcome = std::optional<int>;
+
 int Fail(const std::string& line, int code) {
   std::fprintf(stderr, "%s\n", line.c_str());
   return code;
@@ -90,14 +93,40 @@ int StageCount(engine::Runtime& runtime) {
   return scene ? static_cast<int>(scene->stages.size()) : 0;
 }
 
-}  // namespace
+// Everything one run holds, in the order it is made: members go in reverse, so the renderer and the
+// systems go before the runtime they hook into, and the runtime before the store it commits to.
+struct GameRun {
+  // [parse]
+  std::unique_ptr<engine::PlatformServices> services;
+  std::vector<engine::ScriptEvent> script;
+  TraceWriter trace;
+  // [set up]
+  std::optional<engine::PrefsOpenResult> prefs;
+  std::optional<engine::Runtime> runtime;
+  std::optional<engine::UISystem> ui;
+  std::optional<engine::PhysicsSystem> physics;
+  std::optional<engine::AnimationSystem> animation;
+  std::optional<engine::IkSystem> ik;
+  engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by audioDevice
+  std::unique_ptr<engine::AudioDevice> audioDevice;
+  std::optional<engine::AudioSystem> audio;
+  std::optional<engine::WebClient> web;
+  std::unique_ptr<engine::Window> window;
+  engine::RendererSetup renderer;
+  std::unique_ptr<engine::SceneRenderer> sceneRenderer;
+  // [loop]
+  engine::InputState input;
+  std::optional<engine::InputScriptPlayer> player;
+  std::optional<Autoplayer> autoplayer;
+  engine::InputRecorder recorder;
+};
 
-int RunGame(const Options& o) {
+// [parse] Everything that can reject its input comes first, before anything runs.
+Outcome Parse(const Options& o, GameRun& run) {
   engine::LogLevel level = engine::LogLevel::Info;
   engine::ParseLogLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
 
-  // [services] everything that can reject its input comes first, before any frame runs.
   engine::PlatformDef def;
   if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
   if (!o.assets.empty()) def.application.assetsDir = o.assets;
@@ -111,24 +140,26 @@ int RunGame(const Options& o) {
   }
   engine::PlatformResult platform = engine::CreatePlatformServices(def);
   if (!platform.Ok()) return Fail("prankpose: " + platform.error, 2);
-  engine::PlatformServices& services = *platform.services;
+  run.services = std::move(platform.services);
 
-  std::vector<engine::ScriptEvent> script;
   if (!o.input.empty()) {
     engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
     if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
-    script = std::move(parsed.events);
+    run.script = std::move(parsed.events);
   }
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
 
-  TraceWriter trace;
   if (!o.trace.empty()) {
     std::string error;
-    if (!trace.Open(o.trace, error)) return Fail(error, 2);
-    trace.HoldUntilRunStart();
+    if (!run.trace.Open(o.trace, error)) return Fail(error, 2);
+    run.trace.HoldUntilRunStart();
   }
+  return std::nullopt;
+}
 
+void SetUpServices(const Options& o, GameRun& run) {
+  engine::PlatformServices& services = *run.services;
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
@@ -142,160 +173,195 @@ int RunGame(const Options& o) {
   engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
   RegisterEverything();
 
-  engine::PrefsOpenResult opened = engine::PreferenceStore::Open(services.application.DataFolder());
-  engine::PreferenceStore& prefs = opened.store;
+  run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
+  engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
 
-  engine::Runtime runtime;
-  engine::UISystem ui(runtime);
-  engine::PhysicsSystem physics(runtime);
+  engine::Runtime& runtime = run.runtime.emplace();
+  run.ui.emplace(runtime);
+  run.physics.emplace(runtime);
   // Animators pose first, then the IK chains bend from those poses (both in the animation phase).
-  engine::AnimationSystem animation(runtime);
-  engine::IkSystem ik(runtime);
+  run.animation.emplace(runtime);
+  run.ik.emplace(runtime);
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
 
   // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
-  engine::NullAudioDevice* silent = nullptr;
-  std::unique_ptr<engine::AudioDevice> audioDevice;
   if (o.headless) {
     auto null = std::make_unique<engine::NullAudioDevice>();
-    silent = null.get();
-    audioDevice = std::move(null);
+    run.silent = null.get();
+    run.audioDevice = std::move(null);
   } else {
-    audioDevice = engine::OpenAudioDevice();
+    run.audioDevice = engine::OpenAudioDevice();
   }
-  engine::AudioSystem audio(*audioDevice);
-  engine::WebClient web;
-  runtime.AddHook(engine::FramePhase::Input, [&web] { web.Poll(); });
+  run.audio.emplace(*run.audioDevice);
+  runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
   if (o.headless)
-    runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent] {
+    runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
       services.clock.AdvanceGameTime(engine::Time::DeltaTime());
       silent->Advance(engine::Time::DeltaTime());
     });
+}
 
-  // [output] no GL at all for a headless run without screenshots.
-  std::unique_ptr<engine::Window> window;
-  engine::RendererSetup renderer;
+// No GL at all for a headless run without screenshots.
+Outcome SetUpOutput(const Options& o, GameRun& run) {
   const engine::RenderServerDef renderDef{.width = o.screenWidth, .height = o.screenHeight};
   if (!o.headless) {
     engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
     if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
-    window = std::move(made.window);
-    window->MakeCurrent();
-    renderer = engine::CreateRendererForCurrentContext(renderDef);
+    run.window = std::move(made.window);
+    run.window->MakeCurrent();
+    run.renderer = engine::CreateRendererForCurrentContext(renderDef);
   } else if (!o.screenshots.empty()) {
-    renderer = engine::CreateHeadlessRenderer(renderDef, true);
+    run.renderer = engine::CreateHeadlessRenderer(renderDef, true);
   }
-  if ((window || !o.screenshots.empty()) && !renderer.server)
-    return Fail("prankpose: no renderer: " + renderer.error, 1);
-  std::unique_ptr<engine::SceneRenderer> sceneRenderer;
-  if (renderer.server) {
-    sceneRenderer = std::make_unique<engine::SceneRenderer>(runtime, *renderer.server);
-    sceneRenderer->SetRenderOnlyScreenshotFrames(!window);
-    for (const Screenshot& shot : o.screenshots) sceneRenderer->RequestScreenshot(shot.atFrame, shot.file);
+  if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
+    return Fail("prankpose: no renderer: " + run.renderer.error, 1);
+  if (run.renderer.server) {
+    run.sceneRenderer = std::make_unique<engine::SceneRenderer>(*run.runtime, *run.renderer.server);
+    run.sceneRenderer->SetRenderOnlyScreenshotFrames(!run.window);
+    for (const Screenshot& shot : o.screenshots) run.sceneRenderer->RequestScreenshot(shot.atFrame, shot.file);
   }
+  return std::nullopt;
+}
 
-  // [scene]
+// [set up] Services, the runtime and its systems, sound, the window and the renderer.
+Outcome SetUp(const Options& o, GameRun& run) {
+  SetUpServices(o, run);
+  return SetUpOutput(o, run);
+}
+
+// [load] The scene, then the trace's first line, which needs the scene's stage count.
+Outcome Load(const Options& o, GameRun& run) {
+  const engine::PlatformServices& services = *run.services;
   if (o.stage) engine::Prefs::SetInt("StageNum", *o.stage);
   std::filesystem::path scenePath =
       o.scene.empty() ? services.application.AssetsFolder() / "scenes" / "main.json" : std::filesystem::path(o.scene);
   engine::LoadError loadError;
-  if (!engine::SceneLoader::LoadScene(runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
+  if (!engine::SceneLoader::LoadScene(*run.runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
 
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
       .Int("seed", static_cast<long long>(o.seed))
-      .Int("stages", StageCount(runtime))
+      .Int("stages", StageCount(*run.runtime))
       .Emit();
+  return std::nullopt;
+}
 
-  // [frame loop]
-  engine::InputState input;
+// Wires the pointer to the UI and makes the drivers of scripted or automatic play.
+void SetUpInput(const Options& o, GameRun& run) {
   // A desktop mouse stays on the screen between presses (hover highlights); scripted and
   // headless input behaves like a finger.
-  const bool hovering = window != nullptr;
-  ui.SetPointerSource([&input, hovering] {
+  const bool hovering = run.window != nullptr;
+  run.ui->SetPointerSource([&input = run.input, hovering] {
     return engine::PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
                                 input.PointerUpThisFrame(), hovering};
   });
-  engine::InputScriptPlayer player(std::move(script));
-  std::optional<Autoplayer> autoplayer;
-  if (o.autoplay) autoplayer.emplace();
-  engine::InputRecorder recorder;
+  run.player.emplace(std::move(run.script));
+  if (o.autoplay) run.autoplayer.emplace();
+}
+
+// Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
+// Returns false when the run ends before this frame; `endReason` then says why.
+bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& events, std::string& endReason) {
   auto resolve = [](const std::string& name, engine::Vector2& out, std::string& whyNot) {
     return game::ResolveInputTarget(name, out, whyNot);
   };
+  bool quit = false;
+  events.clear();
+  if (run.window) run.window->PollEvents(events);
+  for (const engine::WindowEvent& e : events) {
+    if (e.type == engine::WindowEventType::Quit) {
+      quit = true;
+      endReason = "quit";
+    }
+    run.recorder.Record(frame, e);
+  }
+  engine::InputScriptPlayer::Frame scripted = run.player->Step(frame, resolve);
+  for (const std::string& message : scripted.errors) engine::TraceEvent("input_error").Str("message", message).Emit();
+  if (scripted.network) run.services->network.SetOverride(engine::ParseReachability(*scripted.network));
+  for (const engine::WindowEvent& e : scripted.events) {
+    if (e.type == engine::WindowEventType::Quit) {
+      quit = true;
+      endReason = "input";
+    }
+    events.push_back(e);
+  }
+  if (run.autoplayer) {
+    // The player owns the pointer: a mouse moved over the window would tear its drags apart.
+    std::erase_if(events, [](const engine::WindowEvent& e) {
+      return e.type == engine::WindowEventType::PointerDown || e.type == engine::WindowEventType::PointerMove ||
+             e.type == engine::WindowEventType::PointerUp;
+    });
+    for (const engine::WindowEvent& e : run.autoplayer->Step(frame)) events.push_back(e);
+    if (run.autoplayer->Finished()) return false;
+  }
+  for (const engine::WindowEvent& e : events) run.input.Apply(e);
+  if (gStopSignal) {
+    quit = true;
+    endReason = "quit";
+  }
+  return !quit;
+}
 
+// [loop] Frames until --frames, a quit (window, script, signal or game) or the autoplayer's end.
+// Returns the trace's end reason.
+std::string Loop(const Options& o, GameRun& run) {
+  SetUpInput(o, run);
   std::string endReason = "frames";
   std::vector<engine::WindowEvent> events;
   for (int frame = 0;; ++frame) {
     if (o.frames && frame >= *o.frames) break;
-    input.BeginFrame();
-    events.clear();
-    bool quit = false;
-    if (window) window->PollEvents(events);
-    for (const engine::WindowEvent& e : events) {
-      if (e.type == engine::WindowEventType::Quit) {
-        quit = true;
-        endReason = "quit";
-      }
-      recorder.Record(frame, e);
-    }
-    engine::InputScriptPlayer::Frame scripted = player.Step(frame, resolve);
-    for (const std::string& message : scripted.errors)
-      engine::TraceEvent("input_error").Str("message", message).Emit();
-    if (scripted.network) services.network.SetOverride(engine::ParseReachability(*scripted.network));
-    for (const engine::WindowEvent& e : scripted.events) {
-      if (e.type == engine::WindowEventType::Quit) {
-        quit = true;
-        endReason = "input";
-      }
-      events.push_back(e);
-    }
-    if (autoplayer) {
-      // The player owns the pointer: a mouse moved over the window would tear its drags apart.
-      std::erase_if(events, [](const engine::WindowEvent& e) {
-        return e.type == engine::WindowEventType::PointerDown || e.type == engine::WindowEventType::PointerMove ||
-               e.type == engine::WindowEventType::PointerUp;
-      });
-      for (const engine::WindowEvent& e : autoplayer->Step(frame)) events.push_back(e);
-      if (autoplayer->Finished()) break;
-    }
-    for (const engine::WindowEvent& e : events) input.Apply(e);
-    if (gStopSignal) {
-      quit = true;
-      endReason = "quit";
-    }
-    if (quit) break;
+    run.input.BeginFrame();
+    if (!GatherEvents(frame, run, events, endReason)) break;
 
-    runtime.Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
+    run.runtime->Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
 
-    if (window) {
-      renderer.server->Present(window->DrawableWidth(), window->DrawableHeight());
-      window->SwapBuffers();
+    if (run.window) {
+      run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
+      run.window->SwapBuffers();
     }
-    if (services.application.QuitRequested()) {
+    if (run.services->application.QuitRequested()) {
       endReason = "quit";
       break;
     }
   }
-  prefs.Save();
-  // A screenshot that was asked for and not written fails the run: it must never look like success.
+  return endReason;
+}
+
+// [shut down] Saves, reports what failed while running, and closes the trace.
+int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
+  run.prefs->store.Save();
   int exitCode = 0;
   // A player that got stuck has not shown the stages winnable: that must not look like success.
-  if (autoplayer && !autoplayer->Error().empty()) {
-    engine::Log::Error("{}", autoplayer->Error());
+  if (run.autoplayer && !run.autoplayer->Error().empty()) {
+    engine::Log::Error("{}", run.autoplayer->Error());
     exitCode = 1;
   }
-  if (sceneRenderer)
-    for (const std::string& shotError : sceneRenderer->ScreenshotErrors()) {
+  // A screenshot that was asked for and not written fails the run: it must never look like success.
+  if (run.sceneRenderer)
+    for (const std::string& shotError : run.sceneRenderer->ScreenshotErrors()) {
       engine::Log::Error("{}", shotError);
       exitCode = 1;
     }
   std::string error;
-  if (!o.record.empty() && !recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
-  engine::TraceEvent("run_end").Int("frames", static_cast<long long>(runtime.Time().frameCount)).Str("reason", endReason).Emit();
+  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
+  engine::TraceEvent("run_end")
+      .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
+      .Str("reason", endReason)
+      .Emit();
   return exitCode;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  GameRun run;
+  if (Outcome failed = Parse(options, run)) return *failed;
+  if (Outcome failed = SetUp(options, run)) return *failed;
+  if (Outcome failed = Load(options, run)) return *failed;
+  const std::string endReason = Loop(options, run);
+  return ShutDown(options, run, endReason);
 }
 
 }  // namespace app
