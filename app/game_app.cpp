@@ -44,6 +44,9 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/core/register_core_components.h"
+#include "framework/core/run_services.h"
+#include "framework/publishing/register_publishing_components.h"
 #include "framework/animation/register_animation_components.h"
 #include "framework/ui/register_ui_components.h"
 #include "game/posing/register_posing_components.h"
@@ -85,6 +88,8 @@ void RegisterEverything() {
   engine::RegisterIkComponents(registry);
   engine::RegisterAnimationComponents(registry);
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
+  framework::RegisterFrameworkCoreComponents(registry);
+  framework::RegisterPublishingComponents(registry);
   framework::RegisterAnimationComponents(registry);
   framework::RegisterUiComponents(registry);
   game::RegisterStageComponents(registry);
@@ -180,6 +185,7 @@ void SetUpServices(const Options& o, GameRun& run) {
   run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
   engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
+  framework::RunServices::Install(&services);
 
   engine::Runtime& runtime = run.runtime.emplace();
   run.ui.emplace(runtime);

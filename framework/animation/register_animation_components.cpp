@@ -2,6 +2,9 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/ui/animation_curve.h"
+#include "framework/animation/simple_move_animation.h"
+#include "framework/animation/simple_rotate_animation.h"
+#include "framework/animation/simple_scale_animation.h"
 #include "framework/animation/ui_animation_reverser.h"
 #include "framework/animation/ui_blink_animation.h"
 #include "framework/animation/ui_button_animation.h"
@@ -14,34 +17,70 @@
 namespace framework {
 
 namespace {
-template <typename T>
-engine::ComponentTypeBuilder<T> RegisterUIAnimation(engine::ComponentRegistry& registry, const char* name) {
-  auto b = registry.Register<T>(name);
-  // The base's members, named as members of T so the builder takes them.
-  b.template Field<bool>("animateWhenEnabled", &T::animateWhenEnabled)
-      .template Field<bool>("useRealTime", &T::useRealTime)
-      .template Field<float>("delayTime", &T::delayTime)
-      .template Field<float>("animTime", &T::animTime)
-      .template Field<bool>("hideUntilDelay", &T::hideUntilDelay);
-  return b;
-}
-}  // namespace
 
-void RegisterAnimationComponents(engine::ComponentRegistry& registry) {
-  RegisterUIAnimation<UIBlinkAnimation>(registry, "UIBlinkAnimation")
+// A base's settings, as members of each registered type.
+template <typename T, typename Base, typename V>
+V T::*Own(V Base::*member) {
+  return static_cast<V T::*>(member);
+}
+
+template <typename T>
+engine::ComponentTypeBuilder<T>& SimpleAnimationFields(engine::ComponentTypeBuilder<T>& b) {
+  return b.Field("AnimateWhenEnabled", Own<T>(&SimpleAnimation::AnimateWhenEnabled))
+      .Field("AnimTime", Own<T>(&SimpleAnimation::AnimTime))
+      .Field("DelayTime", Own<T>(&SimpleAnimation::DelayTime))
+      .Field("UseRealTime", Own<T>(&SimpleAnimation::UseRealTime))
+      .Field("HideUntilDelay", Own<T>(&SimpleAnimation::HideUntilDelay))
+      .Method("StartAnimation", &T::Play)
+      .Method("StartAnimationReverse", &T::PlayReverse);
+}
+
+template <typename T>
+engine::ComponentTypeBuilder<T>& UIAnimationFields(engine::ComponentTypeBuilder<T>& b) {
+  return b.Field("animateWhenEnabled", Own<T>(&UIAnimation::animateWhenEnabled))
+      .Field("useRealTime", Own<T>(&UIAnimation::useRealTime))
+      .Field("delayTime", Own<T>(&UIAnimation::delayTime))
+      .Field("animTime", Own<T>(&UIAnimation::animTime))
+      .Field("hideUntilDelay", Own<T>(&UIAnimation::hideUntilDelay));
+}
+
+void RegisterWorldAnimations(engine::ComponentRegistry& registry) {
+  auto move = registry.Register<SimpleMoveAnimation>("SimpleMoveAnimation");
+  SimpleAnimationFields(move)
+      .Field("PingPong", Own<SimpleMoveAnimation>(&SimpleAnimation::PingPong))
+      .Field("MoveToInitPos", &SimpleMoveAnimation::MoveToInitPos)
+      .Field("DeltaPos", &SimpleMoveAnimation::DeltaPos)
+      .Field("AnimCurve", &SimpleMoveAnimation::AnimCurve);
+  auto scale = registry.Register<SimpleScaleAnimation>("SimpleScaleAnimation");
+  SimpleAnimationFields(scale)
+      .Field("PingPong", Own<SimpleScaleAnimation>(&SimpleAnimation::PingPong))
+      .Field("ScaleToInitScale", &SimpleScaleAnimation::ScaleToInitScale)
+      .Field("DeltaScale", &SimpleScaleAnimation::DeltaScale)
+      .Field("AnimCurve", &SimpleScaleAnimation::AnimCurve);
+  auto rotate = registry.Register<SimpleRotateAnimation>("SimpleRotateAnimation");
+  SimpleAnimationFields(rotate).Field("RotateSpeeds", &SimpleRotateAnimation::RotateSpeeds);
+}
+
+void RegisterUIAnimations(engine::ComponentRegistry& registry) {
+  auto blink = registry.Register<UIBlinkAnimation>("UIBlinkAnimation");
+  UIAnimationFields(blink)
       .Field("intervalTime", &UIBlinkAnimation::intervalTime)
       .Field("startFromTransparent", &UIBlinkAnimation::startFromTransparent);
-  RegisterUIAnimation<UIFadeAnimation>(registry, "UIFadeAnimation")
+  auto fade = registry.Register<UIFadeAnimation>("UIFadeAnimation");
+  UIAnimationFields(fade)
       .Field("fadeOutValue", &UIFadeAnimation::fadeOutValue)
       .Field("startFromTransparent", &UIFadeAnimation::startFromTransparent)
       .Field("repeatNum", &UIFadeAnimation::repeatNum);
-  RegisterUIAnimation<UIMoveAnimation>(registry, "UIMoveAnimation")
+  auto move = registry.Register<UIMoveAnimation>("UIMoveAnimation");
+  UIAnimationFields(move)
       .Field("moveToInitPos", &UIMoveAnimation::moveToInitPos)
       .Field("deltaPos", &UIMoveAnimation::deltaPos)
       .Field("animCurve", &UIMoveAnimation::animCurve)
       .Method("Init", &UIMoveAnimation::Init);
-  RegisterUIAnimation<UIRotateAnimation>(registry, "UIRotateAnimation").Field("rotateSpeed", &UIRotateAnimation::rotateSpeed);
-  RegisterUIAnimation<UIScaleAnimation>(registry, "UIScaleAnimation")
+  auto rotate = registry.Register<UIRotateAnimation>("UIRotateAnimation");
+  UIAnimationFields(rotate).Field("rotateSpeed", &UIRotateAnimation::rotateSpeed);
+  auto scale = registry.Register<UIScaleAnimation>("UIScaleAnimation");
+  UIAnimationFields(scale)
       .Field("scaleToInitScale", &UIScaleAnimation::scaleToInitScale)
       .Field("deltaScale", &UIScaleAnimation::deltaScale)
       .Field("animCurve", &UIScaleAnimation::animCurve);
@@ -64,6 +103,13 @@ void RegisterAnimationComponents(engine::ComponentRegistry& registry) {
       .Field("postfix", &UINumberAnimation::postfix)
       .Method("SetBestFit", &UINumberAnimation::SetBestFit)
       .Method("StartAnimation", &UINumberAnimation::StartAnimation);
+}
+
+}  // namespace
+
+void RegisterAnimationComponents(engine::ComponentRegistry& registry) {
+  RegisterWorldAnimations(registry);
+  RegisterUIAnimations(registry);
 }
 
 }  // namespace framework

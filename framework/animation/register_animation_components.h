@@ -5,7 +5,7 @@ class ComponentRegistry;
 
 namespace framework {
 
-/// The framework's animation components by their scene-data names.
+/// The framework's animation components under their scene-data names.
 void RegisterAnimationComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
-#include "framework/animation/detail/ui_animation_time.h"
+#include "framework/animation/animation_timing.h"
 
 namespace framework {
 
@@ -48,9 +48,9 @@ class UIAnimation : public engine::Component {
   /// replaces the running sequence; otherwise nothing.
   void StartRoutine(engine::Sequence routine);
   /// The delay wait (real or game time by `useRealTime`); only awaited when `delayTime` is not 0.
-  detail::TimedWait Delay() const { return {delayTime, useRealTime}; }
+  AnimationDelay Delay() const { return {delayTime, useRealTime}; }
   /// Unscaled when `useRealTime`, else scaled.
-  float FrameStep() const { return detail::FrameStep(useRealTime); }
+  float FrameStep() const { return AnimationStep(useRealTime); }
 };
 
 /// Plays `animation` forward, then in reverse, and so on (a breathing button, a pulsing marker)

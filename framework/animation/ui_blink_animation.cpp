@@ -15,7 +15,7 @@ engine::Sequence UIBlinkAnimation::AnimateRoutine(bool, bool fromCurState, std::
   group->SetAlpha(fromCurState ? std::max(group->Alpha(), 0.0f) : (startFromTransparent ? 0.0f : 1.0f));
   if (delayTime != 0.0f) co_await Delay();
   for (;;) {
-    co_await detail::TimedWait{intervalTime, useRealTime};
+    co_await AnimationDelay{intervalTime, useRealTime};
     // Looked up again after every wait: the group may have been removed meanwhile.
     group = canvasGroup.Get();
     if (!group) co_return;

@@ -52,7 +52,7 @@ engine::Sequence UIMoveAnimation::AnimateRoutine(bool reverse, bool fromCurState
     co_await Delay();
   }
   for (float t = 0.0f; t < animTime; t += FrameStep()) {
-    rect.SetAnchoredPosition(from + delta * detail::Ease(animCurve.get(), t / animTime));
+    rect.SetAnchoredPosition(from + delta * EaseFraction(animCurve, t / animTime));
     co_await engine::NextFrame{};
   }
   rect.SetAnchoredPosition(to);
@@ -76,8 +76,8 @@ engine::Sequence UIMoveAnimation::TwoCurveRoutine(bool xAxis, std::shared_ptr<co
   const engine::Vector2 delta = deltaPos;
   const engine::Vector2 from = ForwardStart();
   for (float t = 0.0f; t < animTime; t += FrameStep()) {
-    const float c = detail::Ease(animCurve.get(), t / animTime);
-    const float d = detail::Ease(axisCurve.get(), t / animTime);
+    const float c = EaseFraction(animCurve, t / animTime);
+    const float d = EaseFraction(axisCurve, t / animTime);
     rect.SetAnchoredPosition(xAxis ? engine::Vector2{from.x + delta.x * d, from.y + delta.y * c}
                                    : engine::Vector2{from.x + delta.x * c, from.y + delta.y * d});
     co_await engine::NextFrame{};

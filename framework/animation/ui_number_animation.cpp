@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "framework/animation/detail/ui_animation_time.h"
+#include "framework/animation/animation_timing.h"
 #include "framework/core/component_extensions.h"
 
 namespace framework {
@@ -47,8 +47,8 @@ void UINumberAnimation::StartAnimation(int toNumber) {
 
 engine::Sequence UINumberAnimation::CountRoutine(int toNumber) {
   const int from = number_;
-  if (delayTime != 0.0f) co_await detail::TimedWait{delayTime, false};
-  for (float t = 0.0f; t < animTime; t += detail::FrameStep(useRealTime)) {
+  if (delayTime != 0.0f) co_await AnimationDelay{delayTime, false};
+  for (float t = 0.0f; t < animTime; t += AnimationStep(useRealTime)) {
     number_ = CountStep(from, toNumber, t / animTime);
     Show();
     co_await engine::NextFrame{};
