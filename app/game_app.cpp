@@ -345,6 +345,8 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
       .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
       .Str("reason", endReason)
       .Emit();
+  // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
+  run.trace.Close();
   return exitCode;
 }
 
