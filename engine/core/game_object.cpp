@@ -63,7 +63,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
     return nullptr;
   }
   if (!type.create) {
-    Log::Warn("AddComponent({}) on '{}': an abstract component type cannot be added", type.name, name_);
+    Log::Warn("AddComponent({}) on '{}': the type is abstract", type.name, name_);
     return nullptr;
   }
   std::unique_ptr<Component> owned = type.create();
