@@ -1,6 +1,6 @@
 #include "framework/animation/register_animation_components.h"
 
-#include "engine/core/component_registry.h"
+#include "engine/core/registries.h"
 #include "framework/animation/simple_move_animation.h"
 #include "framework/animation/simple_rotate_animation.h"
 #include "framework/animation/simple_scale_animation.h"
@@ -28,7 +28,8 @@ engine::ComponentTypeBuilder<T>& SimpleAnimationFields(engine::ComponentTypeBuil
 
 }  // namespace
 
-void RegisterAnimationComponents(engine::ComponentRegistry& registry) {
+void RegisterAnimationComponents(const engine::Registries& registries) {
+  engine::ComponentRegistry& registry = registries.components;
   auto move = registry.Register<SimpleMoveAnimation>("SimpleMoveAnimation");
   SimpleAnimationFields(move)
       .Field("PingPong", Own<SimpleMoveAnimation>(&SimpleAnimation::PingPong))

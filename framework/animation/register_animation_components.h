@@ -1,11 +1,11 @@
 #pragma once
 namespace engine {
-class ComponentRegistry;
+struct Registries;
 }
 
 namespace framework {
 
 /// The framework's animation components under their scene-data names.
-void RegisterAnimationComponents(engine::ComponentRegistry& registry);
+void RegisterAnimationComponents(const engine::Registries& registries);
 
 }  // namespace framework

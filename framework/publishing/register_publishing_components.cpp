@@ -1,12 +1,13 @@
 #include "framework/publishing/register_publishing_components.h"
 
-#include "engine/core/component_registry.h"
+#include "engine/core/registries.h"
 #include "framework/publishing/publish_manager.h"
 
 namespace framework {
 
-void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
-  registry.Register<PublishManager>("PublishManager")
+void RegisterPublishingComponents(const engine::Registries& registries) {
+  registries.resets.Add(&PublishManager::ResetStatics);
+  registries.components.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
       .Field("releaseDay", &PublishManager::releaseDay)

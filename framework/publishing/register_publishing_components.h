@@ -1,11 +1,11 @@
 #pragma once
 namespace engine {
-class ComponentRegistry;
+struct Registries;
 }
 
 namespace framework {
 
-/// PublishManager with its scene-data fields.
-void RegisterPublishingComponents(engine::ComponentRegistry& registry);
+/// PublishManager with its scene-data fields, and the reset of its class-wide fields.
+void RegisterPublishingComponents(const engine::Registries& registries);
 
 }  // namespace framework

@@ -1,7 +1,8 @@
 #pragma once
-// A headless run for the framework's tests: the engine test context, a preference store kept in
-// memory, platform services whose clock the test sets, and the trace and log lines collected.
-// Class-wide framework state is cleared before and after each test.
+// A headless run for the framework's tests, set up as the app's is (engine/setup): the engine test
+// context with the run's systems, a preference store kept in memory, platform services whose clock
+// the test sets, and the trace and log lines collected. Class-wide framework state is reset when
+// the test's runtime ends, as at the end of any run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,11 +15,11 @@
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/setup/engine_setup.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
-#include "framework/publishing/register_publishing_components.h"
+#include "framework/register_framework.h"
 #include "tests/support/engine_test_context.h"
 
 namespace framework::test {
@@ -31,9 +32,8 @@ struct TraceLine {
 class FrameworkTest : public ::testing::Test {
  protected:
   FrameworkTest() {
-    RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
-    RegisterPublishingComponents(engine::ComponentRegistry::Instance());
-    ResetFrameworkStatics();
+    engine::EngineSetup::Register(RegisterFramework);
+    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::Prefs::Install(&store);
     SetNow({2027, 3, 10, 12, 0, 0});
     RunServices::Install(platform.get());
@@ -51,12 +51,6 @@ class FrameworkTest : public ::testing::Test {
     engine::Trace::SetSink(nullptr);
     RunServices::Install(nullptr);
     engine::Prefs::Install(nullptr);
-    ResetFrameworkStatics();
-  }
-
-  static void ResetFrameworkStatics() {
-    PreferencesManager::ResetStatics();
-    PublishManager::ResetStatics();
   }
 
   /// The local clock shows `now` from here on and advances with AdvanceGameTime only.
