@@ -3,6 +3,7 @@
 #include "framework/animation/register_animation_components.h"
 #include "framework/core/register_core_components.h"
 #include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/register_ui_components.h"
 
 namespace framework {
 
@@ -10,6 +11,7 @@ void RegisterFramework(const engine::Registries& registries) {
   RegisterFrameworkCoreComponents(registries);
   RegisterPublishingComponents(registries);
   RegisterAnimationComponents(registries);
+  RegisterUiComponents(registries);
 }
 
 }  // namespace framework

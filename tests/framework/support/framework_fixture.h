@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
@@ -19,6 +21,15 @@
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "framework/ui/caution_screen.h"
+#include "framework/ui/common_ui.h"
+#include "framework/ui/logo_screen.h"
 #include "framework/register_framework.h"
 #include "tests/support/engine_test_context.h"
 
@@ -34,6 +45,7 @@ class FrameworkTest : public ::testing::Test {
   FrameworkTest() {
     engine::EngineSetup::Register(RegisterFramework);
     engine::EngineSetup::AddSystems(ctx.Rt());
+    engine::Screen::Set(1080, 1920, 420);
     engine::Prefs::Install(&store);
     SetNow({2027, 3, 10, 12, 0, 0});
     RunServices::Install(platform.get());
@@ -46,6 +58,7 @@ class FrameworkTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(false);
   }
   ~FrameworkTest() override {
+    engine::Time::SetTimeScale(1.0f);
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
@@ -67,6 +80,75 @@ class FrameworkTest : public ::testing::Test {
     p->releaseHour = hour;
     o.SetActive(true);
     return *p;
+  }
+
+  /// A UI object with a layout rect under `parent`.
+  engine::GameObject& Rect(const std::string& name, engine::Transform* parent, engine::RectTransformData data = {}) {
+    engine::GameObject& o = ctx.Spawn(name, parent);
+    o.GetTransform().SetRectData(data);
+    return o;
+  }
+
+  engine::Button& AddButton(const std::string& name, engine::Transform& parent) {
+    engine::GameObject& o = Rect(name, &parent);
+    o.AddComponent<engine::Image>();
+    return *o.AddComponent<engine::Button>();
+  }
+
+  /// A dialog named `name` with head and body labels, an OK button and optionally a No button.
+  CautionScreen& AddDialog(const std::string& name, engine::Transform& parent, bool withNo = true) {
+    engine::GameObject& o = Rect(name, &parent);
+    o.SetActive(false);
+    auto* dialog = o.AddComponent<CautionScreen>();
+    dialog->head = Rect("Head", &o.GetTransform()).AddComponent<engine::Text>();
+    dialog->body = Rect("Body", &o.GetTransform()).AddComponent<engine::Text>();
+    dialog->okButton = &AddButton("OkButton", o.GetTransform());
+    if (withNo) dialog->noButton = &AddButton("NoButton", o.GetTransform());
+    return *dialog;
+  }
+
+  /// The common UI layer of a game: a 1080x1920 reference canvas with the blind, the logo, the
+  /// three caution dialogs and the probe rect anchored at the centre.
+  struct CommonLayer {
+    CommonUI* ui = nullptr;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* blind = nullptr;
+    LogoScreen* logo = nullptr;
+    CautionScreen* caution = nullptr;
+    CautionScreen* internetCaution = nullptr;
+    CautionScreen* exit = nullptr;
+    engine::Transform* probe = nullptr;
+  };
+  CommonLayer SpawnCommonLayer(engine::Transform* parent = nullptr, float logoTime = 2.0f,
+                               const std::vector<engine::GameObject*>& preload = {}) {
+    CommonLayer l;
+    l.root = &Rect("CommonUI", parent,
+                   {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 0}, .sizeDelta = {0, 0}});
+    l.root->SetActive(false);
+    auto* scaler = l.root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    l.root->AddComponent<engine::Canvas>();
+    engine::Transform& t = l.root->GetTransform();
+    l.blind = &Rect("Blind", &t);
+    engine::GameObject& logo = Rect("LogoScreen", &t);
+    logo.SetActive(false);
+    l.logo = logo.AddComponent<LogoScreen>();
+    l.logo->showTime = logoTime;
+    l.caution = &AddDialog("CautionScreen", t, true);
+    l.internetCaution = &AddDialog("InternetCautionScreen", t, false);
+    l.exit = &AddDialog("ExitScreen", t, true);
+    l.probe = &Rect("CanvasPosReference", &t).GetTransform();
+    l.ui = l.root->AddComponent<CommonUI>();
+    l.ui->blind = l.blind;
+    l.ui->logoScreen = l.logo;
+    l.ui->cautionScreen = l.caution;
+    l.ui->internetCautionScreen = l.internetCaution;
+    l.ui->exitScreen = l.exit;
+    l.ui->canvasPosReference = l.probe;
+    for (engine::GameObject* o : preload) l.ui->preloadObjects.emplace_back(o);
+    l.root->SetActive(true);
+    return l;
   }
 
   std::vector<std::string> TraceOf(std::string_view event) const {
