@@ -1,13 +1,19 @@
 #include "framework/publishing/register_publishing_components.h"
 
 #include "engine/core/registries.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/rate_app_box.h"
+#include "framework/publishing/rate_app_screen.h"
+#include "framework/publishing/rate_star.h"
 
 namespace framework {
 
 void RegisterPublishingComponents(const engine::Registries& registries) {
   registries.resets.Add(&PublishManager::ResetStatics);
-  registries.components.Register<PublishManager>("PublishManager")
+  engine::ComponentRegistry& registry = registries.components;
+  registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
       .Field("releaseDay", &PublishManager::releaseDay)
@@ -17,6 +23,22 @@ void RegisterPublishingComponents(const engine::Registries& registries) {
       .Field("gameFolder", &PublishManager::gameFolder)
       .Field("androidProductPage", &PublishManager::androidProductPage)
       .Field("iosProductPage", &PublishManager::iosProductPage);
+  registry.Register<RateStar>("RateStar")
+      .Field("normalColor", &RateStar::normalColor)
+      .Field("rateColor", &RateStar::rateColor)
+      .Field("border", &RateStar::border);
+  registry.Register<RateAppBox>("RateAppBox")
+      .Field("notNowButton", &RateAppBox::notNowButton)
+      .Field("submitButton", &RateAppBox::submitButton)
+      .Field("submitText", &RateAppBox::submitText)
+      .Field("rateStars", &RateAppBox::rateStars)
+      .Field("rateStarButtons", &RateAppBox::rateStarButtons);
+  registry.Register<RateAppScreen>("RateAppScreen")
+      .Field("rateAppBox", &RateAppScreen::rateAppBox)
+      .Field("sendEmailBox", &RateAppScreen::sendEmailBox)
+      .Field("yesButton", &RateAppScreen::yesButton)
+      .Field("noButton", &RateAppScreen::noButton)
+      .Field("mailAddress", &RateAppScreen::mailAddress);
 }
 
 }  // namespace framework

@@ -5,7 +5,8 @@ struct Registries;
 
 namespace framework {
 
-/// PublishManager with its scene-data fields, and the reset of its class-wide fields.
+/// The publishing settings, house ads and the rate-app flow with their scene-data fields, and the
+/// reset of their class-wide fields.
 void RegisterPublishingComponents(const engine::Registries& registries);
 
 }  // namespace framework
