@@ -6,6 +6,7 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/layout_rect_by_resolution.h"
