@@ -16,6 +16,7 @@
 #include "framework/ui/screen_ratio.h"
 #include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
+#include "framework/ui/underline.h"
 
 namespace framework {
 
@@ -101,6 +102,10 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("galaxy", &ResolutionResolver::galaxy)
       .Field("galaxyTab", &ResolutionResolver::galaxyTab)
       .Field("ipad", &ResolutionResolver::ipad);
+  registry.Register<Underline>("Underline")
+      .Field("UnderlineColor", &Underline::UnderlineColor)
+      .Field("LineOffset", &Underline::LineOffset)
+      .Field("LineThickness", &Underline::LineThickness);
 }
 
 }  // namespace framework
