@@ -44,6 +44,8 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/animation/register_animation_components.h"
+#include "framework/world/register_world_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
@@ -83,6 +85,8 @@ void RegisterEverything() {
   engine::RegisterIkComponents(registry);
   engine::RegisterAnimationComponents(registry);
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
+  framework::RegisterAnimationComponents(registry);
+  framework::RegisterWorldComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
   game::RegisterPrankComponents(registry);
