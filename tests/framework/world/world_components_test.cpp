@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/camera.h"
+#include "engine/core/layers.h"
 #include "engine/math/quaternion.h"
 #include "framework/world/billboard.h"
 #include "framework/world/chasing_camera_unit.h"
@@ -172,6 +173,46 @@ TEST_F(BillboardTest, TurnsWithTheMainCameraAndFindsTheNextOneWhenItIsGone) {
   engine::Camera& second = MainCamera({-20, 180, 0});
   Step();
   EXPECT_LT(Quaternion::Angle(sign.GetTransform().Rotation(), second.GetTransform().Rotation()), 0.05f);
+}
+
+class WorldSceneData : public WorldScene {};
+
+TEST_F(WorldSceneData, SettingsReachTheComponentsAndBadOnesAreNamed) {
+  std::string error;
+  ASSERT_TRUE(LoadScene(R"({"objects": [
+      {"name": "Rig", "position": [0, 5, 0], "components": [
+          {"type": "ChasingCameraUnit", "initHeight": 2, "initLength": 6, "initAngles": [20, 0, 0],
+           "chaseAxis": {"Y": false}, "target": "Ball"}],
+       "children": [{"name": "Anchor", "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]}]},
+      {"name": "Ball", "position": [1, 2, 3]},
+      {"name": "Probe", "components": [
+          {"type": "CollisionDetector", "shape": "Sphere", "radius": 2, "layerMask": ["Ground", "Default"],
+           "resultLength": 0, "OnDetectNothing": [{"target": "Probe", "component": "CollisionDetector", "method": "Clear"}]},
+          {"type": "Raycaster", "direction": [0, 0, 1], "length": 3, "mask": 1}]}
+    ]})", error)) << error;
+  Step();
+  auto* rig = ctx.Rt().Find("Rig")->GetComponent<ChasingCameraUnit>();
+  EXPECT_EQ(rig->chaseAxis, ChaseAxis(true, false, true));
+  EXPECT_EQ(rig->GetTransform().Position(), (Vector3{1, 5, 3}));
+  EXPECT_EQ(rig->Length(), 6.0f);
+  auto* probe = ctx.Rt().Find("Probe")->GetComponent<CollisionDetector>();
+  EXPECT_EQ(probe->shape, CollisionDetectorShape::Sphere);
+  EXPECT_EQ(probe->layerMask.value, (1u << engine::Layers::kGround) | 1u);
+  EXPECT_EQ(probe->resultLength, 1);
+  EXPECT_EQ(CollisionDetector::GetListenerNumber(probe->OnDetectNothing), 1);
+
+  const char* bad[] = {
+      R"({"objects": [{"name": "R", "components": [{"type": "ChasingCameraUnit", "chaseAxis": {"W": true}}]}]})",
+      R"({"objects": [{"name": "R", "components": [{"type": "ChasingCameraUnit", "chaseAxis": [true]}]}]})",
+      R"({"objects": [{"name": "P", "components": [{"type": "CollisionDetector", "layerMask": ["Nowhere"]}]}]})",
+      R"({"objects": [{"name": "P", "components": [{"type": "CollisionDetector", "shape": "Cone"}]}]})",
+  };
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(LoadScene(text, error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_TRUE(ctx.Rt().Find("Rig"));
 }
 
 }  // namespace
