@@ -5,28 +5,30 @@
 
 #include "engine/core/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace framework {
-
-namespace {
-
-engine::Vector3 PointerPosition() {
-  const engine::EventSystem* events = engine::EventSystem::Current();
-  if (!events) return {};
-  const engine::Vector2 p = events->Pointer().position;
-  return {p.x, p.y, 0.0f};
-}
-
-}  // namespace
 
 void JoystickInputManager::Awake() {
   fixedRadius = radius * static_cast<float>(engine::Screen::Width()) * 0.001f;
 }
 
+const engine::EventSystem* JoystickInputManager::Events() const {
+  const engine::UISystem* ui = GetSystem<engine::UISystem>();
+  return ui ? &ui->Events() : nullptr;
+}
+
+engine::Vector3 JoystickInputManager::PointerPosition() const {
+  const engine::EventSystem* events = Events();
+  if (!events) return {};
+  const engine::Vector2 p = events->Pointer().position;
+  return {p.x, p.y, 0.0f};
+}
+
 void JoystickInputManager::ResetTouchCenter() { touchCenter = PointerPosition(); }
 
 void JoystickInputManager::Update() {
-  const engine::EventSystem* events = engine::EventSystem::Current();
+  const engine::EventSystem* events = Events();
   const bool held = events && events->Pointer().pressed;
   // A press seen first in this frame sets the centre, also one that began while the joystick was off.
   if (held && !held_) {

@@ -5,6 +5,10 @@
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 
+namespace engine {
+class EventSystem;
+}
+
 namespace framework {
 
 class JoystickInputManager final : public engine::Component {
@@ -31,6 +35,9 @@ class JoystickInputManager final : public engine::Component {
   void Update() override;
 
  private:
+  /// The pointer as this run's UI saw it; null in a run without UI.
+  const engine::EventSystem* Events() const;
+  engine::Vector3 PointerPosition() const;
   bool held_ = false;
 };
 
