@@ -1,18 +1,30 @@
 #include "framework/world/register_world_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/transform.h"
 #include "framework/world/billboard.h"
 #include "framework/world/chasing_camera_unit.h"
 #include "framework/world/collision_detector.h"
 #include "framework/world/goal_flag.h"
 #include "framework/world/grid_cell_positioner.h"
+#include "framework/world/io_game_manager.h"
 #include "framework/world/joystick_input_manager.h"
 #include "framework/world/raycaster.h"
 
 namespace framework {
 
+namespace {
+
+void ResetWorldStatics() {
+  IoGameManager::ResetStatics();
+  Billboard::mainCamera = nullptr;
+}
+
+}  // namespace
+
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&ResetWorldStatics);
   registry.Register<ChasingCameraUnit>("ChasingCameraUnit")
       .Field("initHeight", &ChasingCameraUnit::initHeight)
       .Field("initOffset", &ChasingCameraUnit::initOffset)
@@ -56,6 +68,13 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("additionalHeight", &GridCellPositioner::additionalHeight);
 
   registry.Register<Billboard>("Billboard");
+
+  registry.Register<IoGameManager>("IoGameManager")
+      .Field("CountryNamesFile", &IoGameManager::CountryNamesFile)
+      .Field("CountryNamesHighFile", &IoGameManager::CountryNamesHighFile)
+      .Field("EnglishNamesMakeFile", &IoGameManager::EnglishNamesMakeFile)
+      .Field("EnglishNamesGeneratedFile", &IoGameManager::EnglishNamesGeneratedFile)
+      .Field("flagAtlas", &IoGameManager::flagAtlas);
 }
 
 }  // namespace framework
