@@ -48,6 +48,7 @@
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/register_ui_components.h"
 #include "framework/world/register_world_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
@@ -90,6 +91,7 @@ void RegisterEverything() {
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
   framework::RegisterFrameworkCoreComponents(registry);
   framework::RegisterPublishingComponents(registry);
+  framework::RegisterUiComponents(registry);
   framework::RegisterAnimationComponents(registry);
   framework::RegisterWorldComponents(registry);
   game::RegisterStageComponents(registry);
