@@ -91,8 +91,8 @@ void RegisterEverything() {
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
   framework::RegisterFrameworkCoreComponents(registry);
   framework::RegisterPublishingComponents(registry);
-  framework::RegisterUiComponents(registry);
   framework::RegisterAnimationComponents(registry);
+  framework::RegisterUiComponents(registry);
   framework::RegisterWorldComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
