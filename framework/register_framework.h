@@ -2,12 +2,12 @@
 // The framework's list for the engine set-up (engine/setup): one line per framework folder, each
 // calling that folder's register_* function.
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace framework {
 
-/// Every framework folder's components, asset loaders and run-end resets.
-void RegisterFramework(const engine::Registries& registries);
+/// Every framework folder's components and run-end resets.
+void RegisterFramework(engine::ComponentRegistry& registry);
 
 }  // namespace framework

@@ -1,6 +1,5 @@
 #include "game/register_game.h"
 
-#include "engine/core/registries.h"
 #include "framework/register_framework.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
@@ -8,11 +7,11 @@
 
 namespace game {
 
-void RegisterGame(const engine::Registries& registries) {
-  framework::RegisterFramework(registries);
-  RegisterStageComponents(registries.components);
-  RegisterPosingComponents(registries.components);
-  RegisterPrankComponents(registries.components);
+void RegisterGame(engine::ComponentRegistry& registry) {
+  framework::RegisterFramework(registry);
+  RegisterStageComponents(registry);
+  RegisterPosingComponents(registry);
+  RegisterPrankComponents(registry);
 }
 
 }  // namespace game

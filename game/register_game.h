@@ -3,12 +3,12 @@
 // game folder. The app and every game test fixture set up with it:
 //   engine::EngineSetup::Register(game::RegisterGame);
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace game {
 
 /// The framework's groups and every game folder's components and run-end resets.
-void RegisterGame(const engine::Registries& registries);
+void RegisterGame(engine::ComponentRegistry& registry);
 
 }  // namespace game

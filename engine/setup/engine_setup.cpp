@@ -7,7 +7,9 @@
 #include "engine/animation/register_animation_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/assets.h"
 #include "engine/core/camera.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/ik/ik_system.h"
 #include "engine/ik/register_ik_components.h"
@@ -30,25 +32,25 @@ bool FirstTime(RegisterGroup group) {
 }
 }  // namespace
 
-void RegisterEngine(const Registries& r) {
-  RegisterCoreComponents(r.components);
-  RegisterUiComponents(r.components);
-  RegisterUiAssetLoaders(r.assets);
-  RegisterPhysicsComponents(r.components);
-  RegisterRenderComponents(r.components);
-  RegisterRenderAssetLoaders(r.assets);
-  RegisterAudioComponents(r.components);
-  RegisterAudioAssetLoaders(r.assets);
-  RegisterVideoComponents(r.components);
-  RegisterIkComponents(r.components);
-  RegisterAnimationComponents(r.components);
-  RegisterAnimationAssetLoaders(r.assets);
+void RegisterEngine(ComponentRegistry& registry) {
+  Assets& assets = Assets::Instance();
+  RegisterCoreComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterUiAssetLoaders(assets);
+  RegisterPhysicsComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterRenderAssetLoaders(assets);
+  RegisterAudioComponents(registry);
+  RegisterAudioAssetLoaders(assets);
+  RegisterVideoComponents(registry);
+  RegisterIkComponents(registry);
+  RegisterAnimationComponents(registry);
+  RegisterAnimationAssetLoaders(assets);
 }
 
 void Register(RegisterGroup above) {
-  const Registries registries = Registries::Process();
   for (RegisterGroup group : {&RegisterEngine, above})
-    if (group && FirstTime(group)) group(registries);
+    if (group && FirstTime(group)) group(ComponentRegistry::Instance());
 }
 
 void AddSystems(Runtime& runtime, RunSystemsDef def) {

@@ -13,13 +13,18 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/registries.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
+class ComponentRegistry;
 class InputState;
 class Runtime;
+
+/// What one group registers (an engine module's, a framework or game folder's list): its components
+/// into `registry`, its asset loaders into Assets::Instance(), the reset of its class-wide fields
+/// into RunEndResets::Instance(). Each folder has one, in its register_* file.
+using RegisterGroup = void (*)(ComponentRegistry& registry);
 
 /// What a run's systems are made with.
 struct RunSystemsDef {
@@ -32,10 +37,10 @@ struct RunSystemsDef {
 
 namespace EngineSetup {
 
-/// Every engine module's components, asset loaders and run-end resets.
-void RegisterEngine(const Registries& registries);
+/// Every engine module's components and asset loaders.
+void RegisterEngine(ComponentRegistry& registry);
 /// Registers the engine's groups, then `above` (the framework's or the game's list; null for none),
-/// into the process's tables. Each group is registered once per process: later calls are cheap.
+/// into the process's registry. Each group is registered once per process: later calls are cheap.
 void Register(RegisterGroup above = nullptr);
 /// Makes the run's systems on `runtime`, which owns them: UI, physics, animation, IK (after the
 /// animators in the same phase, so chains bend from the animated pose) and audio.

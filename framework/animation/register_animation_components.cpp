@@ -1,6 +1,6 @@
 #include "framework/animation/register_animation_components.h"
 
-#include "engine/core/registries.h"
+#include "engine/core/component_registry.h"
 #include "engine/ui/animation_curve.h"
 #include "framework/animation/simple_move_animation.h"
 #include "framework/animation/simple_rotate_animation.h"
@@ -107,9 +107,9 @@ void RegisterUIAnimations(engine::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterAnimationComponents(const engine::Registries& registries) {
-  RegisterWorldAnimations(registries.components);
-  RegisterUIAnimations(registries.components);
+void RegisterAnimationComponents(engine::ComponentRegistry& registry) {
+  RegisterWorldAnimations(registry);
+  RegisterUIAnimations(registry);
 }
 
 }  // namespace framework

@@ -1,11 +1,11 @@
 #pragma once
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace framework {
 
 /// The framework's animation components under their scene-data names.
-void RegisterAnimationComponents(const engine::Registries& registries);
+void RegisterAnimationComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

@@ -1,11 +1,11 @@
 #pragma once
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace framework {
 
-/// The core managers with their scene-data fields, and the reset of their class-wide fields.
-void RegisterFrameworkCoreComponents(const engine::Registries& registries);
+/// The core managers with their scene-data fields.
+void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/publishing/register_publishing_components.h"
 
-#include "engine/core/registries.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/publishing/publish_manager.h"
@@ -10,9 +11,8 @@
 
 namespace framework {
 
-void RegisterPublishingComponents(const engine::Registries& registries) {
-  registries.resets.Add(&PublishManager::ResetStatics);
-  engine::ComponentRegistry& registry = registries.components;
+void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&PublishManager::ResetStatics);
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)

@@ -1,12 +1,11 @@
 #pragma once
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace framework {
 
-/// The publishing settings, house ads and the rate-app flow with their scene-data fields, and the
-/// reset of their class-wide fields.
-void RegisterPublishingComponents(const engine::Registries& registries);
+/// The publishing settings, house ads and the rate-app flow with their scene-data fields.
+void RegisterPublishingComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

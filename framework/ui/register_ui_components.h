@@ -1,12 +1,11 @@
 #pragma once
 namespace engine {
-struct Registries;
+class ComponentRegistry;
 }
 
 namespace framework {
 
-/// The framework's UI components by their scene-data names, and the reset of their class-wide
-/// fields.
-void RegisterUiComponents(const engine::Registries& registries);
+/// The framework's UI components by their scene-data names.
+void RegisterUiComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/runtime.h"
 #include "engine/ik/ik_system.h"
 #include "engine/physics/physics_system.h"
@@ -18,9 +19,9 @@ int gGroupCalls = 0;
 int gResets = 0;
 void CountReset() { ++gResets; }
 // A group as the framework's and the game's are: its components and the reset of its statics.
-void TestGroup(const Registries& registries) {
+void TestGroup(ComponentRegistry&) {
   ++gGroupCalls;
-  registries.resets.Add(&CountReset);
+  RunEndResets::Instance().Add(&CountReset);
 }
 
 TEST(EngineSetup, RegistersEveryModuleAndAGroupAboveOncePerProcess) {

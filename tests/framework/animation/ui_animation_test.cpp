@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "animation_test_context.h"
-#include "engine/core/registries.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/animation/register_animation_components.h"
 #include "framework/animation/ui_animation_reverser.h"
@@ -590,7 +589,7 @@ TEST_F(UIAnimationTest, ReverserStartsEachEntryInReverseAndResetsThem) {
 }
 
 TEST_F(UIAnimationTest, ReverserEntriesComeFromSceneData) {
-  RegisterAnimationComponents(engine::Registries::Process());
+  RegisterAnimationComponents(engine::ComponentRegistry::Instance());
   const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find("UIAnimationReverser");
   ASSERT_NE(type, nullptr);
   EXPECT_NE(type->FindField("animations"), nullptr);

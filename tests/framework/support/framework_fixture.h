@@ -66,6 +66,9 @@ class FrameworkTest : public ::testing::Test {
     engine::Prefs::Install(nullptr);
   }
 
+  /// The run's UI system (EngineSetup made it).
+  engine::UISystem& Ui() { return *ctx.Rt().System<engine::UISystem>(); }
+
   /// The local clock shows `now` from here on and advances with AdvanceGameTime only.
   void SetNow(engine::DateTime now) { platform->clock = engine::LocalClock({.start = now, .followGameTime = true}); }
 
