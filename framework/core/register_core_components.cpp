@@ -1,0 +1,16 @@
+#include "framework/core/register_core_components.h"
+
+#include "engine/core/component_registry.h"
+#include "framework/core/device_display.h"
+#include "framework/core/device_manager.h"
+#include "framework/core/ios_install_checker.h"
+
+namespace framework {
+
+void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
+  registry.Register<DeviceManager>("DeviceManager");
+  registry.Register<DeviceDisplay>("DeviceDisplay");
+  registry.Register<IOSInstallChecker>("IOSInstallChecker");
+}
+
+}  // namespace framework

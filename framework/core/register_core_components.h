@@ -1,0 +1,11 @@
+#pragma once
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace framework {
+
+/// The device manager and its companions with their scene-data fields.
+void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry);
+
+}  // namespace framework
