@@ -29,21 +29,21 @@ struct DeviceState {
   bool warnedNoDensity = false;
 };
 
-DeviceState& State() {
+DeviceState& DeviceStatics() {
   static DeviceState state;
   return state;
 }
 
-engine::PlatformServices* Platform(std::string_view call) {
+engine::PlatformServices* DevicePlatform(std::string_view call) {
   engine::PlatformServices* platform = RunServices::Platform();
   if (!platform) engine::Log::Warn("DeviceManager::{}: no platform services installed", call);
   return platform;
 }
 
-CanvasMetrics Canvas() { return State().canvas ? State().canvas() : CanvasMetrics{}; }
+CanvasMetrics CommonCanvas() { return DeviceStatics().canvas ? DeviceStatics().canvas() : CanvasMetrics{}; }
 
 void WarnOnceIfNoCanvas(const CanvasMetrics& canvas, bool needsReference) {
-  bool& warned = State().warnedNoCanvas;
+  bool& warned = DeviceStatics().warnedNoCanvas;
   const bool missing = canvas.rectSize.x <= 0.0f || canvas.rectSize.y <= 0.0f ||
                        (needsReference && canvas.referenceResolution.y <= 0.0f);
   if (missing && !warned) {
@@ -59,7 +59,7 @@ float ReportedDpi() {
 }
 
 float DensityForConversions() {
-  bool& warned = State().warnedNoDensity;
+  bool& warned = DeviceStatics().warnedNoDensity;
   const float dpi = ReportedDpi();
   if (!(dpi > 0.0f) && !warned) {
     warned = true;
@@ -73,16 +73,16 @@ bool MuteForVibration() { return false; }
 
 }  // namespace
 
-DeviceManager* DeviceManager::Instance() { return LiveInstance(State().instance); }
-bool DeviceManager::ResolutionChanged() { return State().resolutionChanged; }
-float DeviceManager::ScreenWidth() { return State().screenWidth; }
-float DeviceManager::ScreenHeight() { return State().screenHeight; }
-float DeviceManager::ScreenRatio() { return State().screenRatio; }
-float DeviceManager::DiagonalInches() { return State().diagonalInches; }
+DeviceManager* DeviceManager::Instance() { return LiveInstance(DeviceStatics().instance); }
+bool DeviceManager::ResolutionChanged() { return DeviceStatics().resolutionChanged; }
+float DeviceManager::ScreenWidth() { return DeviceStatics().screenWidth; }
+float DeviceManager::ScreenHeight() { return DeviceStatics().screenHeight; }
+float DeviceManager::ScreenRatio() { return DeviceStatics().screenRatio; }
+float DeviceManager::DiagonalInches() { return DeviceStatics().diagonalInches; }
 
 void DeviceManager::Awake() {
-  if (!ClaimInstance(State().instance, *this)) return;
-  DeviceState& s = State();
+  if (!ClaimInstance(DeviceStatics().instance, *this)) return;
+  DeviceState& s = DeviceStatics();
   s.screenRatio = ScreenRatioOf(static_cast<float>(engine::Screen::Width()),
                                 static_cast<float>(engine::Screen::Height()), Landscape());
   engine::PlatformServices* platform = RunServices::Platform();
@@ -102,7 +102,7 @@ void DeviceManager::Awake() {
 }
 
 void DeviceManager::OnDestroy() {
-  if (State().instance.Get() == this) State().resolutionChanged = false;
+  if (DeviceStatics().instance.Get() == this) DeviceStatics().resolutionChanged = false;
 }
 
 bool DeviceManager::Landscape() {
@@ -113,12 +113,12 @@ bool DeviceManager::Landscape() {
 }
 
 bool DeviceManager::InternetEnabled() {
-  engine::PlatformServices* platform = Platform("InternetEnabled");
+  engine::PlatformServices* platform = DevicePlatform("InternetEnabled");
   return platform && platform->network.InternetReachable();
 }
 
 void DeviceManager::SetInternetEnabled(bool enabled) {
-  engine::PlatformServices* platform = Platform("SetInternetEnabled");
+  engine::PlatformServices* platform = DevicePlatform("SetInternetEnabled");
   if (!platform) return;
   // The platform may refuse (newer phones let only the user switch Wi-Fi); nothing to tell the caller.
   const engine::BridgeResult result = platform->bridge.Call("setWifiEnabled", {enabled});
@@ -134,32 +134,32 @@ float DeviceManager::ConvertDpToPx(float dp) { return DpToPx(dp, DensityForConve
 float DeviceManager::ConvertPxToDp(float px) { return PxToDp(px, DensityForConversions()); }
 
 float DeviceManager::ConvertCanvasToScreenX(float canvasLength) {
-  const CanvasMetrics canvas = Canvas();
+  const CanvasMetrics canvas = CommonCanvas();
   WarnOnceIfNoCanvas(canvas, false);
   return CanvasToScreen(canvasLength, static_cast<float>(engine::Screen::Width()), canvas.rectSize.x);
 }
 
 float DeviceManager::ConvertCanvasToScreenY(float canvasLength) {
-  const CanvasMetrics canvas = Canvas();
+  const CanvasMetrics canvas = CommonCanvas();
   WarnOnceIfNoCanvas(canvas, false);
   return CanvasToScreen(canvasLength, static_cast<float>(engine::Screen::Height()), canvas.rectSize.y);
 }
 
 float DeviceManager::ConvertScreenToCanvas(float screenLength) {
-  const CanvasMetrics canvas = Canvas();
+  const CanvasMetrics canvas = CommonCanvas();
   WarnOnceIfNoCanvas(canvas, false);
   return ScreenToCanvas(screenLength, static_cast<float>(engine::Screen::Width()), canvas.rectSize.x);
 }
 
 float DeviceManager::ScaleCanvasLengthReferenceToDevice(float referenceLength) {
-  const CanvasMetrics canvas = Canvas();
+  const CanvasMetrics canvas = CommonCanvas();
   WarnOnceIfNoCanvas(canvas, true);
   return ReferenceToDevice(referenceLength, canvas.rectSize.y, canvas.referenceResolution.y);
 }
 
 bool DeviceManager::GetAndroidVersionNum(int& version) {
   version = 0;
-  engine::PlatformServices* platform = Platform("GetAndroidVersionNum");
+  engine::PlatformServices* platform = DevicePlatform("GetAndroidVersionNum");
   if (!platform) return false;
   const std::optional<int> level = ParseApiLevel(platform->device.operatingSystem);
   if (!level) return false;
@@ -168,13 +168,13 @@ bool DeviceManager::GetAndroidVersionNum(int& version) {
 }
 
 bool DeviceManager::IsPackageInstalled(std::string_view packageName) {
-  engine::PlatformServices* platform = Platform("IsPackageInstalled");
+  engine::PlatformServices* platform = DevicePlatform("IsPackageInstalled");
   if (!platform) return false;
   return platform->bridge.Call("getPackageInfo", {std::string(packageName), int64_t{0}}).Ok();
 }
 
 std::string DeviceManager::GetCountryName() {
-  engine::PlatformServices* platform = Platform("GetCountryName");
+  engine::PlatformServices* platform = DevicePlatform("GetCountryName");
   if (!platform) return {};
   const engine::BridgeResult answer = platform->bridge.Call("getCountry");
   const auto* code = std::get_if<std::string>(&answer.value);
@@ -199,8 +199,8 @@ std::vector<std::string> DeviceManager::GetCountryList() {
   return names;
 }
 
-void DeviceManager::SetCanvasSource(CanvasSource source) { State().canvas = std::move(source); }
+void DeviceManager::SetCanvasSource(CanvasSource source) { DeviceStatics().canvas = std::move(source); }
 
-void DeviceManager::ResetStatics() { State() = {}; }
+void DeviceManager::ResetStatics() { DeviceStatics() = {}; }
 
 }  // namespace framework

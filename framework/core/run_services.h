@@ -6,6 +6,7 @@
 
 namespace engine {
 class PlatformServices;
+class WebClient;
 }
 
 namespace framework::RunServices {
@@ -14,6 +15,10 @@ namespace framework::RunServices {
 void Install(engine::PlatformServices* platform);
 /// Null when nothing is installed.
 engine::PlatformServices* Platform();
+/// The run's web client (polled by the frame loop); null uninstalls.
+void InstallWeb(engine::WebClient* web);
+/// Null when nothing is installed.
+engine::WebClient* Web();
 /// The run's local clock, or the machine's local time when nothing is installed.
 engine::DateTime LocalNow();
 
