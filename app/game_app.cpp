@@ -44,6 +44,9 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/core/register_core_components.h"
+#include "framework/core/run_services.h"
+#include "framework/publishing/register_publishing_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
@@ -83,6 +86,8 @@ void RegisterEverything() {
   engine::RegisterIkComponents(registry);
   engine::RegisterAnimationComponents(registry);
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
+  framework::RegisterFrameworkCoreComponents(registry);
+  framework::RegisterPublishingComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
   game::RegisterPrankComponents(registry);
@@ -176,6 +181,7 @@ void SetUpServices(const Options& o, GameRun& run) {
   run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
   engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
+  framework::RunServices::Install(&services);
 
   engine::Runtime& runtime = run.runtime.emplace();
   run.ui.emplace(runtime);
@@ -195,6 +201,7 @@ void SetUpServices(const Options& o, GameRun& run) {
   }
   run.audio.emplace(*run.audioDevice);
   runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
+  framework::RunServices::InstallWeb(&*run.web);
   if (o.headless)
     runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
       services.clock.AdvanceGameTime(engine::Time::DeltaTime());

@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/region_names.h"
+#include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/core/vibration.h"
@@ -68,9 +69,6 @@ float DensityForConversions() {
   return dpi;
 }
 
-// PLACEHOLDER until the sound manager lands: its Mute decides.
-bool MuteForVibration() { return false; }
-
 }  // namespace
 
 DeviceManager* DeviceManager::Instance() { return LiveInstance(DeviceStatics().instance); }
@@ -126,7 +124,8 @@ void DeviceManager::SetInternetEnabled(bool enabled) {
 }
 
 void DeviceManager::Vibrate(int64_t millisec) {
-  if (MuteForVibration()) return;
+  // The player's one sound switch silences the buzz too.
+  if (!PreferencesManager::SoundState()) return;
   Vibration::Vibrate(millisec);
 }
 

@@ -5,7 +5,7 @@ class ComponentRegistry;
 
 namespace framework {
 
-/// The data manager, the device manager and its companions with their scene-data fields.
+/// The core managers with their scene-data fields.
 void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

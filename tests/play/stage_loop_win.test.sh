@@ -59,18 +59,20 @@ PY
 cat > one_win.json <<'JSON'
 {"events": [
   {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"}
+  {"frame": 20, "event": "tap", "target": "button:prank"},
+  {"frame": 200, "event": "tap", "target": "button:next"}
 ]}
 JSON
 # No frame limit: the run only ends by the kill, so the kill lands while the game is running.
 "$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/data" \
   --input one_win.json --trace killed.jsonl &
 pid=$!
+# The next stage loads many frames after the win's frame has ended and committed the store; a
+# fixed sleep after the win races the commit on a loaded machine.
 for _ in $(seq 1 600); do
-  grep -q '"event":"win"' killed.jsonl 2>/dev/null && break
+  grep -q '"event":"stage_loaded","index":1' killed.jsonl 2>/dev/null && break
   sleep 0.05
 done
-sleep 0.2  # many frames past the win
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 if grep -q '"event":"run_end"' killed.jsonl; then echo "the run ended before the kill"; exit 1; fi

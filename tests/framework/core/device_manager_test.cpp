@@ -9,8 +9,11 @@
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs.h"
 #include "framework/core/device_display.h"
 #include "framework/core/ios_install_checker.h"
+#include "framework/core/preferences_manager.h"
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/core/vibration.h"
@@ -39,6 +42,7 @@ class DeviceManagerTest : public ::testing::Test {
     RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
     DeviceManager::ResetStatics();
     RunServices::Install(platform.get());
+    engine::Prefs::Install(&store);
     engine::Screen::Set(facts.screenWidth, facts.screenHeight, facts.dpi);
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       if (e == "vibrate") vibrations.emplace_back(f);
@@ -46,6 +50,7 @@ class DeviceManagerTest : public ::testing::Test {
   }
   ~DeviceManagerTest() override {
     engine::Trace::SetSink(nullptr);
+    engine::Prefs::Install(nullptr);
     RunServices::Install(nullptr);
     DeviceManager::ResetStatics();
     engine::Screen::Set(1080, 1920, 420);
@@ -54,6 +59,7 @@ class DeviceManagerTest : public ::testing::Test {
   DeviceManager& Spawn() { return *ctx.Spawn("Device").AddComponent<DeviceManager>(); }
 
   engine::test::EngineTestContext ctx;
+  engine::PreferenceStore store;
   std::unique_ptr<engine::PlatformServices> platform;
   std::vector<std::string> vibrations;
 };
@@ -153,10 +159,14 @@ TEST_F(DeviceManagerTest, TheWifiSwitchDropsALocalConnection) {
   EXPECT_TRUE(DeviceManager::InternetEnabled());
 }
 
-TEST_F(DeviceManagerTest, VibrationGoesToTheVibratorAndIsTraced) {
+TEST_F(DeviceManagerTest, VibrationGoesToTheVibratorAndIsTracedUnlessSoundIsOff) {
   Spawn();
   DeviceManager::Vibrate(DeviceManager::kTapVibrationMs);
   ASSERT_EQ(vibrations.size(), 1u);
+  PreferencesManager::SetSoundState(false);
+  DeviceManager::Vibrate(30);
+  EXPECT_EQ(vibrations.size(), 1u) << "sound off: no buzz";
+  PreferencesManager::SetSoundState(true);
   EXPECT_EQ(vibrations[0], "\"ms\":30");
   engine::LogCapture log;
   Vibration::Vibrate(0);

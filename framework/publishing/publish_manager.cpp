@@ -1,0 +1,57 @@
+#include "framework/publishing/publish_manager.h"
+
+#include "engine/core/log.h"
+#include "framework/core/single_instance.h"
+
+namespace framework {
+
+PublishManager* PublishManager::Instance() { return LiveInstance(instance_); }
+
+void PublishManager::SetServerOverride(std::string_view url) { serverOverride_ = url; }
+
+void PublishManager::Awake() {
+  if (!ClaimInstance(instance_, *this)) return;
+  if (!serverOverride_.empty()) domain = serverOverride_;
+  if (std::optional<engine::DateTime> date = engine::DateTime::Make(releaseYear, releaseMonth, releaseDay, releaseHour)) {
+    releaseDate = *date;
+  } else {
+    // Every stored date of the preferences defaults to this one: a wrong setting must not make
+    // them unreadable.
+    engine::Log::Error("PublishManager on '{}': release {}-{}-{} hour {} is no date; using {}", Name(), releaseYear,
+                       releaseMonth, releaseDay, releaseHour, engine::FormatDateTime(kFallbackReleaseDate, "yyyy-MM-dd"));
+    releaseDate = kFallbackReleaseDate;
+  }
+}
+
+std::string PublishManager::Domain() {
+  const PublishManager* p = Instance();
+  return p ? p->domain : serverOverride_;
+}
+
+std::string PublishManager::ControllerFolder() {
+  const PublishManager* p = Instance();
+  return p ? p->controllerFolder : std::string();
+}
+
+std::string PublishManager::GameFolder() {
+  const PublishManager* p = Instance();
+  return p ? p->gameFolder : std::string();
+}
+
+engine::DateTime PublishManager::ReleaseDate() {
+  if (const PublishManager* p = Instance()) return p->releaseDate;
+  if (!missingReported_) {
+    missingReported_ = true;
+    engine::Log::Error("no PublishManager in the scene yet: stored dates default to {}",
+                       engine::FormatDateTime(kFallbackReleaseDate, "yyyy-MM-dd"));
+  }
+  return kFallbackReleaseDate;
+}
+
+void PublishManager::ResetStatics() {
+  instance_.Reset();
+  serverOverride_.clear();
+  missingReported_ = false;
+}
+
+}  // namespace framework

@@ -1,0 +1,21 @@
+#include "framework/publishing/register_publishing_components.h"
+
+#include "engine/core/component_registry.h"
+#include "framework/publishing/publish_manager.h"
+
+namespace framework {
+
+void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
+  registry.Register<PublishManager>("PublishManager")
+      .Field("releaseYear", &PublishManager::releaseYear)
+      .Field("releaseMonth", &PublishManager::releaseMonth)
+      .Field("releaseDay", &PublishManager::releaseDay)
+      .Field("releaseHour", &PublishManager::releaseHour)
+      .Field("domain", &PublishManager::domain)
+      .Field("controllerFolder", &PublishManager::controllerFolder)
+      .Field("gameFolder", &PublishManager::gameFolder)
+      .Field("androidProductPage", &PublishManager::androidProductPage)
+      .Field("iosProductPage", &PublishManager::iosProductPage);
+}
+
+}  // namespace framework
