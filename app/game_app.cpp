@@ -47,6 +47,7 @@
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/register_ui_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
@@ -88,6 +89,7 @@ void RegisterEverything() {
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
   framework::RegisterFrameworkCoreComponents(registry);
   framework::RegisterPublishingComponents(registry);
+  framework::RegisterUiComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
   game::RegisterPrankComponents(registry);
@@ -98,8 +100,9 @@ int StageCount(engine::Runtime& runtime) {
   return scene ? static_cast<int>(scene->stages.size()) : 0;
 }
 
-// Everything one run holds, in the order it is made: members go in reverse, so the renderer and the
-// systems go before the runtime they hook into, and the runtime before the store it commits to.
+// Everything one run holds, in the order it is made: members go in reverse, so the renderer goes
+// before the runtime it hooks into, and the runtime (with the systems it owns) before the store it
+// commits to.
 struct GameRun {
   // [parse]
   std::unique_ptr<engine::PlatformServices> services;
@@ -108,13 +111,7 @@ struct GameRun {
   // [set up]
   std::optional<engine::PrefsOpenResult> prefs;
   std::optional<engine::Runtime> runtime;
-  std::optional<engine::UISystem> ui;
-  std::optional<engine::PhysicsSystem> physics;
-  std::optional<engine::AnimationSystem> animation;
-  std::optional<engine::IkSystem> ik;
-  engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by audioDevice
-  std::unique_ptr<engine::AudioDevice> audioDevice;
-  std::optional<engine::AudioSystem> audio;
+  engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by the audio system
   std::optional<engine::WebClient> web;
   std::unique_ptr<engine::Window> window;
   engine::RendererSetup renderer;
@@ -184,22 +181,22 @@ void SetUpServices(const Options& o, GameRun& run) {
   framework::RunServices::Install(&services);
 
   engine::Runtime& runtime = run.runtime.emplace();
-  run.ui.emplace(runtime);
-  run.physics.emplace(runtime);
+  runtime.AddSystem<engine::UISystem>();
+  runtime.AddSystem<engine::PhysicsSystem>();
   // Animators pose first, then the IK chains bend from those poses (both in the animation phase).
-  run.animation.emplace(runtime);
-  run.ik.emplace(runtime);
-  runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
-
+  runtime.AddSystem<engine::AnimationSystem>();
+  runtime.AddSystem<engine::IkSystem>();
   // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
+  std::unique_ptr<engine::AudioDevice> audioDevice;
   if (o.headless) {
     auto null = std::make_unique<engine::NullAudioDevice>();
     run.silent = null.get();
-    run.audioDevice = std::move(null);
+    audioDevice = std::move(null);
   } else {
-    run.audioDevice = engine::OpenAudioDevice();
+    audioDevice = engine::OpenAudioDevice();
   }
-  run.audio.emplace(*run.audioDevice);
+  runtime.AddSystem<engine::AudioSystem>(std::move(audioDevice));
+  runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
   runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
   framework::RunServices::InstallWeb(&*run.web);
   if (o.headless)
@@ -260,7 +257,7 @@ void SetUpInput(const Options& o, GameRun& run) {
   // A desktop mouse stays on the screen between presses (hover highlights); scripted and
   // headless input behaves like a finger.
   const bool hovering = run.window != nullptr;
-  run.ui->SetPointerSource([&input = run.input, hovering] {
+  run.runtime->System<engine::UISystem>()->SetPointerSource([&input = run.input, hovering] {
     return engine::PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
                                 input.PointerUpThisFrame(), hovering};
   });
@@ -357,6 +354,8 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
       .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
       .Str("reason", endReason)
       .Emit();
+  // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
+  run.trace.Close();
   return exitCode;
 }
 

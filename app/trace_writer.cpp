@@ -27,12 +27,13 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
   return true;
 }
 
-TraceWriter::~TraceWriter() {
+void TraceWriter::Close() {
   if (!out_) return;
   engine::Log::RemoveSink(logSink_);
   engine::Trace::SetSink(nullptr);
   std::fflush(out_);
   if (ownsFile_) std::fclose(out_);
+  out_ = nullptr;
 }
 
 void TraceWriter::Write(std::string_view event, std::string_view fields) {

@@ -12,8 +12,10 @@ class TraceWriter {
  public:
   /// "-" writes to standard output; false (with `error`) when the file cannot be opened.
   bool Open(const std::string& path, std::string& error);
-  ~TraceWriter();
+  ~TraceWriter() { Close(); }
   bool IsOpen() const { return out_ != nullptr; }
+  /// Ends the trace: later events (the teardown after run_end) are not written.
+  void Close();
   void Write(std::string_view event, std::string_view fieldsJson);
   /// Events traced before the run's first line (the stored stage, a scene's Awake) wait until it.
   void HoldUntilRunStart() { holding_ = true; }

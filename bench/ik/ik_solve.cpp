@@ -31,7 +31,7 @@ engine::Vector3 TargetAt(int c, int f) {
 
 int main() {
   engine::Runtime runtime;
-  engine::IkSystem ik(runtime);
+  engine::IkSystem& ik = runtime.AddSystem<engine::IkSystem>();
   std::array<engine::Transform*, kChains> targets{};
   std::array<engine::Transform*, kChains> poles{};
   std::array<engine::ChainSolver*, kChains> solvers{};

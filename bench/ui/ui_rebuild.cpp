@@ -42,7 +42,7 @@ int main() {
     return 1;
   }
   Runtime runtime;
-  UISystem ui(runtime);
+  UISystem& ui = runtime.AddSystem<UISystem>();
   GameObject& root = runtime.CreateObject("Canvas");
   Canvas* canvas = root.AddComponent<Canvas>();
   std::vector<Text*> labels;

@@ -9,11 +9,6 @@ namespace engine {
 
 namespace {
 
-std::vector<AnimationSystem*>& LiveSystems() {
-  static std::vector<AnimationSystem*> live;
-  return live;
-}
-
 uint64_t NextSerial() {
   static uint64_t serial = 0;
   return ++serial;
@@ -22,16 +17,12 @@ uint64_t NextSerial() {
 }  // namespace
 
 AnimationSystem::AnimationSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
-  LiveSystems().push_back(this);
   hook_ = runtime_.AddHook(FramePhase::Animation, [this] { Advance(Time::DeltaTime()); });
 }
 
 AnimationSystem::~AnimationSystem() {
   runtime_.RemoveHook(hook_);
-  std::erase(LiveSystems(), this);
 }
-
-AnimationSystem* AnimationSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
 
 void AnimationSystem::Join(Animator& animator) {
   if (animator.listedIn_ == serial_) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Advances the Animators of one Runtime in the animation phase of its frame (after Update and the
-// frame's sequences, before LateUpdate), by that frame's game delta. The app (or a test) creates
-// one per Runtime; animators enabled while it lives join it.
+// frame's sequences, before LateUpdate), by that frame's game delta. One per Runtime, which owns
+// it (Runtime::AddSystem); animators of that runtime enabled while it lives join it.
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +19,6 @@ class AnimationSystem {
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-  /// The most recently created live system, or null.
-  static AnimationSystem* Current();
   uint64_t Serial() const { return serial_; }
 
   /// Advances every enabled animator by `seconds` of game time, in the order they joined.

@@ -31,7 +31,7 @@ const char* TypeName(AnimatorParameterType type) {
 void Animator::Awake() { Reset(); }
 
 void Animator::OnEnable() {
-  if (AnimationSystem* system = AnimationSystem::Current())
+  if (AnimationSystem* system = GetSystem<AnimationSystem>())
     system->Join(*this);
   else
     Log::Warn("Animator on '{}' is enabled with no AnimationSystem: create one for the Runtime, or it never moves",

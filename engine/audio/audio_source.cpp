@@ -8,6 +8,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/trace.h"
 
 namespace engine {
@@ -35,17 +36,17 @@ void AudioSource::SetMute(bool mute) {
 }
 
 int AudioSource::Channel() const {
-  AudioSystem* system = AudioSystem::Current();
+  AudioSystem* system = GetSystem<AudioSystem>();
   return system && system->Serial() == systemSerial_ ? system->ChannelOf(main_) : -1;
 }
 
 void AudioSource::ApplyVolume(int channel, float scale) const {
   const float v = mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f);
-  AudioSystem::Current()->Device().SetVolume(channel, v, v);
+  GetSystem<AudioSystem>()->Device().SetVolume(channel, v, v);
 }
 
 AudioChannelTicket AudioSource::Start(const AudioClip& what, bool repeat, float volumeScale) {
-  AudioSystem* system = AudioSystem::Current();
+  AudioSystem* system = GetSystem<AudioSystem>();
   if (!system) return {};
   std::string error;
   const int sound = system->SoundFor(what, pitch_, error);
@@ -72,14 +73,15 @@ void AudioSource::Play() {
   }
   Stop();
   main_ = Start(*clip, loop, 1.0f);
-  systemSerial_ = AudioSystem::Current() ? AudioSystem::Current()->Serial() : 0;
+  const AudioSystem* system = GetSystem<AudioSystem>();
+  systemSerial_ = system ? system->Serial() : 0;
   paused_ = false;
 }
 
 void AudioSource::Stop() {
   const int channel = Channel();
-  if (channel >= 0 && AudioSystem::Current()->Device().IsPlaying(channel)) {
-    AudioSystem::Current()->Device().Stop(channel);
+  if (channel >= 0 && GetSystem<AudioSystem>()->Device().IsPlaying(channel)) {
+    GetSystem<AudioSystem>()->Device().Stop(channel);
     if (clip) TraceEvent("sound").Str("name", clip->Name()).Str("action", "stop").Emit();
   }
   main_ = {};
@@ -88,14 +90,14 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
   if (const int channel = Channel(); channel >= 0 && !paused_) {
-    AudioSystem::Current()->Device().Pause(channel);
+    GetSystem<AudioSystem>()->Device().Pause(channel);
     paused_ = true;
   }
 }
 
 void AudioSource::UnPause() {
   if (const int channel = Channel(); channel >= 0 && paused_) {
-    AudioSystem::Current()->Device().Resume(channel);
+    GetSystem<AudioSystem>()->Device().Resume(channel);
     paused_ = false;
   }
 }
@@ -110,7 +112,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 
 bool AudioSource::IsPlaying() const {
   const int channel = Channel();
-  return channel >= 0 && !paused_ && AudioSystem::Current()->Device().IsPlaying(channel);
+  return channel >= 0 && !paused_ && GetSystem<AudioSystem>()->Device().IsPlaying(channel);
 }
 
 void AudioSource::OnEnable() {
@@ -141,9 +143,12 @@ void RegisterAudioAssetLoaders(Assets& assets) {
       return nullptr;
     }
     auto clip = std::make_shared<const AudioClip>(file.stem().string(), file);
-    // Decoding now makes a broken file a load error instead of a silent sound later.
-    if (AudioSystem* system = AudioSystem::Current(); system && system->SoundFor(*clip, 1.0f, error) == 0) return nullptr;
-    if (!AudioSystem::Current() && !std::filesystem::is_regular_file(file)) {
+    // Decoding now, by the run that loads the scene, makes a broken file a load error instead of a
+    // silent sound later.
+    Runtime* runtime = Runtime::Current();
+    AudioSystem* system = runtime ? runtime->System<AudioSystem>() : nullptr;
+    if (system && system->SoundFor(*clip, 1.0f, error) == 0) return nullptr;
+    if (!system && !std::filesystem::is_regular_file(file)) {
       error = file.string() + ": no such file";
       return nullptr;
     }

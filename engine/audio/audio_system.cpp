@@ -5,26 +5,22 @@
 
 namespace engine {
 namespace {
-AudioSystem* gCurrent = nullptr;
 uint64_t gSerials = 0;
 }  // namespace
 
-AudioSystem::AudioSystem(AudioDevice& device, const AudioSystemDef& def) : device_(device), previous_(gCurrent), serial_(++gSerials) {
-  firstChannel_ = device_.ReserveChannels(def.sourceChannels);
+AudioSystem::AudioSystem(Runtime&, std::unique_ptr<AudioDevice> device, const AudioSystemDef& def)
+    : device_(std::move(device)), serial_(++gSerials) {
+  firstChannel_ = device_->ReserveChannels(def.sourceChannels);
   if (firstChannel_ < 0)
     Log::Error("AudioSystem: the audio device has no room for {} source channels", def.sourceChannels);
   else
     generations_.assign(static_cast<size_t>(def.sourceChannels), 0);
-  gCurrent = this;
 }
 
 AudioSystem::~AudioSystem() {
-  for (size_t i = 0; i < generations_.size(); ++i) device_.Stop(firstChannel_ + static_cast<int>(i));
-  for (const auto& [key, sound] : sounds_) device_.FreeSound(sound);
-  if (gCurrent == this) gCurrent = previous_;
+  for (size_t i = 0; i < generations_.size(); ++i) device_->Stop(firstChannel_ + static_cast<int>(i));
+  for (const auto& [key, sound] : sounds_) device_->FreeSound(sound);
 }
-
-AudioSystem* AudioSystem::Current() { return gCurrent; }
 
 int AudioSystem::SoundFor(const AudioClip& clip, float pitch, std::string& error) {
   const int key = static_cast<int>(pitch * 100.0f + 0.5f);
@@ -33,12 +29,12 @@ int AudioSystem::SoundFor(const AudioClip& clip, float pitch, std::string& error
   if (auto it = sounds_.find({clip.File(), 100}); it != sounds_.end()) {
     base = it->second;
   } else {
-    base = device_.LoadSound(clip.File(), error);
+    base = device_->LoadSound(clip.File(), error);
     if (base == 0) return 0;
     sounds_.emplace(std::make_pair(clip.File(), 100), base);
   }
   if (key == 100) return base;
-  const int sound = device_.ResampleSound(base, static_cast<float>(key) / 100.0f);
+  const int sound = device_->ResampleSound(base, static_cast<float>(key) / 100.0f);
   if (sound == 0) {
     error = clip.File().string() + ": cannot change its speed";
     return 0;
@@ -49,7 +45,7 @@ int AudioSystem::SoundFor(const AudioClip& clip, float pitch, std::string& error
 
 AudioChannelTicket AudioSystem::Claim() {
   for (size_t i = 0; i < generations_.size(); ++i) {
-    if (device_.IsPlaying(firstChannel_ + static_cast<int>(i))) continue;
+    if (device_->IsPlaying(firstChannel_ + static_cast<int>(i))) continue;
     return {static_cast<int>(i), ++generations_[i]};
   }
   return {};

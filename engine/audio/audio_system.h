@@ -1,9 +1,11 @@
 #pragma once
 // The audio of the running game: the device, the decoded clips and the channels that audio
-// sources play on. One is current at a time (the app's, or a test's); sources find it there.
+// sources play on. One per Runtime, which owns it (Runtime::AddSystem); it owns its device, so
+// nothing it plays outlives the device. Sources find it through their runtime.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 namespace engine {
 
 class AudioDevice;
+class Runtime;
 
 struct AudioSystemDef {
   /// Channels shared by all audio sources and their one-shots; default 16.
@@ -27,14 +30,12 @@ struct AudioChannelTicket {
 
 class AudioSystem {
  public:
-  explicit AudioSystem(AudioDevice& device, const AudioSystemDef& def = {});
+  AudioSystem(Runtime& runtime, std::unique_ptr<AudioDevice> device, const AudioSystemDef& def = {});
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  /// The most recently created live system, or null (then sources stay silent).
-  static AudioSystem* Current();
-  AudioDevice& Device() { return device_; }
+  AudioDevice& Device() { return *device_; }
   /// Unique per system for the process, so a claim never outlives the system it came from.
   uint64_t Serial() const { return serial_; }
 
@@ -48,12 +49,11 @@ class AudioSystem {
   int ChannelOf(AudioChannelTicket ticket) const;
 
  private:
-  AudioDevice& device_;
+  std::unique_ptr<AudioDevice> device_;
   int firstChannel_ = -1;
   std::vector<uint32_t> generations_;
   /// Decoded sounds by file and pitch in hundredths.
   std::map<std::pair<std::filesystem::path, int>, int> sounds_;
-  AudioSystem* previous_ = nullptr;
   uint64_t serial_ = 0;
 };
 

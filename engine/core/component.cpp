@@ -18,6 +18,11 @@ void Component::SetEnabled(bool enabled) {
     runtime->DisableComponent(*this);
 }
 
+void* Component::FindSystem(const void* key) const {
+  const Runtime* runtime = owner_->Space().Owner();
+  return runtime ? runtime->FindSystem(key) : nullptr;
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && enableCalled_ && !IsDestroyed(); }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {

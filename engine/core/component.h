@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace engine {
 class Collider;
 struct Collision;
 class ComponentType;
+
+/// One address per system type: the key a runtime keeps the system under.
+template <typename S>
+const void* SystemKey() {
+  static constexpr char key = 0;
+  return &key;
+}
 
 /// Base of all components. The engine calls the virtual call points at the moments of the frame;
 /// each is optional. Components are created by GameObject::AddComponent or from scene data.
@@ -32,6 +40,19 @@ class Component : public Object {
 
   template <typename T>
   T* GetComponent() const { return owner_->GetComponent<T>(); }
+  /// The system of type S of the runtime that runs this component; null for a template's object
+  /// or in a run without one.
+  template <typename S>
+  S* GetSystem() const {
+    return static_cast<S*>(FindSystem(SystemKey<S>()));
+  }
+  /// GetSystem<S>() when it is the system with this Serial() (the one the component joined), else
+  /// null: a component keeps the serial, never a pointer, so a system that ended is never reached.
+  template <typename S>
+  S* JoinedSystem(uint64_t serial) const {
+    S* system = serial != 0 ? GetSystem<S>() : nullptr;
+    return system && system->Serial() == serial ? system : nullptr;
+  }
 
   // [timed sequences]
   /// Runs the sequence up to its first wait now; refused (empty handle, warning) when the object is
@@ -62,6 +83,7 @@ class Component : public Object {
   friend class Runtime;
   friend class SequenceScheduler;
   friend class ObjectSpace;
+  void* FindSystem(const void* key) const;
 
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;

@@ -87,7 +87,8 @@ ComponentType& ComponentRegistry::Entry() {
     slot = std::make_unique<ComponentType>();
     slot->name = typeid(T).name();
     slot->type = typeid(T);
-    slot->create = [] { return std::make_unique<T>(); };
+    // An abstract base is named by references to it (a field of a base type) but never made.
+    if constexpr (!std::is_abstract_v<T>) slot->create = [] { return std::make_unique<T>(); };
     // A type overrides a call point when &T::X is not Component's own member.
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) slot->phaseMask |= kPhaseUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)

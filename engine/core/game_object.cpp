@@ -62,6 +62,10 @@ Component* GameObject::AddComponent(const ComponentType& type) {
     Log::Warn("AddComponent({}) on '{}', which is destroyed", type.name, name_);
     return nullptr;
   }
+  if (!type.create) {
+    Log::Warn("AddComponent({}) on '{}': the type is abstract", type.name, name_);
+    return nullptr;
+  }
   std::unique_ptr<Component> owned = type.create();
   Component* c = owned.get();
   c->owner_ = this;

@@ -4,12 +4,18 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/template.h"
 
 namespace engine {
 
 namespace {
-Runtime* gCurrent = nullptr;
+// In the order made; Current() is the last. A runtime leaves it as it ends, so the list never
+// holds a freed one.
+std::vector<Runtime*>& LiveRuntimes() {
+  static std::vector<Runtime*> live;
+  return live;
+}
 
 // Objects of a subtree, depth first, skipping branches whose own flag is off (the root is kept).
 void CollectActiveSubtree(GameObject& root, std::vector<ObjectId>& out) {
@@ -24,20 +30,45 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeSettings settings) : settings_(settings), previous_(gCurrent) {
+Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
-  gCurrent = this;
+  LiveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
   for (GameObject* o : std::vector<GameObject*>(scene_.Roots()))
     if (!o->IsDestroyed()) Destroy(o);
   RemoveDestroyed();
-  if (gCurrent == this) gCurrent = previous_;
+  while (!systems_.empty()) RemoveSystem(systems_.back().key);
+  std::erase(LiveRuntimes(), this);
+  if (LiveRuntimes().empty()) RunEndResets::Instance().RunAll();
 }
 
-Runtime* Runtime::Current() { return gCurrent; }
+Runtime* Runtime::Current() { return LiveRuntimes().empty() ? nullptr : LiveRuntimes().back(); }
+
+// [SECTION] systems
+
+void* Runtime::FindSystem(const void* key) const {
+  for (const SystemSlot& slot : systems_)
+    if (slot.key == key) return slot.system;
+  return nullptr;
+}
+
+void Runtime::RemoveSystem(const void* key) {
+  for (auto it = systems_.begin(); it != systems_.end(); ++it) {
+    if (it->key != key) continue;
+    // Out of the list first: what the system's destructor does must not find it any more.
+    const SystemSlot slot = *it;
+    systems_.erase(it);
+    slot.destroy(slot.system);
+    return;
+  }
+}
+
+void Runtime::WarnSecondSystem(const char* typeName) const {
+  Log::Warn("AddSystem: this runtime already has a system of type {}; the first one stays", typeName);
+}
 
 // [SECTION] frame
 

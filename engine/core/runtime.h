@@ -1,13 +1,17 @@
 #pragma once
-// The frame loop and the scene it runs. One Runtime is current at a time (the app's, or a test's).
+// The frame loop, the scene it runs and the systems of the run. A runtime owns the systems made
+// through AddSystem (physics, UI, animation, IK, sound, the framework's services); components reach
+// them through their own runtime (Component::GetSystem), never through a process-wide look-up.
 //
 // Index of this file
 // [SECTION] frame phases and hooks
+// [SECTION] systems
 // [SECTION] objects: create, instantiate, destroy, look up
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -38,12 +42,16 @@ struct RuntimeSettings {
 class Runtime {
  public:
   explicit Runtime(RuntimeSettings settings = {});
-  /// Disables and destroys every object (OnDisable, OnDestroy) before the runtime goes.
+  /// Disables and destroys every object (OnDisable, OnDestroy) while the systems still run, then
+  /// the systems, newest first. When no other runtime is left, the run-end resets run
+  /// (RunEndResets): class-wide fields start the next run afresh.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  /// The most recently created live runtime, or null.
+  /// The most recently created runtime that is still alive, or null; never a freed one, whatever
+  /// the order runtimes are made and freed in. Only code that has no object of its own reads it
+  /// (Time, the static physics queries, the app's tools); components use their own runtime.
   static Runtime* Current();
 
   // [SECTION] frame phases and hooks
@@ -56,6 +64,23 @@ class Runtime {
   SequenceScheduler& Sequences() { return sequences_; }
   /// Number of objects removed at the end of the last frame (tests).
   size_t LastRemovedCount() const { return lastRemoved_; }
+
+  // [SECTION] systems
+  /// Makes this run's system of type S as S(*this, args...) and keeps it until the runtime ends
+  /// (or RemoveSystem). One per type: a second one is refused with a warning and the first returned.
+  template <typename S, typename... Args>
+  S& AddSystem(Args&&... args);
+  /// This run's system of type S, or null.
+  template <typename S>
+  S* System() const {
+    return static_cast<S*>(FindSystem(SystemKey<S>()));
+  }
+  /// Ends the system of type S now; components that used it read as having none. Harmless when
+  /// there is none.
+  template <typename S>
+  void RemoveSystem() {
+    RemoveSystem(SystemKey<S>());
+  }
 
   // [SECTION] objects: create, instantiate, destroy, look up
   ObjectSpace& Scene() { return scene_; }
@@ -99,6 +124,9 @@ class Runtime {
   void DisableComponent(Component& c);
   void CallPhase(std::vector<Component*>& list, void (Component::*fn)());
   void RunHooks(FramePhase phase);
+  void* FindSystem(const void* key) const;
+  void RemoveSystem(const void* key);
+  void WarnSecondSystem(const char* typeName) const;
   void RemoveDestroyed();
   void TearDown(GameObject& object);
   GameObject* CloneTree(const GameObject& original, Transform* parent, bool keepName, const Vector3* position,
@@ -122,8 +150,25 @@ class Runtime {
   HookId nextHook_ = 1;
   size_t lastRemoved_ = 0;
   bool compactLists_ = false;
-  Runtime* previous_ = nullptr;
+  struct SystemSlot {
+    const void* key;
+    void* system;
+    void (*destroy)(void*);
+  };
+  std::vector<SystemSlot> systems_;  ///< in the order made
 };
+
+template <typename S, typename... Args>
+S& Runtime::AddSystem(Args&&... args) {
+  if (S* existing = System<S>()) {
+    WarnSecondSystem(typeid(S).name());
+    return *existing;
+  }
+  auto made = std::make_unique<S>(*this, std::forward<Args>(args)...);
+  S& system = *made;
+  systems_.push_back({SystemKey<S>(), made.release(), [](void* p) { delete static_cast<S*>(p); }});
+  return system;
+}
 
 template <typename T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
@@ -139,11 +184,20 @@ void Runtime::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) cons
     if (!o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) o->template GetComponents<T>(out);
 }
 
-/// Shorthands on the current runtime.
+/// Shorthands: Destroy goes to the object's own runtime, Instantiate to the parent's (without a
+/// parent, to the current one); a template's object goes to the current one, which refuses it.
 inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
-  return Runtime::Current()->Instantiate(original, parent);
+  Runtime* runtime = parent && parent->Owner().Space().Owner() ? parent->Owner().Space().Owner() : Runtime::Current();
+  return runtime ? runtime->Instantiate(original, parent) : nullptr;
 }
-inline void Destroy(GameObject* object) { Runtime::Current()->Destroy(object); }
-inline void Destroy(Component* component) { Runtime::Current()->Destroy(component); }
+inline void Destroy(GameObject* object) {
+  Runtime* runtime = object && object->Space().Owner() ? object->Space().Owner() : Runtime::Current();
+  if (runtime) runtime->Destroy(object);
+}
+inline void Destroy(Component* component) {
+  Runtime* runtime =
+      component && component->Owner().Space().Owner() ? component->Owner().Space().Owner() : Runtime::Current();
+  if (runtime) runtime->Destroy(component);
+}
 
 }  // namespace engine

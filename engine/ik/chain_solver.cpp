@@ -11,7 +11,7 @@ namespace engine {
 void ChainSolver::Awake() { CaptureRestPose(); }
 
 void ChainSolver::OnEnable() {
-  IkSystem* system = IkSystem::Current();
+  IkSystem* system = GetSystem<IkSystem>();
   if (!system) {
     Log::Warn("ChainSolver on '{}' enabled with no IkSystem: it solves only when Solve is called", Name());
     return;
@@ -21,7 +21,7 @@ void ChainSolver::OnEnable() {
 }
 
 void ChainSolver::OnDisable() {
-  if (IkSystem* system = IkSystem::For(system_)) system->Remove(*this);
+  if (IkSystem* system = JoinedSystem<IkSystem>(system_)) system->Remove(*this);
   system_ = 0;
 }
 

@@ -10,11 +10,6 @@ namespace engine {
 
 namespace {
 
-std::vector<IkSystem*>& LiveSystems() {
-  static std::vector<IkSystem*> live;
-  return live;
-}
-
 uint64_t NextSerial() {
   static uint64_t serial = 0;
   return ++serial;
@@ -35,22 +30,11 @@ void RemoveOne(std::vector<Ref<T>>& list, T& solver) {
 }  // namespace
 
 IkSystem::IkSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
-  LiveSystems().push_back(this);
   hook_ = runtime_.AddHook(FramePhase::Animation, [this] { SolveAll(); });
 }
 
 IkSystem::~IkSystem() {
   runtime_.RemoveHook(hook_);
-  std::erase(LiveSystems(), this);
-}
-
-IkSystem* IkSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
-
-IkSystem* IkSystem::For(uint64_t serial) {
-  if (serial == 0) return nullptr;
-  for (IkSystem* s : LiveSystems())
-    if (s->serial_ == serial) return s;
-  return nullptr;
 }
 
 void IkSystem::Add(ChainSolver& solver) { AddOnce(chains_, solver); }

@@ -2,8 +2,8 @@
 // Solves the IK components of one Runtime once a frame in the animation phase (phase 6: after
 // Update and the sequences that resume in phase 5, before LateUpdate): every enabled ChainSolver
 // in the order they were enabled (parents before children for a tree made at once), then every
-// enabled LookAtSolver, so a look turns the pose the chains left. The app (or a test) creates one
-// per Runtime; the solvers find it when they are enabled.
+// enabled LookAtSolver, so a look turns the pose the chains left. One per Runtime, which owns it
+// (Runtime::AddSystem); the solvers find it through their runtime when they are enabled.
 #include <cstdint>
 #include <vector>
 
@@ -22,10 +22,6 @@ class IkSystem {
   IkSystem(const IkSystem&) = delete;
   IkSystem& operator=(const IkSystem&) = delete;
 
-  /// The most recently created live system, or null.
-  static IkSystem* Current();
-  /// The live system with this serial, or null (solvers keep the serial, never a pointer).
-  static IkSystem* For(uint64_t serial);
   uint64_t Serial() const { return serial_; }
 
   /// One pass over every enabled solver (the frame hook calls this).

@@ -8,7 +8,7 @@ namespace engine {
 void LookAtSolver::Awake() { states_.clear(); }
 
 void LookAtSolver::OnEnable() {
-  IkSystem* system = IkSystem::Current();
+  IkSystem* system = GetSystem<IkSystem>();
   if (!system) {
     Log::Warn("LookAtSolver on '{}' enabled with no IkSystem: it turns only when Solve is called", Name());
     return;
@@ -18,7 +18,7 @@ void LookAtSolver::OnEnable() {
 }
 
 void LookAtSolver::OnDisable() {
-  if (IkSystem* system = IkSystem::For(system_)) system->Remove(*this);
+  if (IkSystem* system = JoinedSystem<IkSystem>(system_)) system->Remove(*this);
   system_ = 0;
 }
 

@@ -26,7 +26,7 @@ void Collider::SetMaterial(PhysicsMaterial material) {
 Rigidbody* Collider::AttachedRigidbody() const { return carrier_.Get(); }
 
 BodyId Collider::Body() const {
-  PhysicsSystem* system = PhysicsSystem::For(systemSerial_);
+  PhysicsSystem* system = JoinedSystem<PhysicsSystem>(systemSerial_);
   if (!system) return {};
   if (ownBody_) return ownBody_;
   const Rigidbody* rb = carrier_.Get();
@@ -36,7 +36,7 @@ BodyId Collider::Body() const {
 void Collider::GetBounds(Vector3& min, Vector3& max) const {
   min = max = Vector3{};
   const BodyId body = Body();
-  if (body) PhysicsSystem::For(systemSerial_)->World().GetBounds(body, min, max);
+  if (body) JoinedSystem<PhysicsSystem>(systemSerial_)->World().GetBounds(body, min, max);
 }
 
 Vector3 Collider::WorldScale() const {
@@ -54,7 +54,7 @@ ShapeDef Collider::Shape() const {
 }
 
 void Collider::ShapeChanged() {
-  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->ShapeChanged(*this);
+  if (PhysicsSystem* system = JoinedSystem<PhysicsSystem>(systemSerial_)) system->ShapeChanged(*this);
 }
 
 void Collider::OnEnable() {
@@ -62,7 +62,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->Leave(*this);
+  if (PhysicsSystem* system = JoinedSystem<PhysicsSystem>(systemSerial_)) system->Leave(*this);
 }
 
 uint64_t ColliderUserData(const Collider& collider) {

@@ -40,7 +40,7 @@ void Joint::SetEnableCollision(bool enable) {
   SettingsChanged();
 }
 
-JointId Joint::Handle() const { return PhysicsSystem::For(systemSerial_) ? joint_ : JointId{}; }
+JointId Joint::Handle() const { return JoinedSystem<PhysicsSystem>(systemSerial_) ? joint_ : JointId{}; }
 
 JointDef Joint::Definition() const {
   const Vector3 scale = GetTransform().LossyScale();
@@ -54,7 +54,7 @@ JointDef Joint::Definition() const {
 }
 
 void Joint::SettingsChanged() {
-  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->JointChanged(*this);
+  if (PhysicsSystem* system = JoinedSystem<PhysicsSystem>(systemSerial_)) system->JointChanged(*this);
 }
 
 void Joint::OnEnable() {
@@ -62,7 +62,7 @@ void Joint::OnEnable() {
 }
 
 void Joint::OnDisable() {
-  if (PhysicsSystem* system = PhysicsSystem::For(systemSerial_)) system->Leave(*this);
+  if (PhysicsSystem* system = JoinedSystem<PhysicsSystem>(systemSerial_)) system->Leave(*this);
 }
 
 }  // namespace engine

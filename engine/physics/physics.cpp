@@ -7,7 +7,8 @@ namespace engine::Physics {
 
 namespace {
 PhysicsSystem* Running(const char* call) {
-  PhysicsSystem* system = PhysicsSystem::Current();
+  Runtime* runtime = Runtime::Current();
+  PhysicsSystem* system = runtime ? runtime->System<PhysicsSystem>() : nullptr;
   if (!system) Log::Warn("Physics::{}: no PhysicsSystem is running", call);
   return system;
 }

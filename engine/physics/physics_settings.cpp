@@ -23,7 +23,7 @@ int LayerByName(const std::string& text) {
 }  // namespace
 
 void PhysicsSettings::OnEnable() {
-  PhysicsSystem* system = PhysicsSystem::Current();
+  PhysicsSystem* system = GetSystem<PhysicsSystem>();
   if (!system) {
     Log::Warn("PhysicsSettings on '{}': no PhysicsSystem runs this scene", Name());
     return;

@@ -18,11 +18,6 @@ namespace engine {
 
 namespace {
 
-std::vector<PhysicsSystem*>& LiveSystems() {
-  static std::vector<PhysicsSystem*> live;
-  return live;
-}
-
 uint64_t NextSerial() {
   static uint64_t serial = 0;
   return ++serial;
@@ -38,22 +33,11 @@ void Compact(std::vector<Ref<T>>& list) {
 // [SECTION] lifetime and queries
 
 PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
-  LiveSystems().push_back(this);
   hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
 PhysicsSystem::~PhysicsSystem() {
   runtime_.RemoveHook(hook_);
-  std::erase(LiveSystems(), this);
-}
-
-PhysicsSystem* PhysicsSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
-
-PhysicsSystem* PhysicsSystem::For(uint64_t serial) {
-  if (serial == 0) return nullptr;
-  for (PhysicsSystem* s : LiveSystems())
-    if (s->serial_ == serial) return s;
-  return nullptr;
 }
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
@@ -157,7 +141,7 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
 }
 
 PhysicsSystem* PhysicsSystem::Joining(const Component& component) {
-  PhysicsSystem* system = Current();
+  PhysicsSystem* system = component.GetSystem<PhysicsSystem>();
   static bool warned = false;
   if (!system && !warned && component.Owner().Space().IsScene()) {
     Log::Warn("{} on '{}' was enabled with no PhysicsSystem running: nothing of it is simulated",

@@ -2,7 +2,7 @@
 // Runs a PhysicsWorld for the objects of one Runtime: builds bodies for Rigidbody and Collider
 // components, steps in the fixed phase (after FixedUpdate, before the sequences waiting for the
 // step), writes dynamic placements back and then calls the contact callbacks on both objects.
-// The app (or a test) creates one per Runtime; components find it through Current().
+// One per Runtime, which owns it (Runtime::AddSystem); components find it through their runtime.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,10 +26,6 @@ class PhysicsSystem {
   PhysicsSystem(const PhysicsSystem&) = delete;
   PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
-  /// The most recently created live system, or null.
-  static PhysicsSystem* Current();
-  /// The live system with this serial, or null (components keep the serial, never a pointer).
-  static PhysicsSystem* For(uint64_t serial);
   uint64_t Serial() const { return serial_; }
   PhysicsWorld& World() { return world_; }
 
@@ -53,7 +49,8 @@ class PhysicsSystem {
                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
 
   // ---- called by the physics components ----
-  /// Current(), warning once per run when a component of the scene finds none.
+  /// The system of the component's runtime, warning once per process when a component of the
+  /// scene finds none.
   static PhysicsSystem* Joining(const Component& component);
   /// Re-derives which bodies the object's enabled Rigidbody and colliders need, and builds them.
   void Rebuild(GameObject& object);

@@ -125,7 +125,7 @@ void SceneRenderer::RenderFrame() {
       if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
         server_.DrawParticles({.emitter = &p->Emitter(), .additive = p->additive, .sortingOrder = p->sortingOrder});
   }
-  if (UISystem* ui = UISystem::Current())
+  if (UISystem* ui = runtime_.System<UISystem>())
     for (const UIDrawList* list : ui->DrawLists())
       if (camera || list->space == RenderMode::ScreenSpaceOverlay) server_.DrawCanvas(*list);
   if (server_.DebugOverlay())

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ ButtonState Button::CurrentState() const {
   if (!IsInteractable()) return ButtonState::Disabled;
   if (pointerDown_ && pointerInside_) return ButtonState::Pressed;
   if (pointerInside_) return ButtonState::Highlighted;
-  const EventSystem* events = EventSystem::Current();
+  const UISystem* ui = GetSystem<UISystem>();
+  const EventSystem* events = ui ? &ui->Events() : nullptr;
   if (events && events->CurrentSelectedGameObject() == &Owner()) return ButtonState::Selected;
   return ButtonState::Normal;
 }
@@ -79,7 +81,7 @@ void Button::Press() {
 void Button::OnPointerDown(PointerEventData&) {
   pointerDown_ = true;
   if (IsInteractable())
-    if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&Owner());
+    if (UISystem* ui = GetSystem<UISystem>()) ui->Events().SetSelectedGameObject(&Owner());
 }
 
 void Button::OnPointerUp(PointerEventData&) { pointerDown_ = false; }

@@ -60,12 +60,12 @@ void Canvas::FitToScreen(Vector2 screen) {
 void Canvas::OnEnable() {
   if (!GetTransform().HasRect()) GetTransform().AddRect();
   forceRebuild_ = true;
-  if (UISystem* ui = UISystem::Current()) ui->RegisterCanvas(*this);
+  if (UISystem* ui = GetSystem<UISystem>()) ui->RegisterCanvas(*this);
   FitToScreen(UISystem::ScreenSize());
 }
 
 void Canvas::OnDisable() {
-  if (UISystem* ui = UISystem::Current()) ui->UnregisterCanvas(*this);
+  if (UISystem* ui = GetSystem<UISystem>()) ui->UnregisterCanvas(*this);
 }
 
 bool Canvas::Rebuild(UIRebuildStats& stats) {

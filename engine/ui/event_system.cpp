@@ -63,11 +63,6 @@ struct CanvasHits {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() {
-  UISystem* ui = UISystem::Current();
-  return ui ? &ui->Events() : nullptr;
-}
-
 void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) const {
   out.clear();
   std::vector<CanvasHits> perCanvas;

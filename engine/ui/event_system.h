@@ -17,9 +17,6 @@ class EventSystem {
  public:
   explicit EventSystem(UISystem& ui) : ui_(ui) {}
 
-  /// The current UI system's event system, or null.
-  static EventSystem* Current();
-
   float pixelDragThreshold = 10.0f;  ///< pixels a press must move before it becomes a drag, default 10
 
   /// One frame of pointer input (the input phase calls this).

@@ -10,12 +10,7 @@
 
 namespace engine {
 
-namespace {
-UISystem* g_current = nullptr;
-}
-
-UISystem::UISystem(Runtime& runtime) : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)), previous_(g_current) {
-  g_current = this;
+UISystem::UISystem(Runtime& runtime) : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)) {
   hooks_.push_back(runtime_.AddHook(FramePhase::Input, [this] {
     for (Canvas* c : Canvases()) c->FitToScreen(ScreenSize());
     events_->Process(pointerSource_ ? pointerSource_() : PointerFrame{events_->Pointer().position});
@@ -26,10 +21,7 @@ UISystem::UISystem(Runtime& runtime) : runtime_(runtime), events_(std::make_uniq
 
 UISystem::~UISystem() {
   for (Runtime::HookId id : hooks_) runtime_.RemoveHook(id);
-  if (g_current == this) g_current = previous_;
 }
-
-UISystem* UISystem::Current() { return g_current; }
 
 Vector2 UISystem::ScreenSize() {
   return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

@@ -1,5 +1,5 @@
 #pragma once
-// The UI's place in the frame loop: one per runtime. It fits overlay canvases to the screen,
+// The UI's place in the frame loop: one per runtime, which owns it (Runtime::AddSystem). It fits overlay canvases to the screen,
 // runs the event system in the input phase, lays out grids, and rebuilds the canvases' draw lists
 // in the render phase (before the renderer's own render hook, which reads DrawLists()).
 #include <functional>
@@ -33,8 +33,6 @@ class UISystem {
   UISystem(const UISystem&) = delete;
   UISystem& operator=(const UISystem&) = delete;
 
-  /// The most recently created live UI system, or null.
-  static UISystem* Current();
   /// The screen (engine::Screen) in pixels.
   static Vector2 ScreenSize();
 
@@ -44,6 +42,7 @@ class UISystem {
   static bool CameraRay(Vector2 screen, Vector3& origin, Vector3& direction);
 
   EventSystem& Events() { return *events_; }
+  const EventSystem& Events() const { return *events_; }
 
   /// Root canvases that are enabled, in the order they were enabled.
   std::vector<Canvas*> Canvases() const;
@@ -67,7 +66,6 @@ class UISystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Runtime::HookId> hooks_;
   UIRebuildStats last_;
-  UISystem* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 #include "engine/core/screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/region_names.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/core/vibration.h"
+#include "framework/ui/common_ui.h"
 
 namespace framework {
 
@@ -24,7 +26,6 @@ struct DeviceState {
   float screenHeight = 0.0f;
   float screenRatio = 0.0f;
   float diagonalInches = 0.0f;
-  DeviceManager::CanvasSource canvas;
   // A fallback that makes a layout look wrong is told once per run, not once per frame.
   bool warnedNoCanvas = false;
   bool warnedNoDensity = false;
@@ -41,7 +42,11 @@ engine::PlatformServices* DevicePlatform(std::string_view call) {
   return platform;
 }
 
-CanvasMetrics CommonCanvas() { return DeviceStatics().canvas ? DeviceStatics().canvas() : CanvasMetrics{}; }
+CanvasMetrics CommonCanvas() {
+  CanvasMetrics canvas{.rectSize = CommonUI::RectSize()};
+  if (const engine::CanvasScaler* scaler = CommonUI::CanvasScaler()) canvas.referenceResolution = scaler->referenceResolution;
+  return canvas;
+}
 
 void WarnOnceIfNoCanvas(const CanvasMetrics& canvas, bool needsReference) {
   bool& warned = DeviceStatics().warnedNoCanvas;
@@ -197,8 +202,6 @@ std::vector<std::string> DeviceManager::GetCountryList() {
   }
   return names;
 }
-
-void DeviceManager::SetCanvasSource(CanvasSource source) { DeviceStatics().canvas = std::move(source); }
 
 void DeviceManager::ResetStatics() { DeviceStatics() = {}; }
 

@@ -5,7 +5,6 @@
 // they would through the phone's platform classes. All operations are class-level; one manager
 // lives in the framework's set-up and fills the screen facts once, when it is created.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +62,6 @@ class DeviceManager final : public engine::Component {
   static std::string GetCountryName();
   /// English names of every region the platform knows, each once, in the platform's order.
   static std::vector<std::string> GetCountryList();
-
-  /// The common canvas for the canvas conversions; the common UI layer installs its own.
-  using CanvasSource = std::function<CanvasMetrics()>;
-  static void SetCanvasSource(CanvasSource source);
 
   /// Class-wide state as before the first manager (run-end reset).
   static void ResetStatics();

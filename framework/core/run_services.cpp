@@ -1,5 +1,6 @@
 #include "framework/core/run_services.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/platform_services.h"
 
 namespace framework::RunServices {
@@ -18,5 +19,24 @@ void InstallWeb(engine::WebClient* web) { gWeb = web; }
 engine::WebClient* Web() { return gWeb; }
 
 engine::DateTime LocalNow() { return gPlatform ? gPlatform->clock.Now() : engine::LocalClock::MachineNow(); }
+
+bool InternetReachable() { return gPlatform && gPlatform->network.InternetReachable(); }
+
+bool OpenUrl(std::string_view url) {
+  if (!gPlatform) {
+    engine::Log::Warn("no platform services: {} is not opened", url);
+    return false;
+  }
+  return gPlatform->urls.Open(url);
+}
+
+void Quit() {
+  if (gPlatform)
+    gPlatform->application.Quit();
+  else
+    engine::Log::Warn("no platform services: the quit request is dropped");
+}
+
+std::string ProductName() { return gPlatform ? gPlatform->application.ProductName() : std::string("the game"); }
 
 }  // namespace framework::RunServices

@@ -2,6 +2,9 @@
 // The platform services of the run, for the framework's class-level operations (the local clock,
 // quitting, opening addresses, the network state). The app installs them before the scene loads
 // and tests install their own. Temporary: it goes once the runtime owns the run's services.
+#include <string>
+#include <string_view>
+
 #include "engine/platform/date_time.h"
 
 namespace engine {
@@ -21,5 +24,13 @@ void InstallWeb(engine::WebClient* web);
 engine::WebClient* Web();
 /// The run's local clock, or the machine's local time when nothing is installed.
 engine::DateTime LocalNow();
+/// False when nothing is installed.
+bool InternetReachable();
+/// Hands the address to the system; false when refused or nothing is installed.
+bool OpenUrl(std::string_view url);
+/// Asks the platform to end the application.
+void Quit();
+/// The application's product name; "the game" when nothing is installed.
+std::string ProductName();
 
 }  // namespace framework::RunServices

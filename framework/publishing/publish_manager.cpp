@@ -1,7 +1,9 @@
 #include "framework/publishing/publish_manager.h"
 
 #include "engine/core/log.h"
+#include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
+#include "framework/ui/common_ui.h"
 
 namespace framework {
 
@@ -47,6 +49,35 @@ engine::DateTime PublishManager::ReleaseDate() {
   }
   return kFallbackReleaseDate;
 }
+
+void PublishManager::OpenProductPage() {
+  const PublishManager* p = Instance();
+  if (!p || p->androidProductPage.empty()) {
+    engine::Log::Warn("no product page is configured: nothing to open");
+    return;
+  }
+  RunServices::OpenUrl(p->androidProductPage);
+}
+
+void PublishManager::OpenDeveloperStore() { RunServices::OpenUrl(AndroidDeveloperStore); }
+
+namespace {
+
+bool OpenOnline(const char* url) {
+  if (!RunServices::InternetReachable()) {
+    CommonUI::ShowInternetCautionScreen();
+    return false;
+  }
+  RunServices::OpenUrl(url);
+  return true;
+}
+
+}  // namespace
+
+bool PublishManager::OpenFacebookPage() { return OpenOnline(FacebookPage); }
+bool PublishManager::OpenInstagramPage() { return OpenOnline(InstagramPage); }
+bool PublishManager::OpenTwitterPage() { return OpenOnline(TwitterPage); }
+void PublishManager::OpenPolicyPage() { OpenOnline(PolicyPage); }
 
 void PublishManager::ResetStatics() {
   instance_.Reset();

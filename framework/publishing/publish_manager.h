@@ -52,6 +52,19 @@ class PublishManager final : public engine::Component {
   /// The instance's release date; without an instance, an error (once) and kFallbackReleaseDate.
   static engine::DateTime ReleaseDate();
 
+  // [pages] opening hands the address to the system's browser or store application.
+  /// This game's Android store page, also offline.
+  static void OpenProductPage();
+  /// The maker's Android developer page, also offline.
+  static void OpenDeveloperStore();
+  /// Online: opens the page and returns true; offline: shows the internet-caution dialog and
+  /// returns false.
+  static bool OpenFacebookPage();
+  static bool OpenInstagramPage();
+  static bool OpenTwitterPage();
+  /// As the social pages, without a result.
+  static void OpenPolicyPage();
+
   /// Clears the class-wide state at the end of a run.
   static void ResetStatics();
 

@@ -154,9 +154,9 @@ void IKControl::UpdatePole() {
 
 // [ground probe]
 
-bool IKControl::ProbeGround(Vector3 position) {
+bool IKControl::ProbeGround(Vector3 position) const {
   groundHit = {};
-  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  engine::PhysicsSystem* physics = GetSystem<engine::PhysicsSystem>();
   // Until a control with a center has set the mask, the probe finds nothing.
   if (groundMask == 0 || !physics) return false;
   groundRay.origin = position + Vector3{0.0f, kProbeRise, 0.0f};

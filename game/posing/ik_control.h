@@ -84,7 +84,7 @@ class IKControl final : public engine::Component {
 
  private:
   /// The ground probe below `position`; fills groundHit.
-  static bool ProbeGround(engine::Vector3 position);
+  bool ProbeGround(engine::Vector3 position) const;
   bool warnedPole_ = false;
 };
 

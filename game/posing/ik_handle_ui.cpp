@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "framework/core/component_extensions.h"
 #include "game/posing/ik_control.h"
 
@@ -76,8 +77,8 @@ void IKHandleUI::FollowDelta(Vector3 delta) {
 // [pointer and drag]
 
 Vector3 IKHandleUI::GetPointerScreenPoint() const {
-  const engine::EventSystem* events = engine::EventSystem::Current();
-  const engine::Vector2 pointer = events ? events->Pointer().position : engine::Vector2{};
+  const engine::UISystem* ui = GetSystem<engine::UISystem>();
+  const engine::Vector2 pointer = ui ? ui->Events().Pointer().position : engine::Vector2{};
   const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main();
   const float depth = camera ? -camera->GetTransform().Position().z : 0.0f;
   return {pointer.x, pointer.y, depth};

@@ -24,7 +24,9 @@ void SwingingPrank::PushLimbs(bool fromCentres) {
 
 engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float speed, bool logAngle) {
   co_await engine::NextFixedStep{};
-  for (;;) {
+  const int limit = detail::SwingStepLimit(speed);
+  float before = 0.0f;
+  for (int step = 0;; ++step) {
     engine::Transform* target = Limb(bodyTarget, index, "bodyTarget");
     engine::Transform* centre = Limb(cetnerTransform, index, "cetnerTransform");
     engine::Transform* root = RootM.Get();
@@ -32,11 +34,20 @@ engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float sp
       if (!root) engine::Log::Warn("prank on '{}' has no RootM to measure limb {}'s swing from", Name(), index);
       co_return;
     }
+    if (step == 0) before = detail::SwingAngle(root->Position(), target->Position());
     target->RotateAround(centre->Position(), {0.0f, 0.0f, 1.0f}, speed);
     CopyLocalPoseToGravity();
     const float angle = detail::SwingAngle(root->Position(), target->Position());
     if (logAngle) engine::Log::Debug("prank '{}': limb {} at {} degrees", Name(), index, angle);
-    if (detail::SwingReached(angle, targetAngle, speed)) co_return;
+    // A step wider than the window can jump over the wanted angle: going across it ends the swing too.
+    if (detail::SwingReached(angle, targetAngle, speed) || detail::SwingPassed(before, angle, targetAngle)) co_return;
+    if (step + 1 >= limit) {
+      engine::Log::Warn("prank on '{}': limb {} turned a full circle about its centre without pointing at {} degrees "
+                        "from RootM; place cetnerTransform[{}] so that the swing sweeps through that angle",
+                        Name(), index, targetAngle, index);
+      co_return;
+    }
+    before = angle;
     co_await engine::NextFixedStep{};
   }
 }

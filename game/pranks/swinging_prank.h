@@ -27,8 +27,10 @@ class SwingingPrank : public AniParents {
   void PushLimbs(bool fromCentres);
   /// From the next physics step on, each step: turn target `index` by `speed` degrees about the
   /// Z axis through its centre, hand the limb pose to the gravity rig, and end once the angle
-  /// from the target to `RootM` is within the swing window of `targetAngle`. `logAngle` writes
-  /// each step's angle to the debug log.
+  /// from the target to `RootM` is within the swing window of `targetAngle` or has gone across
+  /// it. A swing that has not ended after detail::SwingStepLimit steps (its geometry never
+  /// points the target that way) stops with one warning. `logAngle` writes each step's angle to
+  /// the debug log.
   engine::Sequence SwingLimb(int index, float targetAngle, float speed, bool logAngle);
 
  private:

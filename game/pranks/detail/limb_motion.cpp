@@ -21,4 +21,22 @@ bool SwingReached(float angle, float targetAngle, float stepDegrees) {
   return std::fabs(angle - targetAngle) < std::fabs(stepDegrees) * kSwingWindow;
 }
 
+namespace {
+/// `degrees` folded into -180 ... 180.
+float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
+}  // namespace
+
+bool SwingPassed(float before, float after, float targetAngle) {
+  const float from = Wrapped(before - targetAngle);
+  const float to = Wrapped(after - targetAngle);
+  if (std::signbit(from) == std::signbit(to)) return false;
+  return std::fabs(from) + std::fabs(to) < 180.0f;
+}
+
+int SwingStepLimit(float stepDegrees) {
+  const float step = std::fabs(stepDegrees);
+  if (step < 1e-3f) return 1;
+  return static_cast<int>(std::ceil(360.0f / step)) + 1;
+}
+
 }  // namespace game::detail

@@ -16,5 +16,12 @@ engine::Vector3 PushedAway(engine::Vector3 target, engine::Vector3 origin);
 float SwingAngle(engine::Vector3 reference, engine::Vector3 target);
 /// Whether a swing of `stepDegrees` per physics step has reached `targetAngle`.
 bool SwingReached(float angle, float targetAngle, float stepDegrees);
+/// Whether one step that took the angle from `before` to `after` went across `targetAngle`
+/// (a step larger than the window may jump over it). A jump across the -180/180 seam of the
+/// opposite direction is no crossing.
+bool SwingPassed(float before, float after, float targetAngle);
+/// Steps after which a swing of `stepDegrees` per step stops whatever its angle: one full turn
+/// and one step more, by which a target that can be reached has been reached or passed.
+int SwingStepLimit(float stepDegrees);
 
 }  // namespace game::detail

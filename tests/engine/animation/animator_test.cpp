@@ -43,7 +43,7 @@ AnimatorControllerPtr MakeController(const char* json = kController) {
 class AnimatorTest : public ::testing::Test {
  protected:
   EngineTestContext ctx;
-  AnimationSystem animation{ctx.Rt()};
+  AnimationSystem& animation = ctx.Rt().AddSystem<AnimationSystem>();
   GameObject& person = ctx.Spawn("Person");
   GameObject& arm = ctx.Spawn("Arm", &person.GetTransform());
 

@@ -51,7 +51,7 @@ TEST_F(AnimationAssets, SceneDataGivesAnAnimatorItsControllerAndSpeed) {
       "components": [{"type": "Animator", "controller": "clips/waver.json", "speed": 0.5}],
       "children": [{"name": "Hand"}]}})");
   EngineTestContext ctx;
-  AnimationSystem animation(ctx.Rt());
+  ctx.Rt().AddSystem<AnimationSystem>();
   LoadError error;
   Template* t = Assets::Instance().LoadTemplate("waver.json", error);
   ASSERT_TRUE(t) << error.ToString();

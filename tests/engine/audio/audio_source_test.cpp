@@ -34,6 +34,13 @@ class AudioSourceTest : public ::testing::Test {
     Trace::SetSink({});
     std::filesystem::remove_all(dir);
   }
+  /// A silent device of 1 s sounds and 8 channels, 3 of them for the sources.
+  static NullAudioDevice& SilentAudio(Runtime& runtime) {
+    auto made = std::make_unique<NullAudioDevice>(NullAudioDeviceDef{.soundSeconds = 1.0, .channels = 8});
+    NullAudioDevice& device = *made;
+    runtime.AddSystem<AudioSystem>(std::move(made), AudioSystemDef{.sourceChannels = 3});
+    return device;
+  }
   AudioSource& Source(bool playOnAwake = false) {
     GameObject& o = ctx.Spawn("LoopAudio");
     auto* s = o.AddComponent<AudioSource>();
@@ -43,9 +50,8 @@ class AudioSourceTest : public ::testing::Test {
 
   std::filesystem::path dir;
   AudioClipPtr slide, wall;
-  NullAudioDevice device{{.soundSeconds = 1.0, .channels = 8}};
-  AudioSystem audio{device, {.sourceChannels = 3}};
   test::EngineTestContext ctx;
+  NullAudioDevice& device = SilentAudio(ctx.Rt());
   std::vector<std::string> trace;
 };
 

@@ -11,7 +11,7 @@ namespace engine::test {
 class IkTestRig {
  public:
   EngineTestContext ctx;
-  IkSystem ik{ctx.Rt()};
+  IkSystem& ik = ctx.Rt().AddSystem<IkSystem>();
 
   struct Arm {
     GameObject* shoulder = nullptr;

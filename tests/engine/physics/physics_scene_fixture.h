@@ -80,7 +80,7 @@ class PhysicsScene : public ::testing::Test {
   }
 
   EngineTestContext ctx;
-  PhysicsSystem physics{ctx.Rt()};
+  PhysicsSystem& physics = ctx.Rt().AddSystem<PhysicsSystem>();
 };
 
 }  // namespace engine::test

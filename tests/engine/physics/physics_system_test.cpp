@@ -194,7 +194,7 @@ TEST_F(PhysicsScene, StepRunsAfterFixedUpdateAndBeforeSequencesWaitingForIt) {
 /// Drops a pile of balls and boxes through components and hashes every transform bit.
 uint64_t RunPile() {
   EngineTestContext ctx;
-  PhysicsSystem physics(ctx.Rt());
+  ctx.Rt().AddSystem<PhysicsSystem>();
   GameObject& ground = ctx.Spawn("Ground");
   ground.GetTransform().SetPosition({0, -0.5f, 0});
   ground.AddComponent<BoxCollider>()->SetSize({10, 1, 10});
@@ -228,12 +228,14 @@ TEST(PhysicsSystemDeterminism, TwoRunsOfTheSameSceneEndBitForBitTheSame) {
   EXPECT_EQ(RunPile(), RunPile());
 }
 
-TEST_F(PhysicsScene, DestroyingTheSystemLeavesComponentsHarmless) {
-  auto second = std::make_unique<PhysicsSystem>(ctx.Rt());
+TEST_F(PhysicsScene, RemovingTheSystemLeavesComponentsHarmless) {
   GameObject& ball = Ball("Ball", {0, 0, 0}, 0.5f, true);
   auto* rb = ball.GetComponent<Rigidbody>();
   EXPECT_TRUE(rb->Body());
-  second.reset();
+  ctx.Rt().RemoveSystem<PhysicsSystem>();
+  EXPECT_EQ(ctx.Rt().System<PhysicsSystem>(), nullptr);
+  EXPECT_FALSE(rb->Body());
+  ctx.Rt().AddSystem<PhysicsSystem>();
   EXPECT_FALSE(rb->Body()) << "the old world's ids never reach a new world";
   LogCapture log;
   rb->AddForce({1, 0, 0});

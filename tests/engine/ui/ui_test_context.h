@@ -59,7 +59,7 @@ class UITest : public ::testing::Test {
   }
 
   EngineTestContext ctx;
-  UISystem ui{ctx.Rt()};
+  UISystem& ui = ctx.Rt().AddSystem<UISystem>();
 
  private:
   PointerFrame next_;

@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
-#include "engine/prefs/preference_store.h"
-#include "engine/prefs/prefs.h"
 #include "framework/core/device_display.h"
 #include "framework/core/ios_install_checker.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/register_core_components.h"
-#include "framework/core/run_services.h"
 #include "framework/core/vibration.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/framework/support/framework_fixture.h"
 
 namespace framework {
 namespace {
@@ -35,33 +29,19 @@ engine::DeviceFacts Phone() {
   return f;
 }
 
-class DeviceManagerTest : public ::testing::Test {
+class DeviceManagerTest : public test::FrameworkTest {
  protected:
-  explicit DeviceManagerTest(engine::DeviceFacts facts = Phone())
-      : platform(std::make_unique<engine::PlatformServices>(engine::PlatformDef{.headless = true}, facts)) {
-    RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
+  DeviceManagerTest() {
     DeviceManager::ResetStatics();
-    RunServices::Install(platform.get());
-    engine::Prefs::Install(&store);
-    engine::Screen::Set(facts.screenWidth, facts.screenHeight, facts.dpi);
-    engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
-      if (e == "vibrate") vibrations.emplace_back(f);
-    });
+    const engine::DeviceFacts phone = Phone();
+    platform->device = phone;
+    platform->network = engine::NetworkReachability(phone.network);
+    engine::Screen::Set(phone.screenWidth, phone.screenHeight, phone.dpi);
   }
-  ~DeviceManagerTest() override {
-    engine::Trace::SetSink(nullptr);
-    engine::Prefs::Install(nullptr);
-    RunServices::Install(nullptr);
-    DeviceManager::ResetStatics();
-    engine::Screen::Set(1080, 1920, 420);
-  }
+  ~DeviceManagerTest() override { DeviceManager::ResetStatics(); }
 
   DeviceManager& Spawn() { return *ctx.Spawn("Device").AddComponent<DeviceManager>(); }
-
-  engine::test::EngineTestContext ctx;
-  engine::PreferenceStore store;
-  std::unique_ptr<engine::PlatformServices> platform;
-  std::vector<std::string> vibrations;
+  std::vector<std::string> Vibrations() const { return TraceOf("vibrate"); }
 };
 
 TEST_F(DeviceManagerTest, SetUpTakesTheScreenOnceAndFlagsTheFirstFrame) {
@@ -87,7 +67,6 @@ TEST_F(DeviceManagerTest, SetUpTakesTheScreenOnceAndFlagsTheFirstFrame) {
 
 TEST_F(DeviceManagerTest, ASecondManagerStaysInactive) {
   DeviceManager& first = Spawn();
-  engine::LogCapture log;
   DeviceManager& second = Spawn();
   EXPECT_EQ(DeviceManager::Instance(), &first);
   EXPECT_FALSE(second.Owner().ActiveSelf());
@@ -97,17 +76,21 @@ TEST_F(DeviceManagerTest, ConversionsUseTheReportedDensityAndTheCommonCanvas) {
   Spawn();
   EXPECT_FLOAT_EQ(DeviceManager::ConvertDpToPx(10), 30);
   EXPECT_FLOAT_EQ(DeviceManager::ConvertPxToDp(30), 10);
-  DeviceManager::SetCanvasSource([] { return CanvasMetrics{{720, 1560}, {720, 1280}}; });
-  EXPECT_FLOAT_EQ(DeviceManager::ConvertCanvasToScreenX(100), 150);
-  EXPECT_FLOAT_EQ(DeviceManager::ConvertCanvasToScreenY(100), 150);
-  EXPECT_FLOAT_EQ(DeviceManager::ConvertScreenToCanvas(150), 100);
-  EXPECT_FLOAT_EQ(DeviceManager::ScaleCanvasLengthReferenceToDevice(100), 1560.0f / 1280.0f * 100);
+  // A screen twice the common layer's 1080 x 1920 reference: one canvas unit is two pixels.
+  engine::Screen::Set(2160, 3840, 480);
+  SpawnCommonLayer();
+  ctx.Step();
+  ASSERT_FLOAT_EQ(CommonUI::RectSize().x, 1080);
+  EXPECT_FLOAT_EQ(DeviceManager::ConvertCanvasToScreenX(100), 200);
+  EXPECT_FLOAT_EQ(DeviceManager::ConvertCanvasToScreenY(100), 200);
+  EXPECT_FLOAT_EQ(DeviceManager::ConvertScreenToCanvas(200), 100);
+  EXPECT_FLOAT_EQ(DeviceManager::ScaleCanvasLengthReferenceToDevice(100), 100);
 }
 
 TEST_F(DeviceManagerTest, WithoutACanvasOrADensityLengthsPassThroughWithOneWarningEach) {
   platform->device.dpi = 0;
   Spawn();
-  engine::LogCapture log;
+  log.clear();
   for (int i = 0; i < 3; ++i) {
     EXPECT_FLOAT_EQ(DeviceManager::ConvertPxToDp(30), 30);
     EXPECT_FLOAT_EQ(DeviceManager::ConvertCanvasToScreenX(100), 100);
@@ -115,7 +98,7 @@ TEST_F(DeviceManagerTest, WithoutACanvasOrADensityLengthsPassThroughWithOneWarni
     EXPECT_FLOAT_EQ(DeviceManager::ScaleCanvasLengthReferenceToDevice(100), 100);
   }
   EXPECT_FLOAT_EQ(DeviceManager::DiagonalInches(), 0);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 2);
+  EXPECT_EQ(log.size(), 2u) << "one warning for the density, one for the canvas";
 }
 
 TEST_F(DeviceManagerTest, ApiLevelPackagesAndCountryComeThroughTheBridge) {
@@ -142,12 +125,11 @@ TEST_F(DeviceManagerTest, ADesktopOsTextIsNoApiLevelAndAnEmptyRegionIsEmptyWithA
   int version = -1;
   EXPECT_FALSE(DeviceManager::GetAndroidVersionNum(version));
   EXPECT_EQ(version, 0);
-  engine::LogCapture log;
   EXPECT_EQ(DeviceManager::GetCountryName(), "");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "no region"));
+  EXPECT_TRUE(Logged("no region"));
   platform->device.country = "ZZ";
   EXPECT_EQ(DeviceManager::GetCountryName(), "");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "'ZZ'"));
+  EXPECT_TRUE(Logged("'ZZ'"));
 }
 
 TEST_F(DeviceManagerTest, TheWifiSwitchDropsALocalConnection) {
@@ -162,16 +144,15 @@ TEST_F(DeviceManagerTest, TheWifiSwitchDropsALocalConnection) {
 TEST_F(DeviceManagerTest, VibrationGoesToTheVibratorAndIsTracedUnlessSoundIsOff) {
   Spawn();
   DeviceManager::Vibrate(DeviceManager::kTapVibrationMs);
-  ASSERT_EQ(vibrations.size(), 1u);
+  ASSERT_EQ(Vibrations().size(), 1u);
   PreferencesManager::SetSoundState(false);
   DeviceManager::Vibrate(30);
-  EXPECT_EQ(vibrations.size(), 1u) << "sound off: no buzz";
+  EXPECT_EQ(Vibrations().size(), 1u) << "sound off: no buzz";
   PreferencesManager::SetSoundState(true);
-  EXPECT_EQ(vibrations[0], "\"ms\":30");
-  engine::LogCapture log;
+  EXPECT_EQ(Vibrations()[0], "\"ms\":30");
   Vibration::Vibrate(0);
-  EXPECT_EQ(vibrations.size(), 1u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "positive duration"));
+  EXPECT_EQ(Vibrations().size(), 1u);
+  EXPECT_TRUE(Logged("positive duration"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
@@ -18,7 +20,17 @@
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/caution_screen.h"
+#include "framework/ui/common_ui.h"
+#include "framework/ui/logo_screen.h"
+#include "framework/ui/register_ui_components.h"
 #include "tests/support/engine_test_context.h"
 
 namespace framework::test {
@@ -33,6 +45,8 @@ class FrameworkTest : public ::testing::Test {
   FrameworkTest() {
     RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
     RegisterPublishingComponents(engine::ComponentRegistry::Instance());
+    RegisterUiComponents(engine::ComponentRegistry::Instance());
+    engine::Screen::Set(1080, 1920, 420);
     ResetFrameworkStatics();
     engine::Prefs::Install(&store);
     SetNow({2027, 3, 10, 12, 0, 0});
@@ -46,6 +60,7 @@ class FrameworkTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(false);
   }
   ~FrameworkTest() override {
+    engine::Time::SetTimeScale(1.0f);
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
@@ -57,6 +72,8 @@ class FrameworkTest : public ::testing::Test {
   static void ResetFrameworkStatics() {
     PreferencesManager::ResetStatics();
     PublishManager::ResetStatics();
+    CommonUI::ResetStatics();
+    LogoScreen::ResetStatics();
   }
 
   /// The local clock shows `now` from here on and advances with AdvanceGameTime only.
@@ -75,6 +92,75 @@ class FrameworkTest : public ::testing::Test {
     return *p;
   }
 
+  /// A UI object with a layout rect under `parent`.
+  engine::GameObject& Rect(const std::string& name, engine::Transform* parent, engine::RectTransformData data = {}) {
+    engine::GameObject& o = ctx.Spawn(name, parent);
+    o.GetTransform().SetRectData(data);
+    return o;
+  }
+
+  engine::Button& AddButton(const std::string& name, engine::Transform& parent) {
+    engine::GameObject& o = Rect(name, &parent);
+    o.AddComponent<engine::Image>();
+    return *o.AddComponent<engine::Button>();
+  }
+
+  /// A dialog named `name` with head and body labels, an OK button and optionally a No button.
+  CautionScreen& AddDialog(const std::string& name, engine::Transform& parent, bool withNo = true) {
+    engine::GameObject& o = Rect(name, &parent);
+    o.SetActive(false);
+    auto* dialog = o.AddComponent<CautionScreen>();
+    dialog->head = Rect("Head", &o.GetTransform()).AddComponent<engine::Text>();
+    dialog->body = Rect("Body", &o.GetTransform()).AddComponent<engine::Text>();
+    dialog->okButton = &AddButton("OkButton", o.GetTransform());
+    if (withNo) dialog->noButton = &AddButton("NoButton", o.GetTransform());
+    return *dialog;
+  }
+
+  /// The common UI layer of a game: a 1080x1920 reference canvas with the blind, the logo, the
+  /// three caution dialogs and the probe rect anchored at the centre.
+  struct CommonLayer {
+    CommonUI* ui = nullptr;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* blind = nullptr;
+    LogoScreen* logo = nullptr;
+    CautionScreen* caution = nullptr;
+    CautionScreen* internetCaution = nullptr;
+    CautionScreen* exit = nullptr;
+    engine::Transform* probe = nullptr;
+  };
+  CommonLayer SpawnCommonLayer(engine::Transform* parent = nullptr, float logoTime = 2.0f,
+                               const std::vector<engine::GameObject*>& preload = {}) {
+    CommonLayer l;
+    l.root = &Rect("CommonUI", parent,
+                   {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 0}, .sizeDelta = {0, 0}});
+    l.root->SetActive(false);
+    auto* scaler = l.root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    l.root->AddComponent<engine::Canvas>();
+    engine::Transform& t = l.root->GetTransform();
+    l.blind = &Rect("Blind", &t);
+    engine::GameObject& logo = Rect("LogoScreen", &t);
+    logo.SetActive(false);
+    l.logo = logo.AddComponent<LogoScreen>();
+    l.logo->showTime = logoTime;
+    l.caution = &AddDialog("CautionScreen", t, true);
+    l.internetCaution = &AddDialog("InternetCautionScreen", t, false);
+    l.exit = &AddDialog("ExitScreen", t, true);
+    l.probe = &Rect("CanvasPosReference", &t).GetTransform();
+    l.ui = l.root->AddComponent<CommonUI>();
+    l.ui->blind = l.blind;
+    l.ui->logoScreen = l.logo;
+    l.ui->cautionScreen = l.caution;
+    l.ui->internetCautionScreen = l.internetCaution;
+    l.ui->exitScreen = l.exit;
+    l.ui->canvasPosReference = l.probe;
+    for (engine::GameObject* o : preload) l.ui->preloadObjects.emplace_back(o);
+    l.root->SetActive(true);
+    return l;
+  }
+
   std::vector<std::string> TraceOf(std::string_view event) const {
     std::vector<std::string> out;
     for (const TraceLine& l : trace)
@@ -88,6 +174,7 @@ class FrameworkTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
+  engine::UISystem uiSystem{ctx.Rt()};
   engine::PreferenceStore store;
   std::unique_ptr<engine::PlatformServices> platform =
       std::make_unique<engine::PlatformServices>(engine::PlatformDef{.headless = true}, engine::DeviceFacts{});

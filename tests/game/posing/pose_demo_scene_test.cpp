@@ -34,9 +34,9 @@ TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
   IKHandleUI::mainCamera = nullptr;
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem ui(ctx.Rt());
-  engine::PhysicsSystem physics(ctx.Rt());
-  engine::IkSystem ik(ctx.Rt());
+  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
+  ctx.Rt().AddSystem<engine::PhysicsSystem>();
+  ctx.Rt().AddSystem<engine::IkSystem>();
   engine::PointerFrame pointer;
   ui.SetPointerSource([&pointer] {
     engine::PointerFrame f = pointer;

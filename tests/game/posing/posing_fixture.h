@@ -121,9 +121,9 @@ class PosingTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem ui{ctx.Rt()};
-  engine::PhysicsSystem physics{ctx.Rt()};
-  engine::IkSystem ik{ctx.Rt()};
+  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
+  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
+  engine::IkSystem& ik = ctx.Rt().AddSystem<engine::IkSystem>();
   engine::PointerFrame pointer_;
   engine::Camera* camera = nullptr;
   engine::GameObject* stage = nullptr;

@@ -141,5 +141,39 @@ TEST_F(AniCtrl2Test, SwingThatStartsInsideItsWindowStillTurnsOnce) {
   EXPECT_NEAR(turned, 25.0f, 0.01f) << "exactly one step";
 }
 
+TEST_F(AniCtrl2Test, SwingThatJumpsOverItsWindowEndsThere) {
+  BuildTrousersStage();
+  LoadAndPlay();
+  AniCtrl2& prank = Prank();
+  // Seen from RootM (inside the circle, near its edge) the seventh turn of limb 0 takes the
+  // angle from 99.5 to 62.1 degrees: past the window of 15 about 80 without landing in it.
+  InStage("RootM").GetTransform().SetPosition({-1.9f, 1.0f, 0});
+  engine::Transform& body = InStage("Body0").GetTransform();
+  body.SetPosition({2.0f, 1.0f, 0});
+  engine::LogCapture log;
+  prank.StartSequence(prank.RotateLimbRoutine(0, 80.0f, -25.0f));
+  ctx.Step(60);
+  const float turned = engine::Vector3::Angle(engine::Vector3{2, 0, 0}, body.Position() - At("Centre0"));
+  EXPECT_NEAR(turned, 7 * 25.0f, 0.01f) << "stopped at the seventh turn";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0) << "it ended by its angle, not by its limit";
+}
+
+TEST_F(AniCtrl2Test, SwingThatCanNeverPointThatWayStopsAfterOneTurnWithOneWarning) {
+  BuildTrousersStage();
+  LoadAndPlay();
+  AniCtrl2& prank = Prank();
+  // RootM far to the left: seen from there, a target turning about its centre never points up.
+  InStage("RootM").GetTransform().SetPosition({-30, 1, 0});
+  engine::Transform& body = InStage("Body0").GetTransform();
+  engine::LogCapture log;
+  prank.StartSequence(prank.RotateLimbRoutine(0, 80.0f, -25.0f));
+  const int limit = detail::SwingStepLimit(-25.0f);
+  ctx.Step(FramesFor(engine::Time::FixedDeltaTime() * float(limit + 4)));
+  const engine::Vector3 stopped = body.Position();
+  ctx.Step(30);
+  EXPECT_EQ(body.Position(), stopped) << "the swing has stopped";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 1);
+}
+
 }  // namespace
 }  // namespace game::test

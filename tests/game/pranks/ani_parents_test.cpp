@@ -50,7 +50,7 @@ class PoseTransferTest : public ::testing::Test {
   static float Apart(engine::Vector3 a, engine::Vector3 b) { return (a - b).Magnitude(); }
 
   engine::test::EngineTestContext ctx;
-  engine::PhysicsSystem physics{ctx.Rt()};
+  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
   OpenPrank* prank = nullptr;
   engine::GameObject* posed = nullptr;
   engine::GameObject* gravity = nullptr;

@@ -27,7 +27,7 @@ class ChairTest : public ::testing::Test {
     ctx.Step();
   }
   engine::test::EngineTestContext ctx;
-  engine::PhysicsSystem physics{ctx.Rt()};
+  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
   engine::Rigidbody* body = nullptr;
   Chair* chair = nullptr;
 };

@@ -52,7 +52,7 @@ class OtherTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::PhysicsSystem physics{ctx.Rt()};
+  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
   engine::GameObject* idle = nullptr;
   engine::GameObject* ragdollMan = nullptr;
   engine::GameObject* ragdoll = nullptr;

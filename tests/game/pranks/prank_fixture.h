@@ -180,12 +180,11 @@ class PrankTest : public StageTest {
             {all.begin() + std::ptrdiff_t(beforeFrame), all.end()}};
   }
 
-  engine::PhysicsSystem physics{ctx.Rt()};
-  engine::NullAudioDevice audioDevice;
-  engine::AudioSystem audio{audioDevice};
+  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
+  engine::AudioSystem& audio = ctx.Rt().AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>());
   std::filesystem::path soundDir =
       std::filesystem::temp_directory_path() / ("pp_prank_sounds_" + std::to_string(::getpid()));
-  engine::AnimationSystem animation{ctx.Rt()};
+  engine::AnimationSystem& animation = ctx.Rt().AddSystem<engine::AnimationSystem>();
   /// Steps frame by frame until the trace has `count` events named `event`; returns the frames
   /// stepped, or -1 when `maxFrames` pass first.
   int StepUntil(std::string_view event, int maxFrames = 600, size_t count = 1) {

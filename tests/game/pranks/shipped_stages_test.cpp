@@ -56,7 +56,7 @@ class ShippedStageTest : public PrankTest {
     ctx.Step(5);
   }
 
-  engine::IkSystem ik{ctx.Rt()};
+  engine::IkSystem& ik = ctx.Rt().AddSystem<engine::IkSystem>();
   std::filesystem::path previousRoot;
 };
 

@@ -225,7 +225,7 @@ class StageTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem ui{ctx.Rt()};
+  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
   engine::PointerFrame pointer_;
   engine::PreferenceStore store;
   std::vector<TraceLine> trace;

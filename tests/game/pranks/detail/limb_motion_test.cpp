@@ -49,5 +49,30 @@ TEST(LimbMotion, SwingEndsWithinSixTenthsOfAStepEitherWay) {
     EXPECT_EQ(SwingReached(c.angle, c.target, c.step), c.reached) << c.angle << " to " << c.target << " by " << c.step;
 }
 
+TEST(LimbMotion, AStepThatGoesAcrossTheWantedAngleEndsTheSwing) {
+  struct Case {
+    float before, after, target;
+    bool passed;
+  };
+  const Case cases[] = {
+      {-66, -99, -80, true},   // over it, turning either way
+      {-99, -66, -80, true},   {-60, -70, -80, false},  // not there yet
+      {-90, -100, -80, false},  // moving away on the far side
+      {170, -165, -170, true},  // over the -180/180 seam on the way
+      {10, -10, 180, false},    // a jump across the opposite direction is no crossing
+      {175, -175, 0, false},    // the seam, far from the wanted angle
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SwingPassed(c.before, c.after, c.target), c.passed) << c.before << " -> " << c.after << " over " << c.target;
+}
+
+TEST(LimbMotion, EverySwingHasAStepLimitOfOneTurnAndOneStep) {
+  EXPECT_EQ(SwingStepLimit(15), 25);
+  EXPECT_EQ(SwingStepLimit(-25), 16);
+  EXPECT_EQ(SwingStepLimit(12), 31);
+  EXPECT_EQ(SwingStepLimit(7), 53);
+  EXPECT_EQ(SwingStepLimit(0), 1) << "a swing that does not turn stops at once";
+}
+
 }  // namespace
 }  // namespace game::detail
