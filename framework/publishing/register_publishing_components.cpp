@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/test_ad_adapter.h"
 
 namespace framework {
 
@@ -16,6 +17,14 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("gameFolder", &PublishManager::gameFolder)
       .Field("androidProductPage", &PublishManager::androidProductPage)
       .Field("iosProductPage", &PublishManager::iosProductPage);
+  registry.Register<TestAdAdapter>("TestAdAdapter")
+      .Field("showFlow", static_cast<bool TestAdAdapter::*>(&AdManager::showFlow))
+      .Field("interstitialLoaded", &TestAdAdapter::interstitialLoaded)
+      .Field("rewardedLoaded", &TestAdAdapter::rewardedLoaded)
+      .Field("bannerLoaded", &TestAdAdapter::bannerLoaded)
+      .Field("closeAfterFrames", &TestAdAdapter::closeAfterFrames)
+      .Field("rewardEarned", &TestAdAdapter::rewardEarned)
+      .Field("placeholder", &TestAdAdapter::placeholder);
 }
 
 }  // namespace framework
