@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/detail/json_reader.h"
+#include "engine/animation/detail/animation_reader.h"
+#include "engine/core/data_document.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
@@ -54,11 +55,11 @@ bool ReadInterpolation(std::string_view text, ClipInterpolation& out) {
   return true;
 }
 
-bool ReadKey(detail::JsonReader& r, const nlohmann::json& k, const std::string& at, ClipKey& key) {
-  if (!k.is_array() || k.size() != 4) return r.Fail(at, "expected a key [time, x, y, z]");
+bool ReadKey(detail::AnimationReader& r, const DataValue& k, const std::string& at, ClipKey& key) {
+  if (!k.IsArray() || k.Size() != 4) return r.Fail(at, "expected a key [time, x, y, z]");
   float v[4] = {};
   for (size_t c = 0; c < 4; ++c)
-    if (!r.Number(k[c], at + "/" + std::to_string(c), v[c])) return false;
+    if (!r.Number(k.At(c), at + "/" + std::to_string(c), v[c])) return false;
   if (!std::isfinite(v[0]) || v[0] < 0.0f) return r.Fail(at + "/0", "key times are seconds from 0 on");
   key.time = v[0];
   key.value = {v[1], v[2], v[3]};
@@ -66,26 +67,26 @@ bool ReadKey(detail::JsonReader& r, const nlohmann::json& k, const std::string& 
   return true;
 }
 
-bool ReadTrack(detail::JsonReader& r, const nlohmann::json& t, const std::string& at, ClipTrack& track) {
+bool ReadTrack(detail::AnimationReader& r, const DataValue& t, const std::string& at, ClipTrack& track) {
   if (!r.OnlyKeys(t, at, {"path", "property", "interpolation", "keys"})) return false;
-  if (t.contains("path") && !r.String(t["path"], at + "/path", track.path)) return false;
+  if (!t.Find("path").IsMissing() && !r.String(t.Find("path"), at + "/path", track.path)) return false;
   std::string text;
-  if (!t.contains("property")) return r.Fail(at, "a track needs a \"property\"");
-  if (!r.String(t["property"], at + "/property", text)) return false;
+  if (t.Find("property").IsMissing()) return r.Fail(at, "a track needs a \"property\"");
+  if (!r.String(t.Find("property"), at + "/property", text)) return false;
   if (!ReadProperty(text, track.property))
     return r.Fail(at + "/property", "expected localPosition, localEulerAngles or localScale");
-  if (t.contains("interpolation")) {
-    if (!r.String(t["interpolation"], at + "/interpolation", text)) return false;
+  if (!t.Find("interpolation").IsMissing()) {
+    if (!r.String(t.Find("interpolation"), at + "/interpolation", text)) return false;
     if (!ReadInterpolation(text, track.interpolation))
       return r.Fail(at + "/interpolation", "expected linear, smooth or step");
   }
-  const auto keys = t.find("keys");
-  if (keys == t.end() || !keys->is_array() || keys->empty())
+  const DataValue keys = t.Find("keys");
+  if (!keys.IsArray() || keys.Size() == 0)
     return r.Fail(at + "/keys", "a track needs an array of at least one key");
-  for (size_t i = 0; i < keys->size(); ++i) {
+  for (size_t i = 0; i < keys.Size(); ++i) {
     ClipKey key;
     const std::string keyAt = at + "/keys/" + std::to_string(i);
-    if (!ReadKey(r, (*keys)[i], keyAt, key)) return false;
+    if (!ReadKey(r, keys.At(i), keyAt, key)) return false;
     if (!track.keys.empty() && key.time <= track.keys.back().time)
       return r.Fail(keyAt + "/0", "key times must grow from key to key");
     track.keys.push_back(key);
@@ -117,27 +118,28 @@ float AnimationClip::WrapTime(float elapsed) const {
 
 AnimationClipResult ParseAnimationClip(std::string_view json, std::string name) {
   std::string error;
-  const nlohmann::json doc = detail::ParseJson(json, error);
-  if (!error.empty()) return {nullptr, error};
+  DataDocument parsed;
+  if (!parsed.Parse(json, error)) return {nullptr, error};
+  const DataValue doc = parsed.Root();
 
-  detail::JsonReader r;
+  detail::AnimationReader r;
   auto clip = std::make_shared<AnimationClip>();
   clip->name = std::move(name);
-  if (!r.OnlyKeys(doc, "", {"length", "loop", "tracks"})) return {nullptr, r.Error()};
-  if (doc.contains("loop")) r.Bool(doc["loop"], "/loop", clip->loop);
-  const auto tracks = doc.find("tracks");
-  if (tracks == doc.end() || !tracks->is_array()) r.Fail("/tracks", "a clip needs an array of tracks");
-  for (size_t i = 0; !r.Failed() && i < tracks->size(); ++i) {
+  if (!r.OnlyKeys(doc, "", {"length", "loop", "tracks"})) return {nullptr, r.ErrorText()};
+  if (!doc.Find("loop").IsMissing()) r.Bool(doc.Find("loop"), "/loop", clip->loop);
+  const DataValue tracks = doc.Find("tracks");
+  if (!tracks.IsArray()) r.Fail("/tracks", "a clip needs an array of tracks");
+  for (size_t i = 0; !r.Failed() && i < tracks.Size(); ++i) {
     ClipTrack track;
-    if (ReadTrack(r, (*tracks)[i], "/tracks/" + std::to_string(i), track)) clip->tracks.push_back(std::move(track));
+    if (ReadTrack(r, tracks.At(i), "/tracks/" + std::to_string(i), track)) clip->tracks.push_back(std::move(track));
   }
   float lastKey = 0.0f;
   for (const ClipTrack& t : clip->tracks) lastKey = std::max(lastKey, t.keys.back().time);
   clip->length = lastKey;
-  if (!r.Failed() && doc.contains("length") && r.Number(doc["length"], "/length", clip->length) &&
+  if (!r.Failed() && !doc.Find("length").IsMissing() && r.Number(doc.Find("length"), "/length", clip->length) &&
       !(clip->length >= lastKey))
     r.Fail("/length", "the length must reach the last key");
-  if (r.Failed()) return {nullptr, r.Error()};
+  if (r.Failed()) return {nullptr, r.ErrorText()};
   return {clip, {}};
 }
 

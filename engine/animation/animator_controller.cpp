@@ -1,6 +1,8 @@
 #include "engine/animation/animator_controller.h"
 
-#include "engine/animation/detail/json_reader.h"
+#include "engine/animation/detail/animation_reader.h"
+#include "engine/core/data_document.h"
+#include "engine/core/quoted.h"
 
 namespace engine {
 
@@ -44,48 +46,48 @@ bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
 class ControllerReader {
  public:
   ControllerReader(AnimatorController& c, const ClipSource& clips) : c_(c), clips_(clips) {}
-  detail::JsonReader r;
+  detail::AnimationReader r;
 
-  void Parameters(const nlohmann::json& list) {
-    if (!list.is_array()) return void(r.Fail("/parameters", "expected an array"));
-    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+  void Parameters(const DataValue& list) {
+    if (!list.IsArray()) return void(r.Fail("/parameters", "expected an array"));
+    for (size_t i = 0; !r.Failed() && i < list.Size(); ++i) {
       const std::string at = "/parameters/" + std::to_string(i);
-      const nlohmann::json& p = list[i];
+      const DataValue& p = list.At(i);
       if (!r.OnlyKeys(p, at, {"name", "type", "default"})) return;
       AnimatorParameter param;
       std::string type;
-      if (!p.contains("name") || !r.String(p["name"], at + "/name", param.name)) return void(r.Fail(at, "a parameter needs a name"));
+      if (p.Find("name").IsMissing() || !r.String(p.Find("name"), at + "/name", param.name)) return void(r.Fail(at, "a parameter needs a name"));
       if (c_.FindParameter(param.name) >= 0) return void(r.Fail(at + "/name", "a second parameter of this name"));
-      if (!p.contains("type") || !r.String(p["type"], at + "/type", type) || !ReadParameterType(type, param.type))
+      if (p.Find("type").IsMissing() || !r.String(p.Find("type"), at + "/type", type) || !ReadParameterType(type, param.type))
         return void(r.Fail(at + "/type", "expected float, int, bool or trigger"));
-      if (p.contains("default")) {
+      if (!p.Find("default").IsMissing()) {
         if (param.type == AnimatorParameterType::Bool) {
           bool b = false;
-          if (r.Bool(p["default"], at + "/default", b)) param.defaultValue = b ? 1.0f : 0.0f;
+          if (r.Bool(p.Find("default"), at + "/default", b)) param.defaultValue = b ? 1.0f : 0.0f;
         } else if (param.type == AnimatorParameterType::Trigger) {
           return void(r.Fail(at + "/default", "a trigger starts unset and takes no default"));
         } else {
-          r.Number(p["default"], at + "/default", param.defaultValue);
+          r.Number(p.Find("default"), at + "/default", param.defaultValue);
         }
       }
       c_.parameters.push_back(std::move(param));
     }
   }
 
-  void States(const nlohmann::json& list) {
-    if (!list.is_array() || list.empty()) return void(r.Fail("/states", "expected an array of at least one state"));
-    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+  void States(const DataValue& list) {
+    if (!list.IsArray() || list.Size() == 0) return void(r.Fail("/states", "expected an array of at least one state"));
+    for (size_t i = 0; !r.Failed() && i < list.Size(); ++i) {
       const std::string at = "/states/" + std::to_string(i);
-      const nlohmann::json& s = list[i];
+      const DataValue& s = list.At(i);
       if (!r.OnlyKeys(s, at, {"name", "clip", "speed"})) return;
       AnimatorState state;
-      if (!s.contains("name") || !r.String(s["name"], at + "/name", state.name)) return void(r.Fail(at, "a state needs a name"));
+      if (s.Find("name").IsMissing() || !r.String(s.Find("name"), at + "/name", state.name)) return void(r.Fail(at, "a state needs a name"));
       if (state.name == "Any") return void(r.Fail(at + "/name", "\"Any\" stands for every state in transitions"));
       if (c_.FindState(state.name) >= 0) return void(r.Fail(at + "/name", "a second state of this name"));
-      if (s.contains("speed") && !r.Number(s["speed"], at + "/speed", state.speed)) return;
-      if (s.contains("clip") && !s["clip"].is_null()) {
+      if (!s.Find("speed").IsMissing() && !r.Number(s.Find("speed"), at + "/speed", state.speed)) return;
+      if (!s.Find("clip").IsMissing() && !s.Find("clip").IsNull()) {
         std::string path, error;
-        if (!r.String(s["clip"], at + "/clip", path)) return;
+        if (!r.String(s.Find("clip"), at + "/clip", path)) return;
         state.clip = clips_(path, error);
         if (!state.clip) return void(r.Fail(at + "/clip", error.empty() ? "clip not found" : error));
       }
@@ -93,50 +95,50 @@ class ControllerReader {
     }
   }
 
-  int StateIndex(const nlohmann::json& v, const std::string& at, bool allowAny) {
+  int StateIndex(const DataValue& v, const std::string& at, bool allowAny) {
     std::string name;
     if (!r.String(v, at, name)) return -2;
     if (allowAny && name == "Any") return AnimatorTransition::kAnyState;
     const int index = c_.FindState(name);
-    if (index < 0) r.Fail(at, "no state named \"" + name + "\"");
+    if (index < 0) r.Fail(at, "no state named " + Quoted(name));
     return index < 0 ? -2 : index;
   }
 
-  void Condition(const nlohmann::json& k, const std::string& at, AnimatorTransition& t) {
+  void Condition(const DataValue& k, const std::string& at, AnimatorTransition& t) {
     if (!r.OnlyKeys(k, at, {"parameter", "mode", "threshold"})) return;
     AnimatorCondition cond;
     std::string name, mode;
-    if (!k.contains("parameter") || !r.String(k["parameter"], at + "/parameter", name))
+    if (k.Find("parameter").IsMissing() || !r.String(k.Find("parameter"), at + "/parameter", name))
       return void(r.Fail(at, "a condition needs a parameter"));
     cond.parameter = c_.FindParameter(name);
-    if (cond.parameter < 0) return void(r.Fail(at + "/parameter", "no parameter named \"" + name + "\""));
-    if (k.contains("mode") && (!r.String(k["mode"], at + "/mode", mode) || !ReadMode(mode, cond.mode)))
+    if (cond.parameter < 0) return void(r.Fail(at + "/parameter", "no parameter named " + Quoted(name)));
+    if (!k.Find("mode").IsMissing() && (!r.String(k.Find("mode"), at + "/mode", mode) || !ReadMode(mode, cond.mode)))
       return void(r.Fail(at + "/mode", "expected if, ifNot, greater, less, equals or notEqual"));
     if (!ModeFits(cond.mode, c_.parameters[static_cast<size_t>(cond.parameter)].type))
       return void(r.Fail(at + "/mode", "this mode does not fit the parameter's type"));
-    if (k.contains("threshold") && !r.Number(k["threshold"], at + "/threshold", cond.threshold)) return;
+    if (!k.Find("threshold").IsMissing() && !r.Number(k.Find("threshold"), at + "/threshold", cond.threshold)) return;
     t.conditions.push_back(cond);
   }
 
-  void Transitions(const nlohmann::json& list) {
-    if (!list.is_array()) return void(r.Fail("/transitions", "expected an array"));
-    for (size_t i = 0; !r.Failed() && i < list.size(); ++i) {
+  void Transitions(const DataValue& list) {
+    if (!list.IsArray()) return void(r.Fail("/transitions", "expected an array"));
+    for (size_t i = 0; !r.Failed() && i < list.Size(); ++i) {
       const std::string at = "/transitions/" + std::to_string(i);
-      const nlohmann::json& j = list[i];
+      const DataValue& j = list.At(i);
       if (!r.OnlyKeys(j, at, {"from", "to", "duration", "hasExitTime", "exitTime", "conditions"})) return;
-      if (!j.contains("from") || !j.contains("to")) return void(r.Fail(at, "a transition needs \"from\" and \"to\""));
+      if (j.Find("from").IsMissing() || j.Find("to").IsMissing()) return void(r.Fail(at, "a transition needs \"from\" and \"to\""));
       AnimatorTransition t;
-      t.from = StateIndex(j["from"], at + "/from", true);
-      t.to = StateIndex(j["to"], at + "/to", false);
-      if (j.contains("duration") && r.Number(j["duration"], at + "/duration", t.duration) && t.duration < 0.0f)
+      t.from = StateIndex(j.Find("from"), at + "/from", true);
+      t.to = StateIndex(j.Find("to"), at + "/to", false);
+      if (!j.Find("duration").IsMissing() && r.Number(j.Find("duration"), at + "/duration", t.duration) && t.duration < 0.0f)
         r.Fail(at + "/duration", "a duration is seconds, 0 or more");
-      if (j.contains("hasExitTime")) r.Bool(j["hasExitTime"], at + "/hasExitTime", t.hasExitTime);
-      if (j.contains("exitTime")) r.Number(j["exitTime"], at + "/exitTime", t.exitTime);
-      if (j.contains("conditions")) {
-        const nlohmann::json& conds = j["conditions"];
-        if (!conds.is_array()) return void(r.Fail(at + "/conditions", "expected an array"));
-        for (size_t k = 0; !r.Failed() && k < conds.size(); ++k)
-          Condition(conds[k], at + "/conditions/" + std::to_string(k), t);
+      if (!j.Find("hasExitTime").IsMissing()) r.Bool(j.Find("hasExitTime"), at + "/hasExitTime", t.hasExitTime);
+      if (!j.Find("exitTime").IsMissing()) r.Number(j.Find("exitTime"), at + "/exitTime", t.exitTime);
+      if (!j.Find("conditions").IsMissing()) {
+        const DataValue& conds = j.Find("conditions");
+        if (!conds.IsArray()) return void(r.Fail(at + "/conditions", "expected an array"));
+        for (size_t k = 0; !r.Failed() && k < conds.Size(); ++k)
+          Condition(conds.At(k), at + "/conditions/" + std::to_string(k), t);
       }
       if (!r.Failed() && t.conditions.empty() && !t.hasExitTime)
         r.Fail(at, "a transition without conditions needs hasExitTime, or it would fire every frame");
@@ -165,26 +167,27 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 AnimatorControllerResult ParseAnimatorController(std::string_view json, const ClipSource& clips) {
   std::string error;
-  const nlohmann::json doc = detail::ParseJson(json, error);
-  if (!error.empty()) return {nullptr, error};
+  DataDocument parsed;
+  if (!parsed.Parse(json, error)) return {nullptr, error};
+  const DataValue doc = parsed.Root();
 
   auto controller = std::make_shared<AnimatorController>();
   ControllerReader reader(*controller, clips);
-  detail::JsonReader& r = reader.r;
-  if (!r.OnlyKeys(doc, "", {"parameters", "states", "defaultState", "transitions"})) return {nullptr, r.Error()};
-  if (doc.contains("parameters")) reader.Parameters(doc["parameters"]);
+  detail::AnimationReader& r = reader.r;
+  if (!r.OnlyKeys(doc, "", {"parameters", "states", "defaultState", "transitions"})) return {nullptr, r.ErrorText()};
+  if (!doc.Find("parameters").IsMissing()) reader.Parameters(doc.Find("parameters"));
   if (!r.Failed()) {
-    if (doc.contains("states"))
-      reader.States(doc["states"]);
+    if (!doc.Find("states").IsMissing())
+      reader.States(doc.Find("states"));
     else
       r.Fail("/states", "a controller needs an array of states");
   }
-  if (!r.Failed() && doc.contains("defaultState")) {
-    const int index = reader.StateIndex(doc["defaultState"], "/defaultState", false);
+  if (!r.Failed() && !doc.Find("defaultState").IsMissing()) {
+    const int index = reader.StateIndex(doc.Find("defaultState"), "/defaultState", false);
     if (index >= 0) controller->defaultState = index;
   }
-  if (!r.Failed() && doc.contains("transitions")) reader.Transitions(doc["transitions"]);
-  if (r.Failed()) return {nullptr, r.Error()};
+  if (!r.Failed() && !doc.Find("transitions").IsMissing()) reader.Transitions(doc.Find("transitions"));
+  if (r.Failed()) return {nullptr, r.ErrorText()};
   return {controller, {}};
 }
 

@@ -1,8 +1,9 @@
 #include "engine/animation/register_animation_components.h"
 
 #include "engine/animation/animator.h"
-#include "engine/animation/detail/json_reader.h"
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
 #include "engine/core/component_registry.h"
 
 namespace engine {
@@ -15,21 +16,21 @@ void RegisterAnimationComponents(ComponentRegistry& registry) {
 
 void RegisterAnimationAssetLoaders(Assets& assets) {
   assets.RegisterLoader<const AnimationClip>([](const std::filesystem::path& file, std::string& error) -> AnimationClipPtr {
-    const std::string text = detail::ReadFileText(file, error);
-    if (!error.empty()) return nullptr;
-    AnimationClipResult r = ParseAnimationClip(text, file.stem().string());
-    if (!r.clip) error = file.string() + ": " + r.error;
+    FileResult<std::string> text = Files::ReadText(file);
+    if (!text.Ok()) return error = text.message, nullptr;
+    AnimationClipResult r = ParseAnimationClip(text.value, file.stem().string());
+    if (!r.clip) error = Escaped(file.string(), 4096) + ": " + r.error;
     return r.clip;
   });
   assets.RegisterLoader<const AnimatorController>(
       [&assets](const std::filesystem::path& file, std::string& error) -> AnimatorControllerPtr {
-        const std::string text = detail::ReadFileText(file, error);
-        if (!error.empty()) return nullptr;
+        FileResult<std::string> text = Files::ReadText(file);
+        if (!text.Ok()) return error = text.message, nullptr;
         const ClipSource clips = [&assets](std::string_view path, std::string& clipError) {
           return assets.Load<AnimationClip>(path, clipError);
         };
-        AnimatorControllerResult r = ParseAnimatorController(text, clips);
-        if (!r.controller) error = file.string() + ": " + r.error;
+        AnimatorControllerResult r = ParseAnimatorController(text.value, clips);
+        if (!r.controller) error = Escaped(file.string(), 4096) + ": " + r.error;
         return r.controller;
       });
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/quoted.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/template.h"
 
 namespace engine {
 
 std::string LoadError::ToString() const {
-  std::string out = file;
-  if (!path.empty()) out += ": " + path;
+  // File names and pointers come from data and the command line: a newline must not split the line.
+  std::string out = Escaped(file, 4096);
+  if (!path.empty()) out += ": " + Escaped(path, 400);
   return out + ": " + message;
 }
 
@@ -26,12 +28,12 @@ void Assets::SetRoot(std::filesystem::path root) {
 std::filesystem::path Assets::Resolve(std::string_view assetPath, std::string& error) const {
   std::filesystem::path p{std::string(assetPath)};
   if (assetPath.empty() || p.is_absolute()) {
-    error = "asset path \"" + std::string(assetPath) + "\" must be relative to the assets folder";
+    error = "asset path " + Quoted(assetPath) + " must be relative to the assets folder";
     return {};
   }
   for (const auto& part : p)
     if (part == "..") {
-      error = "asset path \"" + std::string(assetPath) + "\" may not leave the assets folder";
+      error = "asset path " + Quoted(assetPath) + " may not leave the assets folder";
       return {};
     }
   return root_ / p;
@@ -42,14 +44,14 @@ std::shared_ptr<const void> Assets::Load(std::type_index type, std::string_view 
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   auto loader = loaders_.find(type);
   if (loader == loaders_.end()) {
-    error = "no loader is registered for the asset type of \"" + std::string(assetPath) + "\"";
+    error = "no loader is registered for the asset type of " + Quoted(assetPath);
     return nullptr;
   }
   std::filesystem::path file = Resolve(assetPath, error);
   if (file.empty()) return nullptr;
   auto asset = loader->second(file, error);
   if (!asset) {
-    if (error.empty()) error = "could not load \"" + std::string(assetPath) + "\"";
+    if (error.empty()) error = "could not load " + Quoted(assetPath);
     return nullptr;
   }
   cache_[key] = asset;
@@ -61,8 +63,8 @@ Template* Assets::LoadTemplate(std::string_view assetPath, LoadError& error) {
   if (auto it = templates_.find(key); it != templates_.end()) return it->second.get();
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
     std::string chain;
-    for (const std::string& l : loading_) chain += l + " -> ";
-    error = {key, "", "template cycle: " + chain + key};
+    for (const std::string& l : loading_) chain += Escaped(l) + " -> ";
+    error = {key, "", "template cycle: " + chain + Escaped(key)};
     return nullptr;
   }
   std::string resolveError;

@@ -10,13 +10,14 @@ namespace engine {
 class DataValue {
  public:
   DataValue() = default;
-  /// `node` is the JSON library's value; only scene_data.cpp makes these.
+  /// `node` is the JSON library's value; only data_document.cpp makes these.
   explicit DataValue(const void* node) : node_(node) {}
 
   bool IsMissing() const { return node_ == nullptr; }
   bool IsNull() const;
   bool IsBool() const;
   bool IsNumber() const;
+  /// A whole number that fits in long long.
   bool IsInteger() const;
   bool IsString() const;
   bool IsArray() const;
@@ -26,6 +27,7 @@ class DataValue {
 
   bool AsBool() const;
   double AsNumber() const;
+  /// Integers as they are; other numbers truncated and saturated; 0 for the rest.
   long long AsInteger() const;
   std::string AsString() const;
   size_t Size() const;

@@ -1,62 +1,16 @@
 #include "engine/core/fields.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/game_object.h"
 
 namespace engine {
 
-bool ReadContext::Fail(std::string_view expected, const DataValue& got) {
-  std::string message = "expected " + std::string(expected) + ", got " + std::string(got.KindName());
-  if (got.IsString()) message += " \"" + got.AsString() + "\"";
-  return FailMessage(std::move(message));
-}
-
-bool ReadContext::FailMessage(std::string message) {
-  if (error_.empty()) {
-    error_ = std::move(message);
-    errorPath_ = Path();
-  }
-  return false;
-}
-
-void ReadContext::PushKey(std::string_view key) { path_.emplace_back(key); }
-void ReadContext::PushIndex(size_t index) { path_.push_back(std::to_string(index)); }
-void ReadContext::Pop() {
-  if (!path_.empty()) path_.pop_back();
-}
-
-std::string ReadContext::Path() const {
-  // JSON pointer (RFC 6901): '~' and '/' inside keys are escaped.
-  std::string out;
-  for (const std::string& part : path_) {
-    out.push_back('/');
-    for (char c : part) {
-      if (c == '~')
-        out += "~0";
-      else if (c == '/')
-        out += "~1";
-      else
-        out.push_back(c);
-    }
-  }
-  return out.empty() ? "/" : out;
-}
-
 namespace detail {
 
-bool ReadFloats(const DataValue& v, float* out, size_t minCount, size_t maxCount, ReadContext& ctx,
-                std::string_view expected) {
-  if (!v.IsArray() || v.Size() < minCount || v.Size() > maxCount) return ctx.Fail(expected, v);
-  for (size_t i = 0; i < v.Size(); ++i) {
-    DataValue e = v.At(i);
-    if (!e.IsNumber()) return ctx.Fail(expected, v);
-    out[i] = static_cast<float>(e.AsNumber());
-  }
-  return true;
-}
-
-bool ReadColor(const DataValue& v, Color& out, ReadContext& ctx) {
+bool ReadColor(const DataValue& v, Color& out, DataReader& ctx) {
   static constexpr std::string_view kExpected = "a colour: [r, g, b(, a)] in 0..1 or \"#RRGGBB(AA)\"";
   if (v.IsString()) {
     std::string s = v.AsString();
@@ -72,7 +26,7 @@ bool ReadColor(const DataValue& v, Color& out, ReadContext& ctx) {
     return true;
   }
   float f[4] = {0, 0, 0, 1};
-  if (!ReadFloats(v, f, 3, 4, ctx, kExpected)) return false;
+  if (!ctx.ReadFloats(v, f, 3, 4, kExpected)) return false;
   out = {f[0], f[1], f[2], f[3]};
   return true;
 }
@@ -83,7 +37,7 @@ GameObject* ResolveRefTarget(const DataValue& v, ReadContext& ctx) {
     return nullptr;
   }
   GameObject* target = ctx.ResolveObject(v.AsString());
-  if (!target) ctx.FailMessage("reference \"" + v.AsString() + "\" leads to no object of this file");
+  if (!target) ctx.FailMessage("reference " + Quoted(v.AsString()) + " leads to no object of this file");
   return target;
 }
 

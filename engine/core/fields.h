@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/data_reader.h"
 #include "engine/core/data_value.h"
+#include "engine/core/quoted.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -29,33 +31,14 @@ class Transform;
 class Template;
 
 /// Where a value is being read from, how to resolve what it names, and the first error.
-class ReadContext {
+class ReadContext : public DataReader {
  public:
-  virtual ~ReadContext() = default;
-  /// Records "expected <what>, got <kind>" at the current path; always returns false.
-  bool Fail(std::string_view expected, const DataValue& got);
-  bool FailMessage(std::string message);
   /// Object named by a path from a root of the file being loaded ("Canvas/Knob"); null when none.
   virtual GameObject* ResolveObject(std::string_view path) = 0;
   /// Loads (or finds cached) a template asset by path under the assets folder.
   virtual Template* LoadTemplate(std::string_view path) = 0;
   /// Loads an asset of the given type by path; null (with the error recorded) when it fails.
   virtual std::shared_ptr<const void> LoadAsset(std::type_index type, std::string_view path) = 0;
-
-  void PushKey(std::string_view key);
-  void PushIndex(size_t index);
-  void Pop();
-  std::string Path() const;
-  const std::vector<std::string>& PathParts() const { return path_; }
-  void SetPathParts(std::vector<std::string> parts) { path_ = std::move(parts); }
-  bool HasError() const { return !error_.empty(); }
-  const std::string& Error() const { return error_; }
-  const std::string& ErrorPath() const { return errorPath_; }
-
- private:
-  std::vector<std::string> path_;
-  std::string error_;
-  std::string errorPath_;
 };
 
 /// Source object id -> its copy, for the objects, transforms and components of one instantiation.
@@ -80,9 +63,7 @@ template <typename V>
 struct DefaultCopy {
   static void Copy(const V& src, V& dst, const CloneMap&) { dst = src; }
 };
-bool ReadFloats(const DataValue& v, float* out, size_t minCount, size_t maxCount, ReadContext& ctx,
-                std::string_view expected);
-bool ReadColor(const DataValue& v, Color& out, ReadContext& ctx);
+bool ReadColor(const DataValue& v, Color& out, DataReader& reader);
 GameObject* ResolveRefTarget(const DataValue& v, ReadContext& ctx);
 /// Enum names registered with RegisterEnumNames.
 const std::map<std::string, int, std::less<>>* EnumNames(std::type_index type);
@@ -120,9 +101,14 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : detail::DefaultCopy<V> {
   static bool Read(const DataValue& v, V& out, ReadContext& ctx) {
-    if (!v.IsNumber()) return ctx.Fail("a number", v);
-    out = static_cast<V>(v.AsNumber());
-    return true;
+    if constexpr (std::is_same_v<V, float>) {
+      return ctx.ReadFloat(v, out);
+    } else {
+      double d = 0;
+      if (!ctx.ReadNumber(v, d)) return false;
+      out = static_cast<V>(d);
+      return true;
+    }
   }
 };
 
@@ -130,6 +116,9 @@ template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : detail::DefaultCopy<E> {
   static bool Read(const DataValue& v, E& out, ReadContext& ctx) {
     if (v.IsInteger()) {
+      // Beyond int no enum of ours has values; casting such a number would be undefined.
+      if (v.AsInteger() < std::numeric_limits<int>::min() || v.AsInteger() > std::numeric_limits<int>::max())
+        return ctx.Fail("an enum value (integer or name)", v);
       out = static_cast<E>(v.AsInteger());
       return true;
     }
@@ -139,7 +128,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : detail::DefaultCopy<
         out = static_cast<E>(it->second);
         return true;
       }
-      return ctx.FailMessage("unknown value \"" + v.AsString() + "\"");
+      return ctx.FailMessage("unknown value " + Quoted(v.AsString()));
     }
     return ctx.Fail("an enum value (integer or name)", v);
   }
@@ -157,14 +146,14 @@ struct FieldCodec<std::string> : detail::DefaultCopy<std::string> {
 template <>
 struct FieldCodec<Vector2> : detail::DefaultCopy<Vector2> {
   static bool Read(const DataValue& v, Vector2& out, ReadContext& ctx) {
-    return detail::ReadFloats(v, &out.x, 2, 2, ctx, "an array of 2 numbers");
+    return ctx.ReadFloats(v, &out.x, 2, 2, "an array of 2 numbers");
   }
 };
 template <>
 struct FieldCodec<Vector3> : detail::DefaultCopy<Vector3> {
   static bool Read(const DataValue& v, Vector3& out, ReadContext& ctx) {
     float f[3] = {0, 0, 0};
-    if (!detail::ReadFloats(v, f, 2, 3, ctx, "an array of 2 or 3 numbers")) return false;
+    if (!ctx.ReadFloats(v, f, 2, 3, "an array of 2 or 3 numbers")) return false;
     out = {f[0], f[1], f[2]};
     return true;
   }
@@ -172,7 +161,7 @@ struct FieldCodec<Vector3> : detail::DefaultCopy<Vector3> {
 template <>
 struct FieldCodec<Vector4> : detail::DefaultCopy<Vector4> {
   static bool Read(const DataValue& v, Vector4& out, ReadContext& ctx) {
-    return detail::ReadFloats(v, &out.x, 4, 4, ctx, "an array of 4 numbers");
+    return ctx.ReadFloats(v, &out.x, 4, 4, "an array of 4 numbers");
   }
 };
 /// Euler angles in degrees [x, y, z].
@@ -180,7 +169,7 @@ template <>
 struct FieldCodec<Quaternion> : detail::DefaultCopy<Quaternion> {
   static bool Read(const DataValue& v, Quaternion& out, ReadContext& ctx) {
     float f[3] = {0, 0, 0};
-    if (!detail::ReadFloats(v, f, 3, 3, ctx, "Euler angles [x, y, z] in degrees")) return false;
+    if (!ctx.ReadFloats(v, f, 3, 3, "Euler angles [x, y, z] in degrees")) return false;
     out = Quaternion::Euler(f[0], f[1], f[2]);
     return true;
   }
@@ -194,7 +183,7 @@ struct FieldCodec<Color> : detail::DefaultCopy<Color> {
 template <>
 struct FieldCodec<Rect> : detail::DefaultCopy<Rect> {
   static bool Read(const DataValue& v, Rect& out, ReadContext& ctx) {
-    return detail::ReadFloats(v, &out.x, 4, 4, ctx, "[x, y, width, height]");
+    return ctx.ReadFloats(v, &out.x, 4, 4, "[x, y, width, height]");
   }
 };
 

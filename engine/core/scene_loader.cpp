@@ -1,13 +1,12 @@
 #include "engine/core/scene_loader.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/component.h"
+#include "engine/core/data_document.h"
 #include "engine/core/fields.h"
 #include "engine/core/layers.h"
+#include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
 
@@ -15,23 +14,11 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-bool ParseFile(const std::filesystem::path& file, const std::string& displayName, Json& out, LoadError& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = {displayName, "", "cannot read the file"};
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    out = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    error = {displayName, "", std::string("not valid JSON: ") + e.what()};
-    return false;
-  }
-  return true;
+bool ParseFile(const std::filesystem::path& file, const std::string& displayName, DataDocument& out, LoadError& error) {
+  std::string cause;
+  if (out.Load(file, cause)) return true;
+  error = {displayName, "", cause};
+  return false;
 }
 
 /// Builds the objects of one file into a frozen space: structure first, then every component
@@ -56,14 +43,14 @@ class FileBuilder final : public ReadContext {
   Template* LoadTemplate(std::string_view path) override {
     LoadError nested;
     Template* t = Assets::Instance().LoadTemplate(path, nested);
-    if (!t) FailMessage("template \"" + std::string(path) + "\" could not be loaded: " + nested.ToString());
+    if (!t) FailMessage("template " + Quoted(path) + " could not be loaded: " + nested.ToString());
     return t;
   }
 
   std::shared_ptr<const void> LoadAsset(std::type_index type, std::string_view path) override {
     std::string err;
     auto asset = Assets::Instance().Load(type, path, err);
-    if (!asset) FailMessage("asset \"" + std::string(path) + "\": " + err);
+    if (!asset) FailMessage("asset " + Quoted(path) + ": " + err);
     return asset;
   }
 
@@ -96,13 +83,13 @@ class FileBuilder final : public ReadContext {
         DataValue path = entry.Find("path");
         if (!path.IsString()) {
           PushKey("path");
-          return Fail("the path of a child of \"" + object->Name() + "\"", path);
+          return Fail("the path of a child of " + Quoted(object->Name()), path);
         }
         Transform* target = object->GetTransform().Find(path.AsString());
         if (!target) {
           PushKey("path");
-          return FailMessage("override path \"" + path.AsString() + "\" leads to no child of \"" + object->Name() +
-                             "\"");
+          return FailMessage("override path " + Quoted(path.AsString()) + " leads to no child of " +
+                             Quoted(object->Name()));
         }
         if (!ApplyEntry(entry, target->Owner(), true, true)) return false;
         Pop();
@@ -122,7 +109,7 @@ class FileBuilder final : public ReadContext {
         PushKey(key);
         const FieldInfo* field = type.FindField(key);
         if (!field)
-          ok = FailMessage("unknown setting \"" + std::string(key) + "\" of component " + type.name);
+          ok = FailMessage("unknown setting " + Quoted(key) + " of component " + type.name);
         else
           ok = field->Read(*p.component, value, *this);
         Pop();
@@ -150,8 +137,8 @@ class FileBuilder final : public ReadContext {
       if (isOverride ? key == "path" : (key == "template" || key == "overrides")) return;
       PushKey(key);
       if (!kKeys.count(key))
-        ok = FailMessage("unknown setting \"" + std::string(key) +
-                         "\" of an object entry (name, tag, layer, active, position, rotation, scale, rect, "
+        ok = FailMessage("unknown setting " + Quoted(key) +
+                         " of an object entry (name, tag, layer, active, position, rotation, scale, rect, "
                          "components, children, template, overrides)");
       else
         ok = ApplyKey(key, value, object, existing);
@@ -215,8 +202,8 @@ class FileBuilder final : public ReadContext {
       for (auto& [name, field] : kFields)
         if (key == name) target = field;
       if (!target)
-        ok = FailMessage("unknown setting \"" + std::string(key) +
-                         "\" of a layout rect (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)");
+        ok = FailMessage("unknown setting " + Quoted(key) +
+                         " of a layout rect (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)");
       else
         ok = FieldCodec<Vector2>::Read(v, *target, *this);
       if (ok) Pop();
@@ -246,7 +233,7 @@ class FileBuilder final : public ReadContext {
       const ComponentType* type = ComponentRegistry::Instance().Find(typeName.AsString());
       if (!type) {
         PushKey("type");
-        return FailMessage("unknown component \"" + typeName.AsString() + "\"");
+        return FailMessage("unknown component " + Quoted(typeName.AsString()));
       }
       // On an object that came from a template, the n-th entry of a type edits the n-th component of it.
       Component* component = nullptr;
@@ -281,10 +268,10 @@ class FileBuilder final : public ReadContext {
 
 bool SceneLoader::BuildTemplate(const std::filesystem::path& file, const std::string& displayName, Template& out,
                                 LoadError& error) {
-  Json doc;
+  DataDocument doc;
   if (!ParseFile(file, displayName, doc, error)) return false;
   FileBuilder builder(displayName, out.Space());
-  DataValue root(&doc);
+  DataValue root = doc.Root();
   bool ok = true;
   if (!root.IsObject()) {
     ok = builder.Fail("a template: {\"object\": {...}}", root);
@@ -292,7 +279,7 @@ bool SceneLoader::BuildTemplate(const std::filesystem::path& file, const std::st
     root.ForEachMember([&](std::string_view key, DataValue) {
       if (ok && key != "object") {
         builder.PushKey(key);
-        ok = builder.FailMessage("unknown setting \"" + std::string(key) + "\" of a template (object)");
+        ok = builder.FailMessage("unknown setting " + Quoted(key) + " of a template (object)");
       }
     });
     DataValue object = root.Find("object");
@@ -309,11 +296,11 @@ bool SceneLoader::BuildTemplate(const std::filesystem::path& file, const std::st
 
 bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file, LoadError& error) {
   const std::string displayName = file.string();
-  Json doc;
+  DataDocument doc;
   if (!ParseFile(file, displayName, doc, error)) return false;
   ObjectSpace frozen(nullptr);
   FileBuilder builder(displayName, frozen);
-  DataValue root(&doc);
+  DataValue root = doc.Root();
   std::vector<std::pair<int, std::string>> layerNames, previousLayerNames;
   bool ok = true;
   if (!root.IsObject()) {
@@ -334,7 +321,7 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
           std::string n(number);
           long index = std::strtol(n.c_str(), &end, 10);
           if (n.empty() || *end != '\0' || index < 0 || index > 31)
-            ok = builder.FailMessage("layer number \"" + n + "\" is not 0-31");
+            ok = builder.FailMessage("layer number " + Quoted(n) + " is not 0-31");
           else if (!name.IsString() || name.AsString().empty())
             ok = builder.Fail("a layer name", name);
           else
@@ -358,7 +345,7 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
           if (ok) builder.Pop();
         }
       } else {
-        ok = builder.FailMessage("unknown setting \"" + std::string(key) + "\" of a scene (layers, objects)");
+        ok = builder.FailMessage("unknown setting " + Quoted(key) + " of a scene (layers, objects)");
       }
       if (ok) builder.Pop();
     });

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {

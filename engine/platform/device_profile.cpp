@@ -2,20 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
-#include "engine/platform/files.h"
+#include "engine/core/data_document.h"
+#include "engine/core/data_reader.h"
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::json;
-
-struct Field {
-  std::string_view name;
-  std::string_view expected;
-};
 
 /// Reads one profile; the first problem found wins and names its dotted field path.
 class ProfileReader {
@@ -26,73 +23,69 @@ class ProfileReader {
   std::string TakeError() { return std::move(error_); }
 
   void Fail(std::string_view path, std::string_view what) {
-    if (error_.empty()) error_ = fmt::format("{}: field '{}': {}", source_, path, what);
+    if (error_.empty()) error_ = fmt::format("{}: field '{}': {}", Escaped(source_), Escaped(path), what);
   }
 
   /// Complains about any key of `object` outside `known` (a typo must not pass silently).
-  void CheckKeys(const Json& object, std::string_view prefix, std::initializer_list<std::string_view> known) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
+  void CheckKeys(const DataValue& object, std::string_view prefix, std::initializer_list<std::string_view> known) {
+    object.ForEachMember([&](std::string_view key, DataValue) {
       bool found = false;
-      for (std::string_view k : known) found = found || k == it.key();
-      if (!found) Fail(fmt::format("{}{}", prefix, it.key()), "unknown field");
-    }
+      for (std::string_view k : known) found = found || k == key;
+      if (!found) Fail(fmt::format("{}{}", prefix, key), "unknown field");
+    });
   }
 
   template <typename T, typename Check>
-  void Read(const Json& object, std::string_view key, std::string_view path, std::optional<T>& out,
+  void Read(const DataValue& object, std::string_view key, std::string_view path, std::optional<T>& out,
             std::string_view expected, Check&& valid) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
+    const DataValue v = object.Find(key);
+    if (v.IsMissing()) return;
     T value{};
-    if (!Convert(*it, value) || !valid(value)) {
-      Fail(path, fmt::format("expected {}, got {}", expected, it->dump()));
+    if (!Convert(v, value) || !valid(value)) {
+      Fail(path, fmt::format("expected {}, got {}", expected, DescribeValue(v)));
       return;
     }
     out = std::move(value);
   }
 
  private:
-  static bool Convert(const Json& j, int& out) {
-    if (!j.is_number_integer()) return false;
-    const auto v = j.get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int>(v);
+  static bool Convert(const DataValue& v, int& out) {
+    if (!v.IsInteger() || v.AsInteger() < INT32_MIN || v.AsInteger() > INT32_MAX) return false;
+    out = static_cast<int>(v.AsInteger());
     return true;
   }
-  static bool Convert(const Json& j, float& out) {
-    if (!j.is_number()) return false;
-    out = j.get<float>();
+  static bool Convert(const DataValue& v, float& out) {
+    if (!v.IsNumber() || !(std::fabs(v.AsNumber()) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v.AsNumber());
     return true;
   }
-  static bool Convert(const Json& j, bool& out) {
-    if (!j.is_boolean()) return false;
-    out = j.get<bool>();
+  static bool Convert(const DataValue& v, bool& out) {
+    if (!v.IsBool()) return false;
+    out = v.AsBool();
     return true;
   }
-  static bool Convert(const Json& j, std::string& out) {
-    if (!j.is_string()) return false;
-    out = j.get<std::string>();
+  static bool Convert(const DataValue& v, std::string& out) {
+    if (!v.IsString()) return false;
+    out = v.AsString();
     return true;
   }
-  static bool Convert(const Json& j, std::vector<std::string>& out) {
-    if (!j.is_array()) return false;
-    for (const Json& e : j) {
-      if (!e.is_string()) return false;
-      out.push_back(e.get<std::string>());
+  static bool Convert(const DataValue& v, std::vector<std::string>& out) {
+    if (!v.IsArray()) return false;
+    for (size_t i = 0; i < v.Size(); ++i) {
+      if (!v.At(i).IsString()) return false;
+      out.push_back(v.At(i).AsString());
     }
     return true;
   }
-  static bool Convert(const Json& j, Reachability& out) {
-    if (!j.is_string()) return false;
-    auto v = ParseReachability(j.get<std::string>());
-    if (v) out = *v;
-    return v.has_value();
+  static bool Convert(const DataValue& v, Reachability& out) {
+    auto parsed = v.IsString() ? ParseReachability(v.AsString()) : std::nullopt;
+    if (parsed) out = *parsed;
+    return parsed.has_value();
   }
-  static bool Convert(const Json& j, ScreenOrientation& out) {
-    if (!j.is_string()) return false;
-    auto v = ParseScreenOrientation(j.get<std::string>());
-    if (v) out = *v;
-    return v.has_value();
+  static bool Convert(const DataValue& v, ScreenOrientation& out) {
+    auto parsed = v.IsString() ? ParseScreenOrientation(v.AsString()) : std::nullopt;
+    if (parsed) out = *parsed;
+    return parsed.has_value();
   }
 
   std::string_view source_;
@@ -148,21 +141,15 @@ std::string_view ScreenOrientationName(ScreenOrientation value) {
 
 DeviceProfileResult ParseDeviceProfile(std::string_view json, std::string_view sourceName) {
   DeviceProfileResult result;
-  Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    // Parse again with exceptions only to learn where the syntax broke; they stay inside this call.
-    std::string where = "not valid JSON";
-    try {
-      const Json again = Json::parse(json);
-      where = fmt::format("not valid JSON ({} values)", again.size());
-    } catch (const Json::parse_error& e) {
-      where = fmt::format("not valid JSON at byte {}", e.byte);
-    }
-    result.error = fmt::format("{}: {}", sourceName, where);
+  DataDocument doc;
+  std::string error;
+  if (!doc.Parse(json, error)) {
+    result.error = fmt::format("{}: {}", Escaped(sourceName), error);
     return result;
   }
-  if (!root.is_object()) {
-    result.error = fmt::format("{}: expected a JSON object at the top", sourceName);
+  const DataValue root = doc.Root();
+  if (!root.IsObject()) {
+    result.error = fmt::format("{}: expected a JSON object at the top", Escaped(sourceName));
     return result;
   }
   ProfileReader r(sourceName);
@@ -176,25 +163,25 @@ DeviceProfileResult ParseDeviceProfile(std::string_view json, std::string_view s
   r.Read(root, "installedPackages", "installedPackages", p.installedPackages, "an array of strings", kAny);
   r.Read(root, "network", "network", p.network, "\"none\", \"carrier\" or \"local\"", kAny);
   r.Read(root, "wifiEnabled", "wifiEnabled", p.wifiEnabled, "true or false", kAny);
-  if (auto screen = root.find("screen"); screen != root.end()) {
-    if (!screen->is_object()) {
+  if (const DataValue screen = root.Find("screen"); !screen.IsMissing()) {
+    if (!screen.IsObject()) {
       r.Fail("screen", "expected an object with width, height, dpi, orientation");
     } else {
-      r.CheckKeys(*screen, "screen.", {"width", "height", "dpi", "orientation"});
-      r.Read(*screen, "width", "screen.width", p.screenWidth, "a positive integer (pixels)", kPositive);
-      r.Read(*screen, "height", "screen.height", p.screenHeight, "a positive integer (pixels)", kPositive);
-      r.Read(*screen, "dpi", "screen.dpi", p.dpi, "a positive number", kPositive);
-      r.Read(*screen, "orientation", "screen.orientation", p.orientation,
+      r.CheckKeys(screen, "screen.", {"width", "height", "dpi", "orientation"});
+      r.Read(screen, "width", "screen.width", p.screenWidth, "a positive integer (pixels)", kPositive);
+      r.Read(screen, "height", "screen.height", p.screenHeight, "a positive integer (pixels)", kPositive);
+      r.Read(screen, "dpi", "screen.dpi", p.dpi, "a positive number", kPositive);
+      r.Read(screen, "orientation", "screen.orientation", p.orientation,
              "\"portrait\", \"portraitUpsideDown\", \"landscapeLeft\" or \"landscapeRight\"", kAny);
     }
   }
-  if (auto locale = root.find("locale"); locale != root.end()) {
-    if (!locale->is_object()) {
+  if (const DataValue locale = root.Find("locale"); !locale.IsMissing()) {
+    if (!locale.IsObject()) {
       r.Fail("locale", "expected an object with country and language");
     } else {
-      r.CheckKeys(*locale, "locale.", {"country", "language"});
-      r.Read(*locale, "country", "locale.country", p.country, "a two-letter upper-case region code", IsRegionCode);
-      r.Read(*locale, "language", "locale.language", p.language, "a two-letter lower-case language code",
+      r.CheckKeys(locale, "locale.", {"country", "language"});
+      r.Read(locale, "country", "locale.country", p.country, "a two-letter upper-case region code", IsRegionCode);
+      r.Read(locale, "language", "locale.language", p.language, "a two-letter lower-case language code",
              IsLanguageCode);
     }
   }

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 #include "engine/platform/safe_join.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 
 namespace engine {
 

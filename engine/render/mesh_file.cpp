@@ -1,11 +1,11 @@
 #include "engine/render/mesh_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/format.h>
+
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
 
 namespace engine {
 namespace {
@@ -52,7 +52,7 @@ MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& nam
   MeshFileResult r;
   auto fail = [&](std::string why) {
     r.mesh = {};
-    r.error = fmt::format("{}: {}", name, why);
+    r.error = fmt::format("{}: {}", Escaped(name), why);
     return r;
   };
   if (bytes.size() < kHeaderBytes) return fail(fmt::format("{} bytes is too short for a mesh header", bytes.size()));
@@ -86,35 +86,19 @@ MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& nam
 }
 
 MeshFileResult LoadMeshFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, fmt::format("{}: cannot open mesh file", path)};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DecodeMesh(bytes, path);
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
+  if (!bytes.Ok()) return {{}, bytes.message};
+  return DecodeMesh(bytes.value, path);
 }
 
 bool SaveMeshFile(const std::string& path, const MeshData& mesh, std::string* error) {
-  auto fail = [&](std::string why) {
-    if (error) *error = fmt::format("{}: {}", path, why);
+  if (std::string why = mesh.Validate(); !why.empty()) {
+    if (error) *error = fmt::format("{}: {}", Escaped(path), why);
     return false;
-  };
-  if (std::string why = mesh.Validate(); !why.empty()) return fail(why);
-  const std::vector<uint8_t> bytes = EncodeMesh(mesh);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot create the temporary file");
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      return fail("write failed");
-    }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return fail("cannot rename the temporary file into place");
-  }
-  return true;
+  const FileStatus written = Files::WriteBytes(path, EncodeMesh(mesh));
+  if (!written.Ok() && error) *error = written.message;
+  return written.Ok();
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/data_document.h"
+#include "engine/core/data_reader.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/easing.h"
@@ -82,59 +82,68 @@ float AnimationCurve::EvaluateInside(float time) const {
 
 namespace {
 
-bool ParseWrap(const nlohmann::json& j, const char* field, CurveWrapMode& out, std::string& error) {
-  if (!j.contains(field)) return true;
-  const auto& v = j[field];
-  if (v == "clamp") out = CurveWrapMode::Clamp;
-  else if (v == "loop") out = CurveWrapMode::Loop;
-  else if (v == "pingpong") out = CurveWrapMode::PingPong;
-  else {
-    error = fmt::format("/{}: expected \"clamp\", \"loop\" or \"pingpong\"", field);
-    return false;
-  }
+bool ReadWrap(DataReader& r, const DataValue& root, const char* field, CurveWrapMode& out) {
+  const DataValue v = root.Find(field);
+  if (v.IsMissing()) return true;
+  const std::string name = v.AsString();
+  r.PushKey(field);
+  if (name == "clamp") out = CurveWrapMode::Clamp;
+  else if (name == "loop") out = CurveWrapMode::Loop;
+  else if (name == "pingpong") out = CurveWrapMode::PingPong;
+  else return r.Fail("\"clamp\", \"loop\" or \"pingpong\"", v);
+  r.Pop();
   return true;
 }
 
 }  // namespace
 
 bool ParseAnimationCurve(std::string_view text, AnimationCurve& out, std::string& error) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "/: expected a JSON object";
-    return false;
-  }
+  DataDocument doc;
+  if (!doc.Parse(text, error)) return false;
+  const DataValue root = doc.Root();
+  const DataValue ease = root.Find("ease"), keys = root.Find("keys");
+  DataReader r;
   AnimationCurve curve;
-  if (j.contains("ease")) {
-    const auto ease = j["ease"].is_string() ? ParseEase(j["ease"].get<std::string>()) : std::nullopt;
-    if (!ease) {
-      error = "/ease: expected the name of an easing such as \"OutBack\"";
-      return false;
-    }
-    curve = CurveFromEase(*ease);
-  } else if (j.contains("keys") && j["keys"].is_array()) {
-    std::vector<Keyframe> keys;
-    for (size_t i = 0; i < j["keys"].size(); ++i) {
-      const auto& k = j["keys"][i];
-      const bool ok = k.is_array() && (k.size() == 2 || k.size() == 4) &&
-                      std::all_of(k.begin(), k.end(), [](const auto& e) { return e.is_number(); });
-      if (!ok) {
-        error = fmt::format("/keys/{}: expected [time, value] or [time, value, inTangent, outTangent]", i);
-        return false;
+  if (!root.IsObject()) {
+    r.Fail("a JSON object", root);
+  } else if (!ease.IsMissing()) {
+    const auto named = ease.IsString() ? ParseEase(ease.AsString()) : std::nullopt;
+    r.PushKey("ease");
+    if (named)
+      curve = CurveFromEase(*named);
+    else
+      r.Fail("the name of an easing such as \"OutBack\"", ease);
+    r.Pop();
+  } else if (keys.IsArray()) {
+    std::vector<Keyframe> frames;
+    r.PushKey("keys");
+    for (size_t i = 0; i < keys.Size() && !r.HasError(); ++i) {
+      r.PushIndex(i);
+      float f[4] = {};
+      if (r.ReadFloats(keys.At(i), f, 2, 4, "[time, value] or [time, value, inTangent, outTangent]")) {
+        if (keys.At(i).Size() == 3) {
+          r.Fail("[time, value] or [time, value, inTangent, outTangent]", keys.At(i));
+        } else {
+          Keyframe key{f[0], f[1]};
+          if (keys.At(i).Size() == 4) {
+            key.inTangent = f[2];
+            key.outTangent = f[3];
+          }
+          frames.push_back(key);
+        }
       }
-      Keyframe key{k[0].get<float>(), k[1].get<float>()};
-      if (k.size() == 4) {
-        key.inTangent = k[2].get<float>();
-        key.outTangent = k[3].get<float>();
-      }
-      keys.push_back(key);
+      r.Pop();
     }
-    curve = AnimationCurve(std::move(keys));
+    r.Pop();
+    curve = AnimationCurve(std::move(frames));
   } else {
-    error = "/: expected \"keys\" (an array) or \"ease\"";
+    r.FailMessage("expected \"keys\" (an array) or \"ease\"");
+  }
+  if (!r.HasError() && ReadWrap(r, root, "preWrap", curve.preWrapMode)) ReadWrap(r, root, "postWrap", curve.postWrapMode);
+  if (r.HasError()) {
+    error = r.ErrorText();
     return false;
   }
-  if (!ParseWrap(j, "preWrap", curve.preWrapMode, error) || !ParseWrap(j, "postWrap", curve.postWrapMode, error))
-    return false;
   out = std::move(curve);
   return true;
 }

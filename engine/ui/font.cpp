@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/ui/detail/font_face.h"
 #include "engine/ui/detail/utf8.h"
@@ -34,10 +34,9 @@ FontResult Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
 }
 
 FontResult Font::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, fmt::format("{}: cannot open font file", path)};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FromBytes(std::move(bytes), path);
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
+  if (!bytes.Ok()) return {nullptr, bytes.message};
+  return FromBytes(std::move(bytes.value), path);
 }
 
 bool Font::HasCharacter(char32_t c) const { return face_->GlyphIndex(c) != 0; }

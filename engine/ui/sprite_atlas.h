@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class DataValue;
 class SpriteAtlas;
 using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;
 
@@ -39,6 +40,8 @@ class SpriteAtlas {
   int SpriteCount() const { return static_cast<int>(sprites_.size()); }
 
  private:
+  static SpriteAtlasResult FromData(const DataValue& root, TexturePtr texture, const std::string& name);
+
   std::string name_;
   TexturePtr texture_;
   std::vector<SpritePtr> sprites_;

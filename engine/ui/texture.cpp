@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 // Static so that another module's copy of stb_image can never clash with ours at link time.
@@ -62,10 +62,9 @@ TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_vie
 }
 
 TextureResult Texture::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, fmt::format("{}: cannot open image file", path)};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Decode(bytes, path);
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
+  if (!bytes.Ok()) return {nullptr, bytes.message};
+  return Decode(bytes.value, path);
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

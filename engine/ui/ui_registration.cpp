@@ -1,12 +1,11 @@
 #include "engine/ui/ui_registration.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/assets.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
 #include "engine/ui/animation_curve.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +27,7 @@ template <>
 struct FieldCodec<GridPadding> : detail::DefaultCopy<GridPadding> {
   static bool Read(const DataValue& v, GridPadding& out, ReadContext& ctx) {
     float f[4];
-    if (!detail::ReadFloats(v, f, 4, 4, ctx, "[left, right, top, bottom]")) return false;
+    if (!ctx.ReadFloats(v, f, 4, 4, "[left, right, top, bottom]")) return false;
     out = {f[0], f[1], f[2], f[3]};
     return true;
   }
@@ -57,13 +56,20 @@ void RegisterEnums() {
   RegisterEnumNames<GridConstraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
 }
 
-std::string ReadText(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot open file";
-    return {};
+/// A small text asset parsed by `parse`; errors name the file.
+template <typename T, typename Parse>
+std::shared_ptr<const T> LoadTextAsset(const std::filesystem::path& file, std::string& error, Parse&& parse) {
+  FileResult<std::string> text = Files::ReadText(file);
+  if (!text.Ok()) {
+    error = text.message;
+    return nullptr;
   }
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto asset = std::make_shared<T>();
+  if (!parse(text.value, *asset, error)) {
+    error = Escaped(file.string(), 4096) + ": " + error;
+    return nullptr;
+  }
+  return asset;
 }
 
 }  // namespace
@@ -179,32 +185,17 @@ void RegisterUiAssetLoaders(Assets& assets) {
     if (!atlas) return nullptr;
     const std::string name = relative.substr(hash + 1);
     if (!atlas->Contains(name)) {
-      error = file.string() + ": the atlas has no sprite named \"" + name + "\"";
+      error = Escaped(file.string(), 4096) + ": the atlas has no sprite named " + Quoted(name);
       return nullptr;
     }
     return atlas->GetSprite(name);
   });
-  assets.RegisterLoader<const Color>([](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Color> {
-    const std::string text = ReadText(file, error);
-    if (!error.empty()) return nullptr;
-    Color c;
-    if (!ParseColorAsset(text, c, error)) {
-      error = file.string() + ": " + error;
-      return nullptr;
-    }
-    return std::make_shared<const Color>(c);
+  assets.RegisterLoader<const Color>([](const std::filesystem::path& file, std::string& error) {
+    return LoadTextAsset<Color>(file, error, ParseColorAsset);
   });
-  assets.RegisterLoader<const AnimationCurve>(
-      [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const AnimationCurve> {
-        const std::string text = ReadText(file, error);
-        if (!error.empty()) return nullptr;
-        auto curve = std::make_shared<AnimationCurve>();
-        if (!ParseAnimationCurve(text, *curve, error)) {
-          error = file.string() + ": " + error;
-          return nullptr;
-        }
-        return curve;
-      });
+  assets.RegisterLoader<const AnimationCurve>([](const std::filesystem::path& file, std::string& error) {
+    return LoadTextAsset<AnimationCurve>(file, error, ParseAnimationCurve);
+  });
 }
 
 }  // namespace engine

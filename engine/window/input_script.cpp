@@ -1,16 +1,17 @@
 #include "engine/window/input_script.h"
 
-#include <fstream>
-#include <iterator>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/data_document.h"
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::pair<std::string_view, ScriptEventKind> kKinds[] = {
     {"down", ScriptEventKind::Down}, {"move", ScriptEventKind::Move}, {"up", ScriptEventKind::Up},
@@ -18,29 +19,33 @@ constexpr std::pair<std::string_view, ScriptEventKind> kKinds[] = {
     {"network", ScriptEventKind::Network}, {"quit", ScriptEventKind::Quit},
 };
 
+bool IsFloat(const DataValue& v) {
+  return v.IsNumber() && std::fabs(v.AsNumber()) <= std::numeric_limits<float>::max();
+}
+
 // Reads one point; on failure returns the path-relative reason.
-std::optional<std::string> ReadPoint(const json& j, ScriptPoint& out) {
-  if (j.is_string()) {
-    out.target = j.get<std::string>();
+std::optional<std::string> ReadPoint(const DataValue& j, ScriptPoint& out) {
+  if (j.IsString()) {
+    out.target = j.AsString();
     return out.target.empty() ? std::optional<std::string>(": an empty target") : std::nullopt;
   }
-  if (j.is_array()) {
-    if (j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return ": expected [x, y] numbers";
-    out.position = {j[0].get<float>(), j[1].get<float>()};
+  if (j.IsArray()) {
+    if (j.Size() != 2 || !IsFloat(j.At(0)) || !IsFloat(j.At(1))) return ": expected [x, y] numbers";
+    out.position = {static_cast<float>(j.At(0).AsNumber()), static_cast<float>(j.At(1).AsNumber())};
     return std::nullopt;
   }
-  if (!j.is_object()) return ": expected x and y, or a target";
-  if (auto t = j.find("target"); t != j.end()) {
-    if (!t->is_string() || t->get<std::string>().empty()) return ".target: expected a non-empty string";
-    out.target = t->get<std::string>();
+  if (!j.IsObject()) return ": expected x and y, or a target";
+  if (const DataValue t = j.Find("target"); !t.IsMissing()) {
+    if (!t.IsString() || t.AsString().empty()) return ".target: expected a non-empty string";
+    out.target = t.AsString();
     return std::nullopt;
   }
   for (const char* axis : {"x", "y"}) {
-    auto v = j.find(axis);
-    if (v == j.end()) return fmt::format(": expected {} (or a target)", axis);
-    if (!v->is_number()) return fmt::format(".{}: expected a number", axis);
+    const DataValue v = j.Find(axis);
+    if (v.IsMissing()) return fmt::format(": expected {} (or a target)", axis);
+    if (!IsFloat(v)) return fmt::format(".{}: expected a number", axis);
   }
-  out.position = {j["x"].get<float>(), j["y"].get<float>()};
+  out.position = {static_cast<float>(j.Find("x").AsNumber()), static_cast<float>(j.Find("y").AsNumber())};
   return std::nullopt;
 }
 
@@ -56,35 +61,34 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   InputScriptResult r;
   auto fail = [&](const std::string& where, const std::string& why) {
     r.events.clear();
-    r.error = fmt::format("{}: {}{}", fileName, where, why);
+    r.error = fmt::format("{}: {}{}", Escaped(fileName), where, why);
     return r;
   };
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) return fail("", "not valid JSON");
-  if (!root.is_object() || !root.contains("events") || !root["events"].is_array())
-    return fail("", "expected an object with an \"events\" array");
-  const json& events = root["events"];
-  for (size_t i = 0; i < events.size(); ++i) {
-    const json& e = events[i];
+  DataDocument doc;
+  std::string syntax;
+  if (!doc.Parse(text, syntax)) return fail("", syntax);
+  const DataValue events = doc.Root().Find("events");
+  if (!events.IsArray()) return fail("", "expected an object with an \"events\" array");
+  for (size_t i = 0; i < events.Size(); ++i) {
+    const DataValue e = events.At(i);
     const std::string at = fmt::format("events[{}]", i);
-    if (!e.is_object()) return fail(at, ": expected an object");
+    if (!e.IsObject()) return fail(at, ": expected an object");
     ScriptEvent ev;
-    auto frame = e.find("frame");
-    if (frame == e.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
-        frame->get<int64_t>() > INT32_MAX)
-      return fail(at + ".frame", ": expected a frame number 0 or more");
-    ev.frame = frame->get<int>();
-    auto kind = e.find("event");
-    if (kind == e.end()) kind = e.find("type");
-    if (kind == e.end() || !kind->is_string()) return fail(at + ".event", ": expected the event's name");
-    const std::string name = kind->get<std::string>();
+    const DataValue frame = e.Find("frame");
+    if (!frame.IsInteger() || frame.AsInteger() < 0 || frame.AsInteger() > kMaxScriptFrame)
+      return fail(at + ".frame", fmt::format(": expected a frame number from 0 to {}", kMaxScriptFrame));
+    ev.frame = static_cast<int>(frame.AsInteger());
+    DataValue kind = e.Find("event");
+    if (kind.IsMissing()) kind = e.Find("type");
+    if (!kind.IsString()) return fail(at + ".event", ": expected the event's name");
+    const std::string name = kind.AsString();
     bool known = false;
     for (const auto& [n, k] : kKinds)
       if (n == name) {
         ev.kind = k;
         known = true;
       }
-    if (!known) return fail(at + ".event", fmt::format(": unknown event \"{}\"", name));
+    if (!known) return fail(at + ".event", ": unknown event " + Quoted(name));
     switch (ev.kind) {
       case ScriptEventKind::Down:
       case ScriptEventKind::Move:
@@ -94,27 +98,26 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
         break;
       case ScriptEventKind::Drag: {
         for (const char* end : {"from", "to"}) {
-          auto p = e.find(end);
-          if (p == e.end()) return fail(at, fmt::format(": a drag needs \"{}\"", end));
-          if (auto why = ReadPoint(*p, std::string_view(end) == "from" ? ev.at : ev.to))
+          const DataValue p = e.Find(end);
+          if (p.IsMissing()) return fail(at, fmt::format(": a drag needs \"{}\"", end));
+          if (auto why = ReadPoint(p, std::string_view(end) == "from" ? ev.at : ev.to))
             return fail(at + "." + end, *why);
         }
-        if (auto f = e.find("frames"); f != e.end()) {
-          if (!f->is_number_integer() || f->get<int64_t>() < 1 || f->get<int64_t>() > 100000)
-            return fail(at + ".frames", ": expected a whole number of frames, 1 or more");
-          ev.frames = f->get<int>();
+        if (const DataValue f = e.Find("frames"); !f.IsMissing()) {
+          if (!f.IsInteger() || f.AsInteger() < 1 || f.AsInteger() > kMaxDragFrames)
+            return fail(at + ".frames", fmt::format(": expected a whole number of frames from 1 to {}", kMaxDragFrames));
+          ev.frames = static_cast<int>(f.AsInteger());
         }
         break;
       }
       case ScriptEventKind::Key: {
-        auto k = e.find("key");
-        if (k == e.end() || !k->is_string() || k->get<std::string>() != "back")
-          return fail(at + ".key", ": expected \"back\"");
+        const DataValue k = e.Find("key");
+        if (!k.IsString() || k.AsString() != "back") return fail(at + ".key", ": expected \"back\"");
         break;
       }
       case ScriptEventKind::Network: {
-        auto n = e.find("reachable");
-        const std::string v = n != e.end() && n->is_string() ? n->get<std::string>() : "";
+        const DataValue n = e.Find("reachable");
+        const std::string v = n.IsString() ? n.AsString() : "";
         if (v != "none" && v != "carrier" && v != "local")
           return fail(at + ".reachable", ": expected \"none\", \"carrier\" or \"local\"");
         ev.reachable = v;
@@ -129,10 +132,9 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, fmt::format("{}: cannot open input script", path)};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseInputScript(text, path);
+  FileResult<std::string> text = Files::ReadText(path);
+  if (!text.Ok()) return {{}, text.message};
+  return ParseInputScript(text.value, path);
 }
 
 }  // namespace engine

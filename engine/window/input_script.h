@@ -17,6 +17,12 @@ struct ScriptPoint {
   Vector2 position{};
 };
 
+/// Events start no later than this frame (about 46 hours at 60 frames a second), so frame
+/// arithmetic never comes near int's end.
+inline constexpr int kMaxScriptFrame = 10'000'000;
+/// The longest drag, in frames.
+inline constexpr int kMaxDragFrames = 100'000;
+
 struct ScriptEvent {
   int frame = 0;  ///< the frame the event starts, counted from 0
   ScriptEventKind kind = ScriptEventKind::Tap;

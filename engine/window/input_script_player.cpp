@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/quoted.h"
+
 namespace engine {
 
 InputScriptPlayer::InputScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {
@@ -18,7 +20,7 @@ bool InputScriptPlayer::Resolve(const ScriptPoint& p, const Resolver& resolve, V
   }
   std::string why;
   if (resolve && resolve(p.target, out, why)) return true;
-  frame.errors.push_back(fmt::format("target \"{}\": {}", p.target, why.empty() ? "not found" : why));
+  frame.errors.push_back(fmt::format("target {}: {}", Quoted(p.target), why.empty() ? "not found" : why));
   return false;
 }
 
@@ -26,8 +28,20 @@ InputScriptPlayer::Frame InputScriptPlayer::Step(int frame, const Resolver& reso
   Frame out;
   // Follow-ups scheduled by earlier events come first: a tap's release precedes a new press.
   auto due = [&] {
-    for (auto it = pending_.begin(); it != pending_.end() && it->first <= frame; it = pending_.erase(it))
-      out.events.push_back(it->second);
+    for (auto it = pending_.begin(); it != pending_.end() && it->first <= frame; it = pending_.erase(it)) {
+      FollowUp f = it->second;
+      if (f.frames == 0) {
+        out.events.push_back(f.event);
+        continue;
+      }
+      out.events.push_back(
+          {WindowEventType::PointerMove, Vector2::LerpUnclamped(f.from, f.to, float(f.step) / float(f.frames))});
+      // The next move (or the release) joins the queue behind what is already due at its frame.
+      if (f.step++ < f.frames)
+        Schedule(it->first + 1, f);
+      else
+        Schedule(it->first + 1, {{WindowEventType::PointerUp, f.to}});
+    }
   };
   due();
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
@@ -46,18 +60,16 @@ InputScriptPlayer::Frame InputScriptPlayer::Step(int frame, const Resolver& reso
       case ScriptEventKind::Tap:
         if (!Resolve(e.at, resolve, a, out)) break;
         out.events.push_back({WindowEventType::PointerDown, a});
-        Schedule(frame + 1, {WindowEventType::PointerUp, a});
+        Schedule(frame + 1, {{WindowEventType::PointerUp, a}});
         break;
       case ScriptEventKind::Drag:
         if (!Resolve(e.at, resolve, a, out) || !Resolve(e.to, resolve, b, out)) break;
         out.events.push_back({WindowEventType::PointerDown, a});
-        for (int k = 1; k <= e.frames; ++k)
-          Schedule(frame + k, {WindowEventType::PointerMove, Vector2::LerpUnclamped(a, b, float(k) / float(e.frames))});
-        Schedule(frame + e.frames + 1, {WindowEventType::PointerUp, b});
+        Schedule(frame + 1, {.from = a, .to = b, .step = 1, .frames = e.frames});
         break;
       case ScriptEventKind::Key:
         out.events.push_back({WindowEventType::BackDown});
-        Schedule(frame + 1, {WindowEventType::BackUp});
+        Schedule(frame + 1, {{WindowEventType::BackUp}});
         break;
       case ScriptEventKind::Network:
         out.network = e.reachable;

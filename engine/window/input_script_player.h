@@ -29,14 +29,26 @@ class InputScriptPlayer {
   Frame Step(int frame, const Resolver& resolve);
   /// Every event has started and every follow-up (tap release, drag moves) has been given out.
   bool Finished() const { return next_ == events_.size() && pending_.empty(); }
+  /// Follow-ups waiting for their frame: one per tap, key or drag in progress, however long the drag.
+  size_t Scheduled() const { return pending_.size(); }
 
  private:
-  void Schedule(int frame, WindowEvent e) { pending_.emplace(frame, e); }
+  /// A release to give out, or the `step`-th of a drag's `frames` moves from `from` to `to`.
+  struct FollowUp {
+    WindowEvent event{};
+    Vector2 from{}, to{};
+    int step = 0;
+    int frames = 0;  ///< 0: not a drag move
+  };
+
+  void Schedule(int frame, FollowUp f) { pending_.emplace(frame, f); }
   bool Resolve(const ScriptPoint& p, const Resolver& resolve, Vector2& out, Frame& frame) const;
 
   std::vector<ScriptEvent> events_;  ///< stable-sorted by frame
   size_t next_ = 0;
-  std::multimap<int, WindowEvent> pending_;  ///< equal frames keep insertion order
+  /// Equal frames keep insertion order. A drag holds one entry that moves on a frame at a time,
+  /// so a long drag costs no more than a short one.
+  std::multimap<int, FollowUp> pending_;
 };
 
 }  // namespace engine

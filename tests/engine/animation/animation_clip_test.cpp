@@ -77,6 +77,11 @@ TEST(AnimationClip, BrokenClipsAreRefusedNamingThePlace) {
       {R"({"tracks": [{"property": "localPosition", "interpolation": "cubic", "keys": [[0, 0, 0, 0]]}]})",
        "/tracks/0/interpolation"},
       {R"({"length": 1, "tracks": [{"property": "localPosition", "keys": [[0, 0, 0, 0], [2, 0, 0, 0]]}]})", "/length"},
+      // Numbers no float holds: the first aborted the game, the second was an undefined conversion.
+      {R"({"tracks": [{"property": "localPosition", "keys": [[0, 1e400, 0, 0]]}]})", "number overflow"},
+      {R"({"tracks": [{"property": "localPosition", "keys": [[0, 1e300, 0, 0]]}]})", "/tracks/0/keys/0/1"},
+      {R"({"tracks": [{"path": "a\u001b[2J", "property": "localPosition", "keys": [[0, 0, 0, 0]], "x\n": 1}]})",
+       "/tracks/0/x\\n: unknown setting"},
   };
   for (const BadClip& c : cases) {
     SCOPED_TRACE(c.json);

@@ -158,6 +158,7 @@ TEST_F(SceneData, ErrorsNameFilePathAndExpectation) {
   Write("cycle_a.json", R"({"object": {"name": "A", "children": [{"template": "cycle_b.json"}]}})");
   Write("cycle_b.json", R"({"object": {"name": "B", "children": [{"template": "cycle_a.json"}]}})");
   Write("ok_template.json", R"({"object": {"name": "T", "children": [{"name": "C"}]}})");
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
   Write("bad_template.json", R"({"object": {"name": "T", "components": [{"type": "Holder", "count": "x"}]}})");
   const Case cases[] = {
       {"broken JSON", R"({"objects": [)", "", "not valid JSON"},
@@ -189,7 +190,7 @@ TEST_F(SceneData, ErrorsNameFilePathAndExpectation) {
       {"bad vector", R"({"objects": [{"position": [1]}]})", "/objects/0/position", "expected an array of 2 or 3"},
       {"bad rect key", R"({"objects": [{"rect": {"pivott": [0, 0]}}]})", "/objects/0/rect/pivott", "unknown setting"},
       {"missing template", R"({"objects": [{"template": "none.json"}]})", "/objects/0/template",
-       "none.json: cannot read the file"},
+       "none.json: no such file"},
       {"broken nested template", R"({"objects": [{"template": "bad_template.json"}]})", "/objects/0/template",
        "bad_template.json: /object/components/0/count: expected an integer"},
       {"template cycle", R"({"objects": [{"template": "cycle_a.json"}]})", "/objects/0/template",
@@ -198,6 +199,20 @@ TEST_F(SceneData, ErrorsNameFilePathAndExpectation) {
        "may not leave the assets folder"},
       {"override of a missing child", R"({"objects": [{"template": "ok_template.json", "overrides": [{"path": "Nope"}]}]})",
        "/objects/0/overrides/0/path", "override path \"Nope\" leads to no child of \"T\""},
+      // Hostile numbers: beyond double range the JSON library throws out_of_range, beyond float
+      // range a conversion is undefined, a huge unsigned wraps to -1 when read as a signed integer.
+      {"number beyond double range", R"({"objects": [{"position": [1e400, 0, 0]}]})", "",
+       "not valid JSON at line 1, column 28: number overflow parsing '1e400'"},
+      {"number beyond float range", R"({"objects": [{"position": [1e39, 0, 0]}]})", "/objects/0/position",
+       "expected an array of 2 or 3 numbers"},
+      {"float field beyond float range", R"({"objects": [{"components": [{"type": "Holder", "speed": -1e300}]}]})",
+       "/objects/0/components/0/speed", "expected a number within float range, got number -1e+300"},
+      {"unsigned beyond long long", R"({"objects": [{"components": [{"type": "Holder", "count": 18446744073709551615}]}]})",
+       "/objects/0/components/0/count", "expected an integer, got number"},
+      {"enum number beyond int", R"({"objects": [{"components": [{"type": "Holder", "mode": 9999999999}]}]})",
+       "/objects/0/components/0/mode", "expected an enum value"},
+      {"nesting beyond the cap", deep.c_str(), "",
+       "nested deeper than 256 levels"},
   };
   for (const Case& c : cases) {
     Write("case.json", c.scene);
@@ -207,6 +222,42 @@ TEST_F(SceneData, ErrorsNameFilePathAndExpectation) {
     EXPECT_EQ(error.path, c.path) << c.name << ": " << error.ToString();
     EXPECT_NE(error.message.find(c.message), std::string::npos) << c.name << ": " << error.ToString();
   }
+}
+
+TEST_F(SceneData, InputTextInErrorsIsQuotedAndEscaped) {
+  // A newline would split the one-line error, an escape sequence would reach the terminal.
+  Write("evil\nname.json", R"({"object": {"name": "T"}})");
+  Write("case.json", "{\"objects\": [{\"components\": [{\"type\": \"Evil\\n\\u001b[31m\\u009b\\\"\"}]},"
+                     " {\"template\": \"evil\\nname.json\"}]}");
+  LoadError error;
+  ASSERT_FALSE(Load("case.json", error));
+  const std::string text = error.ToString();
+  EXPECT_NE(text.find(R"(unknown component "Evil\n\x1b[31m\u009b\"")"), std::string::npos) << text;
+  Write("case.json", R"({"objects": [{"template": "none\n\u001b.json"}]})");
+  ASSERT_FALSE(Load("case.json", error));
+  const std::string second = error.ToString();
+  EXPECT_NE(second.find(R"(template "none\n\x1b.json" could not be loaded: none\n\x1b.json: no such file)"),
+            std::string::npos)
+      << second;
+  Write("case.json", R"({"objects": [], "k\n": 1})");
+  ASSERT_FALSE(Load("case.json", error));
+  const std::string third = error.ToString();
+  EXPECT_NE(third.find(R"(case.json: /k\n: unknown setting "k\n" of a scene)"), std::string::npos) << third;
+  for (const std::string& t : {text, second, third})
+    for (char c : t) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << "raw control byte in " << t;
+}
+
+TEST_F(SceneData, AFolderOrADeviceIsNotASceneFile) {
+  std::filesystem::create_directories(dir / "folder.json");
+  LoadError error;
+  EXPECT_FALSE(Load("folder.json", error));
+  EXPECT_EQ(error.message, "is a folder, not a file");
+  EXPECT_FALSE(SceneLoader::LoadScene(ctx.Rt(), "/dev/zero", error));
+  EXPECT_EQ(error.ToString(), "/dev/zero: is not a regular file");
+  // A template naming a folder fails the same way, inside the scene's error.
+  Write("case.json", R"({"objects": [{"template": "folder.json"}]})");
+  EXPECT_FALSE(Load("case.json", error));
+  EXPECT_NE(error.message.find("folder.json: is a folder, not a file"), std::string::npos) << error.ToString();
 }
 
 TEST_F(SceneData, FailedLoadLeavesTheSceneAsItWas) {

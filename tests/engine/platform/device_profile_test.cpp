@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/files.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "engine/core/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,13 @@ TEST(DeviceProfileTest, MalformedProfilesNameTheFileAndField) {
       {R"({"wifiEnabled": 1})", "field 'wifiEnabled'"},
       {R"({"apiLevel": 99999999999})", "field 'apiLevel'"},
       {R"({"modle": "x"})", "field 'modle': unknown field"},
-      {R"({"model": "x",})", "not valid JSON at byte"},
+      {R"({"model": "x",})", "not valid JSON at line 1, column 15"},
+      // Beyond double range, and beyond float range where a float is kept.
+      {R"({"screen": {"dpi": 1e400}})", "not valid JSON at line 1, column 20: number overflow"},
+      {R"({"screen": {"dpi": 1e39}})", "field 'screen.dpi'"},
+      {R"({"screen": {"width": 18446744073709551615}})", "field 'screen.width'"},
+      // Untrusted text stays on one line and never reaches the terminal raw.
+      {"{\"mod\\nle\\u001b[2J\": 1}", R"(field 'mod\nle\x1b[2J': unknown field)"},
       {R"([1, 2])", "expected a JSON object"},
       {"", "not valid JSON"},
   };

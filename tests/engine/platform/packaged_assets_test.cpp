@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "engine/core/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -88,10 +88,13 @@ TEST_F(MeshFileOnDisk, FailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(LoadMeshFile(path).mesh.indices, good.indices);
 }
 
-TEST_F(MeshFileOnDisk, MissingFileIsAnErrorNamingIt) {
-  MeshFileResult r = LoadMeshFile((dir_ / "nope.ppmesh").string());
-  EXPECT_FALSE(r.Ok());
-  EXPECT_NE(r.error.find("nope.ppmesh: cannot open"), std::string::npos);
+TEST_F(MeshFileOnDisk, MissingFileOrFolderIsAnErrorNamingIt) {
+  MeshFileResult missing = LoadMeshFile((dir_ / "nope.ppmesh").string());
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_NE(missing.error.find("nope.ppmesh: no such file"), std::string::npos) << missing.error;
+  MeshFileResult folder = LoadMeshFile(dir_.string());
+  EXPECT_FALSE(folder.Ok());
+  EXPECT_NE(folder.error.find("is a folder, not a file"), std::string::npos) << folder.error;
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST(ParseAnimationCurve, NamesThePlaceOfBadData) {
     const char* json;
     const char* where;
   } table[] = {
-      {"not json", "/"},
+      {"not json", "not valid JSON"},
+      {R"({"keys": [[0, 1e39]]})", "/keys/0"},
+      {R"({"keys": [[0, 1e400]]})", "not valid JSON"},
       {R"({"keys": [[0, 0], [1]]})", "/keys/1"},
       {R"({"keys": [[0, "x"]]})", "/keys/0"},
       {R"({"ease": "Wobbly"})", "/ease"},

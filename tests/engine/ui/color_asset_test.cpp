@@ -20,7 +20,8 @@ TEST(ParseColorAsset, ReadsChannelsAndHexAndNamesBadInput) {
       {R"({"color": "#GGFA08"})", false, {}, "/color"},
       {R"({"color": [1, 2]})", false, {}, "/color"},
       {R"({"colour": [1, 1, 1]})", false, {}, "/"},
-      {"nope", false, {}, "/"},
+      {"nope", false, {}, "not valid JSON at line 1, column 2"},
+      {R"({"color": [1e300, 0, 0]})", false, {}, "/color"},
   };
   for (const auto& c : table) {
     Color out = Color::Gray();

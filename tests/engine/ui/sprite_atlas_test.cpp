@@ -63,7 +63,9 @@ TEST_F(SpriteAtlasTest, BadSidecarsAreRefusedWithThePlaceOfTheFault) {
     const char* json;
     const char* where;
   } table[] = {
-      {"[1, 2]", "/:"},
+      {"[1, 2]", "/texture:"},
+      {"{", "not valid JSON"},
+      {R"({"texture": "ui.png", "sprites": [{"name": "a", "rect": [0, 0, 1e39, 8]}]})", "/sprites/0/rect"},
       {R"({"sprites": []})", "/texture"},
       {R"({"texture": "../ui.png", "sprites": []})", "/texture"},
       {R"({"texture": "/etc/passwd", "sprites": []})", "/texture"},

@@ -45,6 +45,27 @@ TEST(InputScriptPlayer, DragMovesAlongTheLineAndReleasesOneFrameAfterArriving) {
                                                    Ev(5, T::PointerMove, 40, 80), Ev(6, T::PointerUp, 40, 80)}));
 }
 
+TEST(InputScriptPlayer, LongDragsCostOneFollowUpEachAndStillInterleaveInOrder) {
+  // 100 drags of 100,000 frames once scheduled ten million moves up front.
+  std::string json = R"({"events": [)";
+  for (int i = 0; i < 100; ++i)
+    json += std::string(i ? "," : "") + R"({"frame": 0, "event": "drag", "from": [0, 0], "to": [1, 1], "frames": 100000})";
+  InputScriptPlayer many(Parse((json + "]}").c_str()));
+  many.Step(0, {});
+  many.Step(1, {});
+  EXPECT_EQ(many.Scheduled(), 100u);
+
+  // A tap and a second drag starting mid-drag keep the frame-then-start order of their follow-ups.
+  InputScriptPlayer p(Parse(R"({"events": [{"frame": 0, "event": "drag", "from": [0, 0], "to": [30, 0], "frames": 3},
+      {"frame": 1, "event": "tap", "x": 7, "y": 7}, {"frame": 2, "event": "drag", "from": [0, 5], "to": [0, 10], "frames": 1}]})"));
+  EXPECT_EQ(Play(p, 6), (std::vector<std::string>{
+                            Ev(0, T::PointerDown), Ev(1, T::PointerMove, 10), Ev(1, T::PointerDown, 7, 7),
+                            Ev(2, T::PointerMove, 20), Ev(2, T::PointerUp, 7, 7), Ev(2, T::PointerDown, 0, 5),
+                            Ev(3, T::PointerMove, 30), Ev(3, T::PointerMove, 0, 10), Ev(4, T::PointerUp, 30),
+                            Ev(4, T::PointerUp, 0, 10)}));
+  EXPECT_TRUE(p.Finished());
+}
+
 TEST(InputScriptPlayer, BackKeyAndQuitAndNetwork) {
   InputScriptPlayer p(Parse(R"({"events": [{"frame": 0, "event": "key", "key": "back"},
       {"frame": 1, "event": "network", "reachable": "none"}, {"frame": 3, "event": "quit"}]})"));

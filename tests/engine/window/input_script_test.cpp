@@ -42,6 +42,11 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [{"event": "tap", "x": 1, "y": 1}]})", "events[0].frame: expected a frame number"},
       {R"({"events": [{"frame": -1, "event": "tap", "x": 1, "y": 1}]})", "events[0].frame"},
       {R"({"events": [{"frame": 1.5, "event": "tap", "x": 1, "y": 1}]})", "events[0].frame"},
+      // The last int frame once overflowed the frame after it.
+      {R"({"events": [{"frame": 2147483647, "event": "tap", "x": 1, "y": 1}]})", "events[0].frame: expected a frame number from 0 to 10000000"},
+      {R"({"events": [{"frame": 0, "event": "tap", "x": 1e400, "y": 1}]})", "s.json: not valid JSON at line 1, column 47: number overflow"},
+      {R"({"events": [{"frame": 0, "event": "tap", "x": 1e39, "y": 1}]})", "events[0].x: expected a number"},
+      {"{\"events\": [{\"frame\": 0, \"event\": \"j\\u001b]0;x\\u0007\\n\"}]}", R"(unknown event "j\x1b]0;x\x07\n")"},
       {R"({"events": [{"frame": 0, "event": "jump"}]})", "events[0].event: unknown event \"jump\""},
       {R"({"events": [{"frame": 0}]})", "events[0].event: expected the event's name"},
       {R"({"events": [{"frame": 0, "event": "tap", "x": 1}]})", "events[0]: expected y"},
@@ -65,7 +70,10 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
 TEST(InputScript, MissingFileIsAnError) {
   InputScriptResult r = LoadInputScript("/nonexistent/script.json");
   EXPECT_FALSE(r.Ok());
-  EXPECT_NE(r.error.find("/nonexistent/script.json: cannot open"), std::string::npos);
+  EXPECT_NE(r.error.find("/nonexistent/script.json: no such file"), std::string::npos) << r.error;
+  // A folder, a device and an endless file are refused, not read.
+  EXPECT_NE(LoadInputScript("/tmp").error.find("/tmp: is a folder, not a file"), std::string::npos);
+  EXPECT_NE(LoadInputScript("/dev/zero").error.find("/dev/zero: is not a regular file"), std::string::npos);
 }
 
 }  // namespace

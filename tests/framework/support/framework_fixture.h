@@ -174,7 +174,7 @@ class FrameworkTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem uiSystem{ctx.Rt()};
+  engine::UISystem& uiSystem = ctx.Rt().AddSystem<engine::UISystem>();
   engine::PreferenceStore store;
   std::unique_ptr<engine::PlatformServices> platform =
       std::make_unique<engine::PlatformServices>(engine::PlatformDef{.headless = true}, engine::DeviceFacts{});

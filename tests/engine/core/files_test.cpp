@@ -1,13 +1,14 @@
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
 #include <thread>
 
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,37 @@ TEST(FilesTest, FailuresNameThePathAndCause) {
 
   EXPECT_EQ(Files::WriteText(dir.path, "x").error, FileError::NotAFile);
   EXPECT_EQ(Files::ListFiles(dir.path / "nothing").error, FileError::NotFound);
+}
+
+TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  ASSERT_TRUE(Files::WriteText(dir.path / "five", "12345").Ok());
+  struct Case {
+    fs::path path;
+    size_t cap;
+    FileError error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {dir.path, Files::kMaxDataFileBytes, FileError::NotAFile, "is a folder, not a file"},
+      // A device never ends, a pipe would wait for a writer: neither may be read whole.
+      {"/dev/zero", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
+      {dir.path / "pipe", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
+      {dir.path / "five", 4, FileError::TooLarge, "is larger than 4 bytes, the most this file may hold"},
+      {dir.path / "five" / "x", 4, FileError::NotFound, "no such file"},
+  };
+  for (const Case& c : cases) {
+    FileResult<std::string> r = Files::ReadText(c.path, c.cap);
+    EXPECT_EQ(r.error, c.error) << c.path;
+    EXPECT_EQ(r.cause, c.cause) << c.path;
+    EXPECT_EQ(r.message, c.path.string() + ": " + c.cause);
+  }
+  EXPECT_EQ(Files::ReadBytes(dir.path / "five", 5).value.size(), 5u) << "a file of exactly the cap is read";
+  std::string big(17 << 20, 'x');
+  ASSERT_TRUE(Files::WriteText(dir.path / "big", big).Ok());
+  EXPECT_EQ(Files::ReadText(dir.path / "big").message, (dir.path / "big").string() +
+                                                         ": is larger than 16 MiB, the most this file may hold");
 }
 
 TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {

@@ -1,6 +1,9 @@
 #pragma once
 // Local files: whole-file reads and atomic whole-file writes, folders and listings. Failures come
-// back as values naming the path and the cause; nothing here throws.
+// back as values naming the path and the cause; nothing here throws. Every reader of a data file
+// (scenes, scripts, fonts, images, meshes...) reads through ReadText / ReadBytes: regular files
+// only, and never more than a cap, so a folder, a device or a runaway file is one clear error.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -15,6 +18,7 @@ enum class FileError {
   None,
   NotFound,     ///< no file (or, for a write, no folder to hold it)
   NotAFile,     ///< the path is a folder or a special file
+  TooLarge,     ///< the file is larger than the read's cap
   ReadFailed,
   WriteFailed,
 };
@@ -25,6 +29,8 @@ struct FileResult {
   FileError error = FileError::None;
   /// "path: cause" when error is not None.
   std::string message;
+  /// The cause alone ("is a folder, not a file"), for errors that name the file elsewhere.
+  std::string cause;
 
   bool Ok() const { return error == FileError::None; }
 };
@@ -33,12 +39,19 @@ using FileStatus = FileResult<std::monostate>;
 
 namespace Files {
 
+/// Cap of a text data file (scene, template, input script, profile, atlas...).
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
+/// Cap of a binary asset (font, image, mesh, sound).
+inline constexpr std::size_t kMaxAssetFileBytes = std::size_t{64} << 20;
+
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 
-/// The file's bytes as text; a leading UTF-8 byte-order mark is dropped.
-FileResult<std::string> ReadText(const std::filesystem::path& path);
-FileResult<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
+/// The file's bytes as text; a leading UTF-8 byte-order mark is dropped. A folder, a device or a
+/// pipe is NotAFile; a file longer than `maxBytes` is TooLarge (the message names the cap).
+FileResult<std::string> ReadText(const std::filesystem::path& path, std::size_t maxBytes = kMaxDataFileBytes);
+FileResult<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path,
+                                                std::size_t maxBytes = kMaxAssetFileBytes);
 
 /// Replaces the whole file: the data goes to a temporary file in the same folder, is flushed to
 /// disk and renamed over the target, so readers see the old or the new content, never a part.

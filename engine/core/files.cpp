@@ -1,6 +1,7 @@
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
+
+#include "engine/core/quoted.h"
 
 namespace engine::Files {
 namespace fs = std::filesystem;
@@ -17,34 +20,59 @@ template <typename T>
 FileResult<T> Fail(FileError error, const fs::path& path, std::string_view cause) {
   FileResult<T> r;
   r.error = error;
-  r.message = fmt::format("{}: {}", path.string(), cause);
+  r.cause = std::string(cause);
+  r.message = fmt::format("{}: {}", Escaped(path.string(), 4096), cause);
   return r;
+}
+
+std::string SizeText(size_t bytes) {
+  if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0) return fmt::format("{} MiB", bytes >> 20);
+  if (bytes >= 1024 && bytes % 1024 == 0) return fmt::format("{} KiB", bytes >> 10);
+  return fmt::format("{} bytes", bytes);
 }
 
 /// Reads the whole file into any byte container with resize() and data().
 template <typename Buffer>
-FileResult<Buffer> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st)) return Fail<Buffer>(FileError::NotFound, path, "no such file");
-  if (!fs::is_regular_file(st)) return Fail<Buffer>(FileError::NotAFile, path, "not a regular file");
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(errno));
+FileResult<Buffer> ReadWhole(const fs::path& path, size_t maxBytes) {
+  // O_NONBLOCK: opening a named pipe must not wait for a writer (it is refused just below).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return Fail<Buffer>(FileError::NotFound, path, "no such file");
+    return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(err));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  // The type is checked on the open file, so a swap after a path check cannot slip a device in.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return Fail<Buffer>(FileError::NotAFile, path, "is a folder, not a file");
+  if (!S_ISREG(st.st_mode)) return Fail<Buffer>(FileError::NotAFile, path, "is not a regular file");
+  const auto tooLarge = [&] {
+    return Fail<Buffer>(FileError::TooLarge, path,
+                        fmt::format("is larger than {}, the most this file may hold", SizeText(maxBytes)));
+  };
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
   FileResult<Buffer> result;
+  // One byte beyond the cap shows a file that grew while it was read.
+  result.value.resize(std::min(static_cast<size_t>(st.st_size), maxBytes) + 1);
   size_t used = 0;
   for (;;) {
-    if (result.value.size() - used < 65536) result.value.resize(used + 65536 + result.value.size() / 2);
+    if (used == result.value.size()) {
+      if (used > maxBytes) return tooLarge();
+      result.value.resize(std::min(used * 2, maxBytes + 1));
+    }
     const ssize_t n = ::read(fd, result.value.data() + used, result.value.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(err));
+      return Fail<Buffer>(FileError::ReadFailed, path, std::strerror(errno));
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  ::close(fd);
+  if (used > maxBytes) return tooLarge();
   result.value.resize(used);
   return result;
 }
@@ -53,7 +81,7 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
   std::error_code ec;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return Fail<std::monostate>(FileError::NotFound, path, "folder does not exist");
-  if (fs::is_directory(path, ec)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder");
+  if (fs::is_directory(path, ec)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder, not a file");
   // The pid and a counter keep temporary names of concurrent writers (threads, processes) apart.
   static std::atomic<unsigned> counter{0};
   const fs::path temp = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
@@ -98,14 +126,14 @@ bool FolderExists(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-FileResult<std::string> ReadText(const fs::path& path) {
-  FileResult<std::string> r = ReadWhole<std::string>(path);
+FileResult<std::string> ReadText(const fs::path& path, size_t maxBytes) {
+  FileResult<std::string> r = ReadWhole<std::string>(path, maxBytes);
   if (r.Ok() && r.value.starts_with("\xEF\xBB\xBF")) r.value.erase(0, 3);
   return r;
 }
 
-FileResult<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
-  return ReadWhole<std::vector<std::uint8_t>>(path);
+FileResult<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, size_t maxBytes) {
+  return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
 FileStatus WriteText(const fs::path& path, std::string_view text) {
