@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"

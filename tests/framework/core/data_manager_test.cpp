@@ -11,14 +11,14 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
+#include "engine/core/files.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"
 #include "engine/web/web_client.h"
 #include "framework/core/device_manager.h"
 #include "framework/core/run_services.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/engine/web/local_http_server.h"
 #include "tests/support/engine_test_context.h"
 
