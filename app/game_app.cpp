@@ -47,6 +47,7 @@
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/register_publishing_components.h"
+#include "framework/animation/register_animation_components.h"
 #include "framework/ui/register_ui_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
@@ -89,6 +90,7 @@ void RegisterEverything() {
   engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
   framework::RegisterFrameworkCoreComponents(registry);
   framework::RegisterPublishingComponents(registry);
+  framework::RegisterAnimationComponents(registry);
   framework::RegisterUiComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);

@@ -32,6 +32,9 @@ const UIMesh& Graphic::Mesh() {
   const Rect rect = GetRect();
   const float ppu = CanvasPixelsPerUnit();
   if (!verticesDirty_ && rect == builtRect_ && ppu == builtPixelsPerUnit_) return mesh_;
+  // Cleared first: a rebuild that marks the graphic again (a modifier whose glyph request grew the
+  // font atlas, so the quads just built point at moved glyphs) rebuilds it once more next time.
+  verticesDirty_ = false;
   mesh_.Clear();
   OnPopulateMesh(mesh_);
   std::vector<MeshModifier*> modifiers;
@@ -40,7 +43,6 @@ const UIMesh& Graphic::Mesh() {
     if (m->Enabled()) m->ModifyMesh(mesh_);
   builtRect_ = rect;
   builtPixelsPerUnit_ = ppu;
-  verticesDirty_ = false;
   ++rebuilds_;
   return mesh_;
 }

@@ -1,7 +1,12 @@
 #include "framework/publishing/register_publishing_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/rate_app_box.h"
+#include "framework/publishing/rate_app_screen.h"
+#include "framework/publishing/rate_star.h"
 #include "framework/publishing/test_ad_adapter.h"
 
 namespace framework {
@@ -25,6 +30,22 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("closeAfterFrames", &TestAdAdapter::closeAfterFrames)
       .Field("rewardEarned", &TestAdAdapter::rewardEarned)
       .Field("placeholder", &TestAdAdapter::placeholder);
+  registry.Register<RateStar>("RateStar")
+      .Field("normalColor", &RateStar::normalColor)
+      .Field("rateColor", &RateStar::rateColor)
+      .Field("border", &RateStar::border);
+  registry.Register<RateAppBox>("RateAppBox")
+      .Field("notNowButton", &RateAppBox::notNowButton)
+      .Field("submitButton", &RateAppBox::submitButton)
+      .Field("submitText", &RateAppBox::submitText)
+      .Field("rateStars", &RateAppBox::rateStars)
+      .Field("rateStarButtons", &RateAppBox::rateStarButtons);
+  registry.Register<RateAppScreen>("RateAppScreen")
+      .Field("rateAppBox", &RateAppScreen::rateAppBox)
+      .Field("sendEmailBox", &RateAppScreen::sendEmailBox)
+      .Field("yesButton", &RateAppScreen::yesButton)
+      .Field("noButton", &RateAppScreen::noButton)
+      .Field("mailAddress", &RateAppScreen::mailAddress);
 }
 
 }  // namespace framework

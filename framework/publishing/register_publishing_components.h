@@ -5,7 +5,7 @@ class ComponentRegistry;
 
 namespace framework {
 
-/// PublishManager with its scene-data fields.
+/// The publishing settings, house ads and the rate-app flow with their scene-data fields.
 void RegisterPublishingComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework

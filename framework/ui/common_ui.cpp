@@ -15,6 +15,7 @@
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/base_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/logo_screen.h"
@@ -120,6 +121,11 @@ void CommonUI::OnClickForceUpdateOkButton() {
   ShowForceUpdateScreen();
 }
 
+void CommonUI::ShowRateAppScreen(std::function<void()> notNowAction) {
+  if (const CommonUI* ui = Instance())
+    if (RateAppScreen* dialog = ui->rateAppScreen.Get()) dialog->Show(std::move(notNowAction));
+}
+
 void CommonUI::ShowExitScreen() {
   if (const CommonUI* ui = Instance())
     if (CautionScreen* dialog = ui->exitScreen.Get())
@@ -152,7 +158,7 @@ bool CommonUI::OnClickBackButton() {
       dialog->OnClickOkButton();
     return true;
   }
-  if (BaseScreen* dialog = rateAppScreen.Get(); Shown(dialog)) {
+  if (RateAppScreen* dialog = rateAppScreen.Get(); Shown(dialog)) {
     dialog->OnClickBackButton();
     return true;
   }

@@ -3,6 +3,7 @@
 // caution, internet-caution, exit and rate-app dialogs, and the conversions between world, screen
 // and canvas positions that put UI markers over 3D objects. One per application; its operations
 // are class-level and act on the live instance.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace framework {
 class BaseScreen;
 class CautionScreen;
 class LogoScreen;
+class RateAppScreen;
 
 class CommonUI final : public engine::Component {
  public:
@@ -46,7 +48,7 @@ class CommonUI final : public engine::Component {
   /// Scene data: the dialogs, each default none.
   engine::Ref<CautionScreen> cautionScreen;
   engine::Ref<CautionScreen> internetCautionScreen;
-  engine::Ref<BaseScreen> rateAppScreen;
+  engine::Ref<RateAppScreen> rateAppScreen;
   engine::Ref<CautionScreen> exitScreen;
 
   static CommonUI* Instance();
@@ -67,6 +69,8 @@ class CommonUI final : public engine::Component {
   static void ShowInternetCautionScreen();
   static void ShowForceUpdateScreen();
   static void OnClickForceUpdateOkButton();
+  /// Opens the rate-app flow; `notNowAction` runs when the player declines.
+  static void ShowRateAppScreen(std::function<void()> notNowAction);
   static void ShowExitScreen();
   static void OnClickExitOkButton();
   /// The exit dialog is shown.

@@ -5,9 +5,11 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/logo_screen.h"
+#include "framework/ui/underline.h"
 
 namespace framework {
 
@@ -32,6 +34,10 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Method("OnClickOkButton", &CautionScreen::OnClickOkButton)
       .Method("OnClickNoButton", &CautionScreen::OnClickNoButton);
   registry.Register<LogoScreen>("LogoScreen").Field("showTime", &LogoScreen::showTime);
+  registry.Register<Underline>("Underline")
+      .Field("UnderlineColor", &Underline::UnderlineColor)
+      .Field("LineOffset", &Underline::LineOffset)
+      .Field("LineThickness", &Underline::LineThickness);
 }
 
 }  // namespace framework

@@ -64,5 +64,27 @@ TEST_F(MeshModifierTest, ModifierReadsGlyphCornersAndAddsVertices) {
   EXPECT_EQ(text->Mesh().VertexCount(), 0) << "an empty label gets no bar";
 }
 
+TEST_F(MeshModifierTest, ModifierThatMarksTheGraphicAgainGetsOneMoreRebuild) {
+  // A modifier whose glyph request grows the font atlas marks its text dirty in the middle of the
+  // rebuild: the quads just built point at moved glyphs, so that mark must survive.
+  class MarksAgainOnce : public MeshModifier {
+   public:
+    int calls = 0;
+    void ModifyMesh(UIMesh&) override {
+      if (++calls == 1) GetComponent<Graphic>()->SetVerticesDirty();
+    }
+  };
+  GameObject& o = Box("Panel", &canvas->GetTransform(), {0, 0}, {100, 50});
+  auto* image = o.AddComponent<Image>();
+  auto* modifier = o.AddComponent<MarksAgainOnce>();
+  image->Mesh();
+  EXPECT_TRUE(image->VerticesDirty());
+  image->Mesh();
+  EXPECT_EQ(modifier->calls, 2);
+  EXPECT_FALSE(image->VerticesDirty());
+  image->Mesh();
+  EXPECT_EQ(modifier->calls, 2) << "then it settles";
+}
+
 }  // namespace
 }  // namespace engine::test
