@@ -44,11 +44,12 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/animation/register_animation_components.h"
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/register_publishing_components.h"
-#include "framework/animation/register_animation_components.h"
 #include "framework/ui/register_ui_components.h"
+#include "framework/world/register_world_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
@@ -92,6 +93,7 @@ void RegisterEverything() {
   framework::RegisterPublishingComponents(registry);
   framework::RegisterAnimationComponents(registry);
   framework::RegisterUiComponents(registry);
+  framework::RegisterWorldComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
   game::RegisterPrankComponents(registry);
