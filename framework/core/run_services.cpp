@@ -7,7 +7,8 @@ namespace framework::RunServices {
 
 namespace {
 engine::PlatformServices* gPlatform = nullptr;
-}
+std::function<bool()> gBackKey;
+}  // namespace
 
 void Install(engine::PlatformServices* platform) { gPlatform = platform; }
 
@@ -31,6 +32,10 @@ void Quit() {
   else
     engine::Log::Warn("no platform services: the quit request is dropped");
 }
+
+void SetBackKeySource(std::function<bool()> wentDownThisFrame) { gBackKey = std::move(wentDownThisFrame); }
+
+bool BackKeyDown() { return gBackKey && gBackKey(); }
 
 std::string ProductName() { return gPlatform ? gPlatform->application.ProductName() : std::string("the game"); }
 

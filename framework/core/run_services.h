@@ -2,6 +2,7 @@
 // The platform services of the run, for the framework's class-level operations (the local clock,
 // quitting, opening addresses, the network state). The app installs them before the scene loads
 // and tests install their own. Temporary: it goes once the runtime owns the run's services.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,9 @@ bool OpenUrl(std::string_view url);
 void Quit();
 /// The application's product name; "the game" when nothing is installed.
 std::string ProductName();
+/// Where the device back key is read (the app's input); none reads as never pressed.
+void SetBackKeySource(std::function<bool()> wentDownThisFrame);
+/// The back key went down in this frame.
+bool BackKeyDown();
 
 }  // namespace framework::RunServices

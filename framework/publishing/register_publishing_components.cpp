@@ -1,6 +1,7 @@
 #include "framework/publishing/register_publishing_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/publishing/publish_manager.h"
@@ -11,6 +12,7 @@
 namespace framework {
 
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&PublishManager::ResetStatics);
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
