@@ -31,4 +31,14 @@ expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
 expect_2 "unknown quality" "--quality" --scene "$scene" --quality medium
 printf '{"events": [], "deltas": [0.016, -1]}' > bad_deltas.json
 expect_2 "negative recorded delta" "bad_deltas.json: deltas[1]" --scene "$scene" --input bad_deltas.json
+# Hostile input: numbers that wrap or overflow, folders and devices where a file belongs.
+printf '{"objects": [{"position": [1e400, 0, 0]}]}' > huge_number.json
+expect_2 "screen size beyond int" "--screen \"4294967396x1920\"" --screen 4294967396x1920
+expect_2 "number beyond double range" "huge_number.json: not valid JSON at line 1, column 28: number overflow" \
+  --scene huge_number.json
+expect_2 "input script is a folder" ".: is a folder, not a file" --scene "$scene" --input .
+expect_2 "input script is a device" "/dev/zero: is not a regular file" --scene "$scene" --input /dev/zero
+expect_2 "scene is a device" "/dev/zero: is not a regular file" --scene /dev/zero
+expect_2 "record into a missing folder" "--record \"nowhere/run.json\": the folder does not exist" \
+  --scene "$scene" --record nowhere/run.json
 exit $fail
