@@ -8,11 +8,20 @@
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/publishing/rate_star.h"
+#include "framework/publishing/social_screen.h"
 
 namespace framework {
+namespace {
+
+void ResetPublishingStatics() {
+  PublishManager::ResetStatics();
+  SocialScreen::ResetStatics();
+}
+
+}  // namespace
 
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&PublishManager::ResetStatics);
+  engine::RunEndResets::Instance().Add(&ResetPublishingStatics);
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
@@ -39,6 +48,13 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("yesButton", &RateAppScreen::yesButton)
       .Field("noButton", &RateAppScreen::noButton)
       .Field("mailAddress", &RateAppScreen::mailAddress);
+  registry.Register<SocialScreen>("SocialScreen")
+      .Field("characterId", &SocialScreen::characterId)
+      .Field("characterImage", &SocialScreen::characterImage)
+      .Field("instagramButton", &SocialScreen::instagramButton)
+      .Field("facebookButton", &SocialScreen::facebookButton)
+      .Field("twitterButton", &SocialScreen::twitterButton)
+      .Field("notNowButton", &SocialScreen::notNowButton);
 }
 
 }  // namespace framework
