@@ -3,8 +3,12 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "engine/video/video_player.h"
 #include "framework/publishing/ad_manager.h"
+#include "framework/publishing/house_ad_manager.h"
+#include "framework/publishing/house_ad_native.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
@@ -18,6 +22,7 @@ namespace {
 void ResetPublishingStatics() {
   PublishManager::ResetStatics();
   AdManager::ResetStatics();
+  HouseAdManager::ResetStatics();
   SocialScreen::ResetStatics();
 }
 
@@ -59,6 +64,22 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("yesButton", &RateAppScreen::yesButton)
       .Field("noButton", &RateAppScreen::noButton)
       .Field("mailAddress", &RateAppScreen::mailAddress);
+  registry.Register<HouseAdManager>("HouseAdManager")
+      .Field("nativeVersionTextFile", &HouseAdManager::nativeVersionTextFile)
+      .Field("nativeDataTextFile", &HouseAdManager::nativeDataTextFile)
+      .Field("defaultShowNum", &HouseAdManager::defaultShowNum)
+      .Field("clickedShowNum", &HouseAdManager::clickedShowNum);
+  registry.Register<HouseAdNative>("HouseAdNative")
+      .Field("ad", &HouseAdNative::ad)
+      .Field("noAd", &HouseAdNative::noAd)
+      .Field("button", &HouseAdNative::button)
+      .Field("gameName", &HouseAdNative::gameName)
+      .Field("video", &HouseAdNative::video)
+      .Field("image", &HouseAdNative::image)
+      .Field("loadingImage", &HouseAdNative::loadingImage)
+      .Field("commingSoonText", &HouseAdNative::commingSoonText)
+      .Method("Init", &HouseAdNative::Init)
+      .Method("ShowAd", &HouseAdNative::ShowAd);
   registry.Register<SocialScreen>("SocialScreen")
       .Field("characterId", &SocialScreen::characterId)
       .Field("characterImage", &SocialScreen::characterImage)
