@@ -11,6 +11,7 @@
 #include "framework/world/io_game_manager.h"
 #include "framework/world/joystick_input_manager.h"
 #include "framework/world/raycaster.h"
+#include "framework/world/world_demo.h"
 
 namespace framework {
 
@@ -75,6 +76,17 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("EnglishNamesMakeFile", &IoGameManager::EnglishNamesMakeFile)
       .Field("EnglishNamesGeneratedFile", &IoGameManager::EnglishNamesGeneratedFile)
       .Field("flagAtlas", &IoGameManager::flagAtlas);
+
+  registry.Register<WorldDemo>("WorldDemo")
+      .Field("joystick", &WorldDemo::joystick)
+      .Field("ball", &WorldDemo::ball)
+      .Field("groundRay", &WorldDemo::groundRay)
+      .Field("rollForce", &WorldDemo::rollForce)
+      .Field("fallHeight", &WorldDemo::fallHeight)
+      .Field("goalFlag", &WorldDemo::goalFlag)
+      .Field("nameCards", &WorldDemo::nameCards)
+      .Method("ReachGoal", &WorldDemo::ReachGoal)
+      .Method("StartOver", &WorldDemo::StartOver);
 }
 
 }  // namespace framework
