@@ -18,6 +18,7 @@
 #include "engine/physics/register_physics_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "framework/animation/register_animation_components.h"
 #include "game/pranks/ani_parents.h"
 #include "game/pranks/chair_collider.h"
 #include "game/pranks/other.h"
@@ -34,6 +35,8 @@ class PrankTest : public StageTest {
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterAnimationComponents(registry);
     engine::RegisterAudioComponents(registry);
+    // Stage props move with the framework's world animations.
+    framework::RegisterAnimationComponents(registry);
     RegisterPrankComponents(registry);
     MainScene::gameStart = false;
   }
