@@ -10,7 +10,9 @@
 #include "framework/world/grid_cell_positioner.h"
 #include "framework/world/io_game_manager.h"
 #include "framework/world/joystick_input_manager.h"
+#include "framework/world/object_manager.h"
 #include "framework/world/raycaster.h"
+#include "framework/world/sprite_atlas_manager.h"
 #include "framework/world/world_demo.h"
 
 namespace framework {
@@ -20,6 +22,8 @@ namespace {
 void ResetWorldStatics() {
   IoGameManager::ResetStatics();
   Billboard::mainCamera = nullptr;
+  ObjectManager::ResetStatics();
+  SpriteAtlasManager::ResetStatics();
 }
 
 }  // namespace
@@ -76,6 +80,11 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("EnglishNamesMakeFile", &IoGameManager::EnglishNamesMakeFile)
       .Field("EnglishNamesGeneratedFile", &IoGameManager::EnglishNamesGeneratedFile)
       .Field("flagAtlas", &IoGameManager::flagAtlas);
+
+  registry.Register<ObjectManager>("ObjectManager");
+  registry.Register<SpriteAtlasManager>("SpriteAtlasManager")
+      .Field("spriteAtlas", &SpriteAtlasManager::spriteAtlas)
+      .Field("flagAtlas", &SpriteAtlasManager::flagAtlas);
 
   registry.Register<WorldDemo>("WorldDemo")
       .Field("joystick", &WorldDemo::joystick)
