@@ -195,6 +195,19 @@ const StageCase kStages[] = {
     {"pants_yank", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, kPantsWin, {}},
     {"gas_can", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
     {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"gas_floor", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"gas_high", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"chair_duck", 2, {{"HandleArmR", "TargetChairSide"}, {"HandleLegL", "TargetKickBack"}}, {}, kChairWin, {}},
+    {"chair_four", 4,
+     {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}, {"HandleArmL", "TargetWave"},
+      {"HandleLegL", "TargetStomp"}},
+     {}, kChairWin, {}},
+    {"pants_three", 3, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}, {"HandleArmL", "TargetWave"}},
+     {}, kPantsWin, {}},
+    {"pants_four", 4,
+     {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}, {"HandleLegL", "TargetKick"},
+      {"HandleArmL", "TargetWave"}},
+     {}, kPantsWin, {}},
 };
 
 class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {
