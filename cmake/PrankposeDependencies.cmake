@@ -25,11 +25,6 @@ if(PRANKPOSE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# stb is header-only in Debian's libstb-dev; its implementation units live in our own .cpp files.
-find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-add_library(prankpose_stb INTERFACE)
-target_include_directories(prankpose_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
-
 # Bullet's FindBullet gives variables, not a target.
 add_library(prankpose_bullet INTERFACE)
 target_include_directories(prankpose_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
