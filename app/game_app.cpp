@@ -209,6 +209,7 @@ void SetUpServices(const Options& o, GameRun& run) {
   runtime.AddSystem<engine::AudioSystem>(std::move(audioDevice));
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
   runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
+  framework::RunServices::InstallWeb(&*run.web);
   if (o.headless)
     runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
       services.clock.AdvanceGameTime(engine::Time::DeltaTime());
