@@ -21,12 +21,9 @@ class MainSceneDataTest : public StageTest {
   MainSceneDataTest() {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
-    engine::RegisterRenderComponents(engine::ComponentRegistry::Instance());
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
-    engine::RegisterUiAssetLoaders(assets);
-    engine::RegisterRenderAssetLoaders(assets);
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
