@@ -47,6 +47,7 @@
 #include "framework/animation/register_animation_components.h"
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
+#include "framework/publishing/publish_manager.h"
 #include "framework/publishing/register_publishing_components.h"
 #include "framework/ui/register_ui_components.h"
 #include "framework/world/register_world_components.h"
@@ -183,6 +184,8 @@ void SetUpServices(const Options& o, GameRun& run) {
   engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
   framework::RunServices::Install(&services);
+  framework::RunServices::SetBackKeySource([&input = run.input] { return input.BackDownThisFrame(); });
+  framework::PublishManager::SetServerOverride(o.server);
 
   engine::Runtime& runtime = run.runtime.emplace();
   runtime.AddSystem<engine::UISystem>();

@@ -6,6 +6,7 @@
 #include "engine/core/run_end_resets.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
 #include "framework/core/sound_manager.h"
 
 namespace framework {
@@ -16,6 +17,8 @@ void ResetCoreStatics() {
   PreferencesManager::ResetStatics();
   GameManager::ResetStatics();
   SoundManager::ResetStatics();
+  RunServices::Install(nullptr);
+  RunServices::SetBackKeySource(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
+#include "framework/core/sound_manager.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/rig_bodies.h"
 #include "game/stage/main_scene.h"
@@ -70,6 +71,8 @@ void AniParents::HandOverToGravityRig() {
 }
 
 void AniParents::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
+  // The player's sound switch and the start-up silence hold for the pranks too.
+  if (framework::SoundManager::Instance() && framework::SoundManager::Mute()) return;
   if (engine::AudioSource* source = sound.Get()) source->Play();
 }
 

@@ -9,9 +9,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
+#include "framework/core/register_core_components.h"
+#include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/logo_screen.h"
+#include "framework/ui/register_ui_components.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -22,12 +27,18 @@ class MainSceneDataTest : public StageTest {
   MainSceneDataTest() {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
-    engine::RegisterRenderComponents(engine::ComponentRegistry::Instance());
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterAudioComponents(registry);
+    framework::RegisterFrameworkCoreComponents(registry);
+    framework::RegisterPublishingComponents(registry);
+    framework::RegisterUiComponents(registry);
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
     engine::RegisterUiAssetLoaders(assets);
     engine::RegisterRenderAssetLoaders(assets);
+    engine::RegisterAudioAssetLoaders(assets);
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
@@ -62,6 +73,11 @@ class MainSceneDataTest : public StageTest {
     failScreen = mainUI->failScreen.Get();
     completeScreen = mainUI->completeScreen.Get();
     ctx.Step(3);
+    // The start screen waits for the start-up logo.
+    ASSERT_TRUE(framework::LogoScreen::Active());
+    EXPECT_FALSE(Screens()[0]);
+    ctx.Step(FramesFor(2.0f));
+    ASSERT_FALSE(framework::LogoScreen::Active());
   }
   void TapTarget(std::string_view target) {
     engine::Vector2 at;
