@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <memory>
 #include <optional>
@@ -18,7 +19,9 @@
 #include "engine/animation/register_animation_components.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/screen.h"
@@ -142,7 +145,7 @@ Outcome Parse(const Options& o, GameRun& run) {
   def.headless = o.headless;
   if (!o.now.empty()) {
     engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
-    if (!now.value) return Fail("prankpose: --now " + o.now + ": " + now.error, 2);
+    if (!now.value) return Fail("prankpose: --now " + engine::Quoted(o.now) + ": " + now.error, 2);
     def.now = *now.value;
   }
   engine::PlatformResult platform = engine::CreatePlatformServices(def);
@@ -157,6 +160,12 @@ Outcome Parse(const Options& o, GameRun& run) {
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
 
+  if (!o.record.empty()) {
+    // Found now, not after a whole session of play that could not be kept.
+    const std::filesystem::path folder = std::filesystem::path(o.record).parent_path();
+    if (!folder.empty() && !engine::Files::FolderExists(folder))
+      return Fail("prankpose: --record " + engine::Quoted(o.record) + ": the folder does not exist", 2);
+  }
   if (!o.trace.empty()) {
     std::string error;
     if (!run.trace.Open(o.trace, error)) return Fail(error, 2);
@@ -167,8 +176,6 @@ Outcome Parse(const Options& o, GameRun& run) {
 
 void SetUpServices(const Options& o, GameRun& run) {
   engine::PlatformServices& services = *run.services;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
   const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
   game::Analytics::Configure({.folder = services.application.TemporaryCacheFolder(),
@@ -355,17 +362,26 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
       exitCode = 1;
     }
   std::string error;
-  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
+  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) {
+    engine::Log::Error("--record: {}", error);
+    exitCode = 1;
+  }
   engine::TraceEvent("run_end")
       .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
       .Str("reason", endReason)
       .Emit();
   // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
-  run.trace.Close();
+  // A trace that did not reach its file (a full disk) fails the run as a lost screenshot does.
+  if (!run.trace.Close(error)) exitCode = Fail(error, 1);
   return exitCode;
 }
 
 }  // namespace
+
+void InstallStopSignals() {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+}
 
 int RunGame(const Options& options) {
   GameRun run;

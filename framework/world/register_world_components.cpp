@@ -10,7 +10,9 @@
 #include "framework/world/grid_cell_positioner.h"
 #include "framework/world/io_game_manager.h"
 #include "framework/world/joystick_input_manager.h"
+#include "framework/world/object_manager.h"
 #include "framework/world/raycaster.h"
+#include "framework/world/sprite_atlas_manager.h"
 
 namespace framework {
 
@@ -19,6 +21,8 @@ namespace {
 void ResetWorldStatics() {
   IoGameManager::ResetStatics();
   Billboard::mainCamera = nullptr;
+  ObjectManager::ResetStatics();
+  SpriteAtlasManager::ResetStatics();
 }
 
 }  // namespace
@@ -75,6 +79,11 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("EnglishNamesMakeFile", &IoGameManager::EnglishNamesMakeFile)
       .Field("EnglishNamesGeneratedFile", &IoGameManager::EnglishNamesGeneratedFile)
       .Field("flagAtlas", &IoGameManager::flagAtlas);
+
+  registry.Register<ObjectManager>("ObjectManager");
+  registry.Register<SpriteAtlasManager>("SpriteAtlasManager")
+      .Field("spriteAtlas", &SpriteAtlasManager::spriteAtlas)
+      .Field("flagAtlas", &SpriteAtlasManager::flagAtlas);
 }
 
 }  // namespace framework
