@@ -383,9 +383,15 @@ void InstallStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
   GameRun run;
-  if (Outcome failed = Parse(options, run)) return *failed;
+  if (Outcome failed = Parse(given, run)) return *failed;
+  Options options = given;
+  // A device profile brings its screen, unless --screen says otherwise.
+  if (!given.screenGiven && !given.deviceProfile.empty()) {
+    options.screenWidth = run.services->device.screenWidth;
+    options.screenHeight = run.services->device.screenHeight;
+  }
   if (Outcome failed = SetUp(options, run)) return *failed;
   if (Outcome failed = Load(options, run)) return *failed;
   const std::string endReason = Loop(options, run);
