@@ -4,7 +4,11 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/fields.h"
 #include "engine/core/run_end_resets.h"
+#include "framework/core/data_manager.h"
+#include "framework/core/device_display.h"
+#include "framework/core/device_manager.h"
 #include "framework/core/game_manager.h"
+#include "framework/core/ios_install_checker.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/sound_manager.h"
@@ -17,6 +21,8 @@ void ResetCoreStatics() {
   PreferencesManager::ResetStatics();
   GameManager::ResetStatics();
   SoundManager::ResetStatics();
+  DataManager::ResetStatics();
+  DeviceManager::ResetStatics();
   RunServices::Install(nullptr);
   RunServices::SetBackKeySource(nullptr);
 }
@@ -26,6 +32,10 @@ void ResetCoreStatics() {
 void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetCoreStatics);
   registry.Register<PreferencesManager>("PreferencesManager");
+  registry.Register<DataManager>("DataManager");
+  registry.Register<DeviceManager>("DeviceManager");
+  registry.Register<DeviceDisplay>("DeviceDisplay");
+  registry.Register<IOSInstallChecker>("IOSInstallChecker");
   registry.Register<GameManager>("GameManager")
       .Method("OnClickBackButton", &GameManager::OnClickBackButton)
       .Method("CheckNextDay", &GameManager::CheckNextDay);

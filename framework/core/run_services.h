@@ -10,6 +10,7 @@
 
 namespace engine {
 class PlatformServices;
+class WebClient;
 }
 
 namespace framework::RunServices {
@@ -18,6 +19,10 @@ namespace framework::RunServices {
 void Install(engine::PlatformServices* platform);
 /// Null when nothing is installed.
 engine::PlatformServices* Platform();
+/// The run's web client (polled by the frame loop); null uninstalls.
+void InstallWeb(engine::WebClient* web);
+/// Null when nothing is installed.
+engine::WebClient* Web();
 /// The run's local clock, or the machine's local time when nothing is installed.
 engine::DateTime LocalNow();
 /// False when nothing is installed.

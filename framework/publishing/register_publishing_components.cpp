@@ -8,6 +8,7 @@
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/publishing/rate_star.h"
+#include "framework/publishing/test_ad_adapter.h"
 
 namespace framework {
 
@@ -23,6 +24,14 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("gameFolder", &PublishManager::gameFolder)
       .Field("androidProductPage", &PublishManager::androidProductPage)
       .Field("iosProductPage", &PublishManager::iosProductPage);
+  registry.Register<TestAdAdapter>("TestAdAdapter")
+      .Field("showFlow", static_cast<bool TestAdAdapter::*>(&AdManager::showFlow))
+      .Field("interstitialLoaded", &TestAdAdapter::interstitialLoaded)
+      .Field("rewardedLoaded", &TestAdAdapter::rewardedLoaded)
+      .Field("bannerLoaded", &TestAdAdapter::bannerLoaded)
+      .Field("closeAfterFrames", &TestAdAdapter::closeAfterFrames)
+      .Field("rewardEarned", &TestAdAdapter::rewardEarned)
+      .Field("placeholder", &TestAdAdapter::placeholder);
   registry.Register<RateStar>("RateStar")
       .Field("normalColor", &RateStar::normalColor)
       .Field("rateColor", &RateStar::rateColor)

@@ -9,14 +9,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
-#include "framework/core/register_core_components.h"
-#include "framework/publishing/register_publishing_components.h"
 #include "framework/ui/logo_screen.h"
-#include "framework/ui/register_ui_components.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -27,18 +23,9 @@ class MainSceneDataTest : public StageTest {
   MainSceneDataTest() {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
-    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterAudioComponents(registry);
-    framework::RegisterFrameworkCoreComponents(registry);
-    framework::RegisterPublishingComponents(registry);
-    framework::RegisterUiComponents(registry);
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
-    engine::RegisterUiAssetLoaders(assets);
-    engine::RegisterRenderAssetLoaders(assets);
-    engine::RegisterAudioAssetLoaders(assets);
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
