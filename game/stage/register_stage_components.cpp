@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -19,10 +20,22 @@
 #include "game/stage/play_screen.h"
 #include "game/stage/popup_ui.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_prank.h"
 
 namespace game {
 
 namespace {
+// Class-wide state the stage loop keeps during a run; each run starts as a fresh process does.
+void ResetStageStatics() {
+  MainScene::stageNum = 0;
+  MainScene::stageTotalNum = 1;
+  MainScene::gameStart = false;
+  MainScene::endGame = false;
+  StagePrank::isClear = false;
+  StageManager::handelsUI.clear();
+  Billboard::cameraTransform = nullptr;
+}
+
 template <typename T>
 void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
@@ -33,6 +46,7 @@ void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name)
 }  // namespace
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&ResetStageStatics);
   registry.Register<MainScene>("MainScene")
       .Field("mainUI", &MainScene::mainUI)
       .Field("stages", &MainScene::stages)
