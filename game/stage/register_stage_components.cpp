@@ -6,6 +6,8 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/animation/ui_animation.h"
+#include "framework/animation/ui_number_animation.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
@@ -23,11 +25,12 @@ namespace game {
 
 namespace {
 template <typename T>
-void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
+engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
-  registry.Register<T>(name)
-      .template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
+  auto b = registry.Register<T>(name);
+  b.template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
       .Method("OnClickNext", static_cast<void (T::*)()>(&T::OnClickNext));
+  return b;
 }
 }  // namespace
 
@@ -46,8 +49,9 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("failScreen", &MainUI::failScreen);
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
+      .Field("startPulse", &MainScreen::startPulse)
       .Method("StartGame", &MainScreen::StartGame);
-  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen").Field("stageCounter", &CompleteScreen::stageCounter);
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)
