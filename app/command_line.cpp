@@ -1,16 +1,31 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <charconv>
+
+#include "engine/core/quoted.h"
 
 namespace app {
 
 namespace {
-bool ParseScreen(const std::string& text, int& w, int& h) {
-  char x = 0;
-  char extra = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+/// One side of WIDTHxHEIGHT: digits only, 16..16384, so "4294967396" never wraps into range.
+bool ParseSide(std::string_view text, int& out) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-') return false;
+  if (value < 16 || value > 16384) return false;
+  out = value;
+  return true;
+}
+
+bool ParseScreen(std::string_view text, int& w, int& h) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  int width = 0, height = 0;
+  if (!ParseSide(text.substr(0, x), width) || !ParseSide(text.substr(x + 1), height)) return false;
+  w = width;
+  h = height;
+  return true;
 }
 }  // namespace
 
@@ -63,7 +78,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   } catch (const CLI::CallForVersion&) {
     return {ParseResult::Outcome::ExitOk, cli.version()};
   } catch (const CLI::ParseError& e) {
-    return {ParseResult::Outcome::ExitError, std::string("prankpose: ") + e.what()};
+    return {ParseResult::Outcome::ExitError, std::string("prankpose: ") + engine::Escaped(e.what(), 1000)};
   }
   if (frames < -1 || (frames == -1 && cli.count("--frames")))
     return {ParseResult::Outcome::ExitError, "prankpose: --frames " + std::to_string(frames) + ": expected 0 or more"};
@@ -74,7 +89,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
       return {ParseResult::Outcome::ExitError, "prankpose: --at-frame " + std::to_string(f) + ": expected 0 or more"};
   if (!screen.empty() && !ParseScreen(screen, out.screenWidth, out.screenHeight))
     return {ParseResult::Outcome::ExitError,
-            "prankpose: --screen " + screen + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};
+            "prankpose: --screen " + engine::Quoted(screen) + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};
   if (shotFiles.size() != shotFrames.size())
     return {ParseResult::Outcome::ExitError,
             "prankpose: each --screenshot FILE needs its own --at-frame N (" + std::to_string(shotFiles.size()) +

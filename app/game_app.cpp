@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <memory>
 #include <optional>
@@ -18,7 +19,9 @@
 #include "engine/animation/register_animation_components.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/screen.h"
@@ -44,11 +47,12 @@
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/animation/register_animation_components.h"
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/register_publishing_components.h"
-#include "framework/animation/register_animation_components.h"
 #include "framework/ui/register_ui_components.h"
+#include "framework/world/register_world_components.h"
 #include "game/posing/register_posing_components.h"
 #include "game/pranks/register_prank_components.h"
 #include "game/stage/analytics.h"
@@ -92,6 +96,7 @@ void RegisterEverything() {
   framework::RegisterPublishingComponents(registry);
   framework::RegisterAnimationComponents(registry);
   framework::RegisterUiComponents(registry);
+  framework::RegisterWorldComponents(registry);
   game::RegisterStageComponents(registry);
   game::RegisterPosingComponents(registry);
   game::RegisterPrankComponents(registry);
@@ -139,7 +144,7 @@ Outcome Parse(const Options& o, GameRun& run) {
   def.headless = o.headless;
   if (!o.now.empty()) {
     engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
-    if (!now.value) return Fail("prankpose: --now " + o.now + ": " + now.error, 2);
+    if (!now.value) return Fail("prankpose: --now " + engine::Quoted(o.now) + ": " + now.error, 2);
     def.now = *now.value;
   }
   engine::PlatformResult platform = engine::CreatePlatformServices(def);
@@ -154,6 +159,12 @@ Outcome Parse(const Options& o, GameRun& run) {
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
 
+  if (!o.record.empty()) {
+    // Found now, not after a whole session of play that could not be kept.
+    const std::filesystem::path folder = std::filesystem::path(o.record).parent_path();
+    if (!folder.empty() && !engine::Files::FolderExists(folder))
+      return Fail("prankpose: --record " + engine::Quoted(o.record) + ": the folder does not exist", 2);
+  }
   if (!o.trace.empty()) {
     std::string error;
     if (!run.trace.Open(o.trace, error)) return Fail(error, 2);
@@ -164,8 +175,6 @@ Outcome Parse(const Options& o, GameRun& run) {
 
 void SetUpServices(const Options& o, GameRun& run) {
   engine::PlatformServices& services = *run.services;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
   const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
   game::Analytics::Configure({.folder = services.application.TemporaryCacheFolder(),
@@ -200,6 +209,7 @@ void SetUpServices(const Options& o, GameRun& run) {
   runtime.AddSystem<engine::AudioSystem>(std::move(audioDevice));
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
   runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
+  framework::RunServices::InstallWeb(&*run.web);
   if (o.headless)
     runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
       services.clock.AdvanceGameTime(engine::Time::DeltaTime());
@@ -350,17 +360,26 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
       exitCode = 1;
     }
   std::string error;
-  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) engine::Log::Error("--record {}: {}", o.record, error);
+  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) {
+    engine::Log::Error("--record: {}", error);
+    exitCode = 1;
+  }
   engine::TraceEvent("run_end")
       .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
       .Str("reason", endReason)
       .Emit();
   // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
-  run.trace.Close();
+  // A trace that did not reach its file (a full disk) fails the run as a lost screenshot does.
+  if (!run.trace.Close(error)) exitCode = Fail(error, 1);
   return exitCode;
 }
 
 }  // namespace
+
+void InstallStopSignals() {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+}
 
 int RunGame(const Options& options) {
   GameRun run;

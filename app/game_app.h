@@ -6,6 +6,10 @@
 
 namespace app {
 
+/// SIGINT and SIGTERM end the run like the window's close button (prefs saved, trace closed).
+/// Called first thing in main, so a signal during start-up is not a kill.
+void InstallStopSignals();
+
 int RunGame(const Options& options);
 
 }  // namespace app

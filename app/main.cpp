@@ -4,6 +4,7 @@
 #include "app/game_app.h"
 
 int main(int argc, char** argv) {
+  app::InstallStopSignals();
   app::Options options;
   app::ParseResult parsed = app::ParseCommandLine(argc, argv, options);
   if (parsed.outcome == app::ParseResult::Outcome::ExitOk) {

@@ -1,8 +1,10 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
 
@@ -14,11 +16,12 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
   } else {
     out_ = std::fopen(path.c_str(), "w");
     if (!out_) {
-      error = "prankpose: --trace " + path + ": " + std::strerror(errno);
+      error = "prankpose: --trace " + engine::Quoted(path) + ": " + std::strerror(errno);
       return false;
     }
     ownsFile_ = true;
   }
+  path_ = path;
   engine::Trace::SetSink([this](std::string_view event, std::string_view fields) { Write(event, fields); });
   logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view message) {
     if (level < engine::LogLevel::Warn) return;
@@ -27,13 +30,21 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
   return true;
 }
 
-void TraceWriter::Close() {
-  if (!out_) return;
+TraceWriter::~TraceWriter() {
+  std::string ignored;
+  Close(ignored);
+}
+
+bool TraceWriter::Close(std::string& error) {
+  if (!out_) return true;
   engine::Log::RemoveSink(logSink_);
   engine::Trace::SetSink(nullptr);
-  std::fflush(out_);
-  if (ownsFile_) std::fclose(out_);
+  if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno;
+  if (ownsFile_ && std::fclose(out_) != 0 && writeError_ == 0) writeError_ = errno;
   out_ = nullptr;
+  if (writeError_ == 0) return true;
+  error = "prankpose: --trace " + engine::Quoted(path_) + ": " + std::strerror(writeError_);
+  return false;
 }
 
 void TraceWriter::Write(std::string_view event, std::string_view fields) {
@@ -53,11 +64,11 @@ void TraceWriter::WriteLine(std::string_view event, std::string_view fields) {
   engine::Runtime* rt = engine::Runtime::Current();
   long long frame = rt ? static_cast<long long>(rt->Time().frameCount) : 0;
   double time = rt ? rt->Time().time : 0.0;
-  std::fprintf(out_, "{\"frame\":%lld,\"time\":%.6g,\"event\":%s%s%.*s}\n", frame, time,
+  const int written = std::fprintf(out_, "{\"frame\":%lld,\"time\":%.6g,\"event\":%s%s%.*s}\n", frame, time,
                engine::Trace::Quote(event).c_str(), fields.empty() ? "" : ",", static_cast<int>(fields.size()),
                fields.data());
   // A kill -9 must not lose what the trace claimed: every line reaches the OS at once.
-  std::fflush(out_);
+  if ((written < 0 || std::fflush(out_) != 0) && writeError_ == 0) writeError_ = errno ? errno : EIO;
 }
 
 }  // namespace app

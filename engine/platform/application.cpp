@@ -57,15 +57,15 @@ void Application::Quit() {
   TraceEvent("quit").Emit();
 }
 
-bool Application::CreateFolders() const {
-  for (const fs::path& folder : {dataFolder_, cacheFolder_}) {
+void Application::CreateFolders() const {
+  const std::pair<const fs::path&, const char*> folders[] = {
+      {dataFolder_, "preferences are kept in memory"},
+      {cacheFolder_, "downloads and analytics are not kept"},
+  };
+  for (const auto& [folder, consequence] : folders) {
     FileStatus status = Files::CreateFolders(folder);
-    if (!status.Ok()) {
-      Log::Error("cannot create folder {}", status.message);
-      return false;
-    }
+    if (!status.Ok()) Log::Warn("cannot create the folder {}; {} for this run", status.message, consequence);
   }
-  return true;
 }
 
 }  // namespace engine

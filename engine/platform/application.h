@@ -51,8 +51,9 @@ class Application {
   const std::filesystem::path& TemporaryCacheFolder() const { return cacheFolder_; }
   const std::filesystem::path& AssetsFolder() const { return assetsFolder_; }
 
-  /// Creates the data and cache folders; false, with an error naming the folder, when one cannot be.
-  bool CreateFolders() const;
+  /// Creates the data and cache folders. One that cannot be made (a read-only data folder) stops
+  /// nothing: a warning says what this run cannot keep (the preference store falls back to memory).
+  void CreateFolders() const;
 
  private:
   std::string productName_;

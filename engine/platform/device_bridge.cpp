@@ -49,6 +49,14 @@ BridgeResult DeviceBridge::Call(std::string_view method, const std::vector<Bridg
     TraceEvent("vibrate").Int("ms", ms).Emit();
     return {};
   }
+  if (method == "isVellmarkInstalled") {
+    if (!ArgsAre<std::string>(args)) return BadArguments(method, "(const char* schemeName)");
+    std::string_view scheme = std::get<std::string>(args[0]);
+    if (scheme.ends_with("://")) scheme.remove_suffix(3);
+    const auto& installed = facts_.installedPackages;
+    const bool found = std::find(installed.begin(), installed.end(), scheme) != installed.end();
+    return {int64_t{found ? 1 : 0}, {}};
+  }
   if (method == "getCountry") return {facts_.country, {}};
   if (method == "getLanguage") return {facts_.language, {}};
   if (method == "SDK_INT") return {int64_t{facts_.apiLevel}, {}};

@@ -27,6 +27,8 @@ struct BridgeResult {
 ///   "getPackageInfo" [name, flags]        -> name; error when no such package is installed
 ///   "setWifiEnabled" [on], "isWifiEnabled"-> bool; switching off drops a local-network connection
 ///   "vibrate" [milliseconds]              -> none; traced as `vibrate` with `ms`
+///   "isVellmarkInstalled" [scheme]        -> 1 when an installed package is named like the address
+///                                            scheme ("name" or "name://"), else 0 (the iOS plug-in)
 ///   "getCountry", "getLanguage"           -> the default locale's codes
 ///   "SDK_INT"                             -> the API level; "MODEL" -> the model; "RELEASE" -> OS text
 class DeviceBridge {

@@ -1,7 +1,5 @@
 #include "engine/platform/platform_services.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/files.h"
 
 namespace engine {
@@ -33,9 +31,7 @@ PlatformResult CreatePlatformServices(const PlatformDef& def) {
     if (!loaded.Ok()) return {nullptr, loaded.error};
     chosen = std::move(loaded.profile);
   }
-  if (!probe.CreateFolders())
-    return {nullptr, fmt::format("cannot create the data folder {} or the cache folder {}",
-                                 probe.DataFolder().string(), probe.TemporaryCacheFolder().string())};
+  probe.CreateFolders();
   DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, MachineDeviceFacts(), defaults);
   return {std::make_unique<PlatformServices>(def, std::move(facts)), {}};
 }

@@ -1,10 +1,8 @@
 #include "engine/window/input_recorder.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
 
 namespace engine {
 
@@ -38,37 +36,23 @@ void InputRecorder::Record(int frame, const WindowEvent& e) {
 }
 
 std::string InputRecorder::ToJson() const {
-  nlohmann::json list = nlohmann::json::array();
-  for (const ScriptEvent& s : events_) {
-    nlohmann::json e{{"frame", s.frame}, {"event", ScriptEventKindName(s.kind)}};
-    if (s.kind == ScriptEventKind::Key) e["key"] = "back";
-    if (s.kind == ScriptEventKind::Down || s.kind == ScriptEventKind::Move || s.kind == ScriptEventKind::Up) {
-      e["x"] = s.at.position.x;
-      e["y"] = s.at.position.y;
-    }
-    list.push_back(std::move(e));
+  // One event a line, so a recording reads (and diffs) like a hand-written script.
+  std::string out = "{\"events\": [";
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const ScriptEvent& s = events_[i];
+    out += fmt::format("{}\n {{\"frame\": {}, \"event\": \"{}\"", i ? "," : "", s.frame, ScriptEventKindName(s.kind));
+    if (s.kind == ScriptEventKind::Key) out += ", \"key\": \"back\"";
+    if (s.kind == ScriptEventKind::Down || s.kind == ScriptEventKind::Move || s.kind == ScriptEventKind::Up)
+      out += fmt::format(", \"x\": {}, \"y\": {}", s.at.position.x, s.at.position.y);
+    out += "}";
   }
-  return nlohmann::json{{"events", std::move(list)}}.dump(1) + "\n";
+  return out + "\n]}\n";
 }
 
 bool InputRecorder::Save(const std::string& path, std::string* error) const {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << ToJson();
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      if (error) *error = fmt::format("{}: cannot write the input recording", path);
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    if (error) *error = fmt::format("{}: cannot move the input recording into place", path);
-    return false;
-  }
-  return true;
+  const FileStatus written = Files::WriteText(path, ToJson());
+  if (!written.Ok() && error) *error = written.message;
+  return written.Ok();
 }
 
 }  // namespace engine

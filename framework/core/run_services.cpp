@@ -7,11 +7,17 @@ namespace framework::RunServices {
 
 namespace {
 engine::PlatformServices* gPlatform = nullptr;
-}
+engine::WebClient* gWeb = nullptr;
+std::function<bool()> gBackKey;
+}  // namespace
 
 void Install(engine::PlatformServices* platform) { gPlatform = platform; }
 
 engine::PlatformServices* Platform() { return gPlatform; }
+
+void InstallWeb(engine::WebClient* web) { gWeb = web; }
+
+engine::WebClient* Web() { return gWeb; }
 
 engine::DateTime LocalNow() { return gPlatform ? gPlatform->clock.Now() : engine::LocalClock::MachineNow(); }
 
@@ -31,6 +37,10 @@ void Quit() {
   else
     engine::Log::Warn("no platform services: the quit request is dropped");
 }
+
+void SetBackKeySource(std::function<bool()> wentDownThisFrame) { gBackKey = std::move(wentDownThisFrame); }
+
+bool BackKeyDown() { return gBackKey && gBackKey(); }
 
 std::string ProductName() { return gPlatform ? gPlatform->application.ProductName() : std::string("the game"); }
 

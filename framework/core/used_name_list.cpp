@@ -42,9 +42,10 @@ const std::vector<int>& UsedNameList::Unused(int count) {
       else
         unused.push_back(i);
     }
-  } else if (unused_->empty() && count > 0) {
-    // With no names at all nothing is "all used": clearing the key then would drop another
-    // list's record kept under the same key.
+  }
+  // Also on first use: a previous run may have used the last name. With no names at all nothing
+  // is "all used": clearing the key then would drop another list's record kept under the same key.
+  if (unused_->empty() && count > 0) {
     engine::Prefs::SetString(key_, "");
     for (int i = 0; i < count; ++i) unused_->push_back(i);
   }

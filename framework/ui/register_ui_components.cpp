@@ -1,6 +1,7 @@
 #include "framework/ui/register_ui_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/fields.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
@@ -8,12 +9,53 @@
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/layout_rect_by_resolution.h"
+#include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
+#include "framework/ui/resolution_resolver.h"
+#include "framework/ui/screen_ratio.h"
+#include "framework/ui/settings_button.h"
+#include "framework/ui/settings_screen.h"
 #include "framework/ui/underline.h"
 
 namespace framework {
 
+namespace {
+
+void ResetUiStatics() {
+  CommonUI::ResetStatics();
+  LogoScreen::ResetStatics();
+  ScreenRatio::Reset();
+}
+
+template <typename T>
+void RegisterPerClass(engine::ComponentTypeBuilder<T> builder) {
+  builder.Field("posStandard", &T::posStandard)
+      .Field("scaleStandard", &T::scaleStandard)
+      .Field("sizeStandard", &T::sizeStandard)
+      .Field("offsetHorizontalStandard", &T::offsetHorizontalStandard)
+      .Field("offsetVerticalStandard", &T::offsetVerticalStandard)
+      .Field("posGalaxy", &T::posGalaxy)
+      .Field("scaleGalaxy", &T::scaleGalaxy)
+      .Field("sizeGalaxy", &T::sizeGalaxy)
+      .Field("offsetHorizontalGalaxy", &T::offsetHorizontalGalaxy)
+      .Field("offsetVerticalGalaxy", &T::offsetVerticalGalaxy)
+      .Field("posGalaxyTab", &T::posGalaxyTab)
+      .Field("scaleGalaxyTab", &T::scaleGalaxyTab)
+      .Field("sizeGalaxyTab", &T::sizeGalaxyTab)
+      .Field("offsetHorizontalGalaxyTab", &T::offsetHorizontalGalaxyTab)
+      .Field("offsetVerticalGalaxyTab", &T::offsetVerticalGalaxyTab)
+      .Field("posIpad", &T::posIpad)
+      .Field("scaleIpad", &T::scaleIpad)
+      .Field("sizeIpad", &T::sizeIpad)
+      .Field("offsetHorizontalIpad", &T::offsetHorizontalIpad)
+      .Field("offsetVerticalIpad", &T::offsetVerticalIpad);
+}
+
+}  // namespace
+
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&ResetUiStatics);
   registry.Register<CommonUI>("CommonUI")
       .Field("canvasPosReference", &CommonUI::canvasPosReference)
       .Field("blind", &CommonUI::blind)
@@ -34,6 +76,32 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Method("OnClickOkButton", &CautionScreen::OnClickOkButton)
       .Method("OnClickNoButton", &CautionScreen::OnClickNoButton);
   registry.Register<LogoScreen>("LogoScreen").Field("showTime", &LogoScreen::showTime);
+  registry.Register<SettingsScreen>("SettingsScreen")
+      .Field("BackButton", &SettingsScreen::BackButton)
+      .Field("SoundButton", &SettingsScreen::SoundButton)
+      .Field("SoundImage", &SettingsScreen::SoundImage)
+      .Field("SoundOn", &SettingsScreen::SoundOn)
+      .Field("SoundOff", &SettingsScreen::SoundOff)
+      .Field("FacebookButton", &SettingsScreen::FacebookButton)
+      .Field("InstagramButton", &SettingsScreen::InstagramButton)
+      .Field("TwitterButton", &SettingsScreen::TwitterButton)
+      .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
+      .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
+  registry.Register<SettingsButton>("SettingsButton")
+      .Field("iconImage", &SettingsButton::iconImage)
+      .Field("nameText", &SettingsButton::nameText)
+      .Field("button", &SettingsButton::button);
+  registry.Register<ListIndicator>("ListIndicator")
+      .Field("UsePrepared", &ListIndicator::UsePrepared)
+      .Field("IndicatorObject", &ListIndicator::IndicatorObject)
+      .Field("selectedColor", &ListIndicator::selectedColor)
+      .Field("deselectedColor", &ListIndicator::deselectedColor);
+  RegisterPerClass(registry.Register<LayoutRectByResolution>("LayoutRectByResolution"));
+  registry.Register<ResolutionResolver>("ResolutionResolver")
+      .Field("standard", &ResolutionResolver::standard)
+      .Field("galaxy", &ResolutionResolver::galaxy)
+      .Field("galaxyTab", &ResolutionResolver::galaxyTab)
+      .Field("ipad", &ResolutionResolver::ipad);
   registry.Register<Underline>("Underline")
       .Field("UnderlineColor", &Underline::UnderlineColor)
       .Field("LineOffset", &Underline::LineOffset)

@@ -2,12 +2,18 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
+#include "game/posing/bone_look.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 
 namespace game {
 
 void RegisterPosingComponents(engine::ComponentRegistry& registry) {
+  registry.Register<BoneLook>("BoneLook")
+      .Field("bone", &BoneLook::bone)
+      .Field("offset", &BoneLook::offset)
+      .Field("turn", &BoneLook::turn)
+      .Method("Follow", &BoneLook::Follow);
   registry.Register<IKControl>("IKControl")
       .Field("use", &IKControl::use)
       .Field("root", &IKControl::root)

@@ -8,13 +8,11 @@
 namespace game {
 
 namespace {
-struct Swing {
-  int index;
-  float targetAngle;  ///< degrees
-  float speed;        ///< degrees per physics step
-};
-constexpr Swing kSwings[] = {{0, -80.0f, 25.0f}, {1, -80.0f, 25.0f}, {2, -60.0f, 12.0f}, {3, -80.0f, 15.0f}};
+constexpr SwingingPrank::Swing kChairSwings[] = {
+    {0, -80.0f, 25.0f, false}, {1, -80.0f, 25.0f, false}, {2, -60.0f, 12.0f, true}, {3, -80.0f, 15.0f, false}};
 }  // namespace
+
+std::span<const SwingingPrank::Swing> AniCtrl::Swings() const { return kChairSwings; }
 
 void AniCtrl::StartAni() {
   if (started) return;
@@ -32,7 +30,7 @@ engine::Sequence AniCtrl::Play() {
   co_await engine::WaitSeconds{kDecisionDelay};
 
   ReadBackGravityPose();
-  for (const Swing& s : kSwings) StartSequence(RotateLimbRoutine(s.index, s.targetAngle, s.speed));
+  StartSwings();
   if (!Decide()) {
     StartSequence(EndPrankRoutine(false));
     co_return;

@@ -27,6 +27,9 @@ class AniCtrl final : public SwingingPrank {
   /// One limb's swing (index 0 ... 3); limb 2 writes its angle to the debug log each step.
   engine::Sequence RotateLimbRoutine(int index, float targetAngle, float speed);
 
+ protected:
+  std::span<const Swing> Swings() const override;
+
  private:
   engine::Sequence Play();
 };

@@ -7,6 +7,13 @@
 
 namespace game {
 
+namespace {
+// The swings turn the targets clockwise (+x towards -y).
+constexpr SwingingPrank::Swing kTrousersSwings[] = {{0, 80.0f, -25.0f, false}, {1, 80.0f, -25.0f, false}};
+}  // namespace
+
+std::span<const SwingingPrank::Swing> AniCtrl2::Swings() const { return kTrousersSwings; }
+
 void AniCtrl2::Awake() {
   if (engine::GameObject* s = sprite.Get()) s->SetActive(false);
 }
@@ -40,9 +47,10 @@ engine::Sequence AniCtrl2::Play() {
   started = true;
   co_await engine::WaitSeconds{kDecisionDelay};
 
-  // The swings turn the targets clockwise (+x towards -y).
-  StartSequence(RotateLimbRoutine(0, 80.0f, -25.0f));
-  StartSequence(RotateLimbRoutine(1, 80.0f, -25.0f));
+  // The swings hand the posed rig's pose to the gravity rig: taken from the gravity rig first,
+  // so the fallen prankster is not stood up again.
+  ReadBackGravityPose();
+  StartSwings();
   if (!Decide()) {
     StartSequence(EndPrankRoutine(false));
     co_return;

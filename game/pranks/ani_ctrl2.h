@@ -42,6 +42,9 @@ class AniCtrl2 final : public SwingingPrank {
 
   void Awake() override;
 
+ protected:
+  std::span<const Swing> Swings() const override;
+
  private:
   engine::Sequence Play();
 };

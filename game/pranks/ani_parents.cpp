@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
+#include "engine/physics/collider.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/rig_bodies.h"
 #include "game/stage/main_scene.h"
@@ -73,9 +74,16 @@ void AniParents::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
   if (engine::AudioSource* source = sound.Get()) source->Play();
 }
 
-bool AniParents::Decide() const {
+bool AniParents::Decide() {
   const bool clear = isClear;
   engine::TraceEvent("prank_decided").Bool("clear", clear).Str("prank", Type().name).Emit();
+  // The hidden posed character still moves (its swings); its contacts would count on, unseen.
+  if (engine::Transform* posed = originalRoot.Get()) {
+    std::vector<engine::Collider*> colliders;
+    posed->Owner().GetComponentsInChildren(colliders, true);
+    for (engine::Collider* c : colliders)
+      if (c->Owner().CompareTag(kContactTag)) c->SetEnabled(false);
+  }
   return clear;
 }
 

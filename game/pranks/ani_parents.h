@@ -24,6 +24,8 @@ class AniParents : public StagePrank {
  public:
   /// Limb groups that the pose transfers walk: children 0, 1 and 2 of each root.
   static constexpr int kLimbGroups = 3;
+  /// Tag of the posed character's contact colliders.
+  static constexpr const char* kContactTag = "PlayerCol";
   /// Game seconds from a prank's decision to WinGame or LoseGame.
   static constexpr float kResultDelay = 2.0f;
 
@@ -57,8 +59,10 @@ class AniParents : public StagePrank {
   /// character's objects are hidden, the gravity rig is shown and its bodies (kinematic while
   /// the rig waits) are handed to physics.
   void HandOverToGravityRig();
-  /// Reads the clear flag for the decision (and records it in the trace as `prank_decided`).
-  bool Decide() const;
+  /// Reads the clear flag for the decision (and records it in the trace as `prank_decided`),
+  /// then switches off the posed character's contact colliders: the result is decided, and the
+  /// hidden character's swinging limbs must not touch and release targets after it.
+  bool Decide();
   /// Starts the sound's clip from the beginning; a stage without that sound stays silent.
   static void PlaySound(const engine::Ref<engine::AudioSource>& sound);
 

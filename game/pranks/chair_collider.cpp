@@ -9,15 +9,11 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kPlayerTag = "PlayerCol";
-}
-
 void ChairCollider::Awake() { playScreen = detail::FindPlayScreen(*this); }
 
 void ChairCollider::OnTriggerEnter(engine::Collider& other) {
   PlayScreen* screen = playScreen.Get();
-  if (!screen || !other.Owner().CompareTag(kPlayerTag)) return;
+  if (!screen || !other.Owner().CompareTag(AniParents::kContactTag)) return;
   std::erase_if(contacts_, [](const engine::Ref<engine::Collider>& c) { return !c; });
   const bool wasTouched = !contacts_.empty();
   if (std::find(contacts_.begin(), contacts_.end(), engine::Ref<engine::Collider>(other)) == contacts_.end())
@@ -31,7 +27,7 @@ void ChairCollider::OnTriggerEnter(engine::Collider& other) {
 
 void ChairCollider::OnTriggerExit(engine::Collider& other) {
   PlayScreen* screen = playScreen.Get();
-  if (!screen || !other.Owner().CompareTag(kPlayerTag)) return;
+  if (!screen || !other.Owner().CompareTag(AniParents::kContactTag)) return;
   std::erase_if(contacts_, [&](const engine::Ref<engine::Collider>& c) { return !c || c.Get() == &other; });
   if (!contacts_.empty()) return;
   // The play screen resets its count at each stage load, possibly while this target was touched.

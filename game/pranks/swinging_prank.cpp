@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "game/pranks/detail/limb_motion.h"
+#include "game/pranks/detail/rig_bodies.h"
 
 namespace game {
 
@@ -13,6 +14,34 @@ engine::Transform* SwingingPrank::Limb(const std::vector<engine::Ref<engine::Tra
   return t;
 }
 
+bool SwingingPrank::CanEnd(const Swing& s) const {
+  const engine::Transform* target = Limb(bodyTarget, s.index, "bodyTarget");
+  const engine::Transform* centre = Limb(cetnerTransform, s.index, "cetnerTransform");
+  const engine::Transform* root = RootM.Get();
+  if (!target || !centre || !root) return true;  // already warned about what is missing
+  const engine::Vector3 pivot = centre->Position();
+  engine::Vector3 at = target->Position();
+  float before = detail::SwingAngle(root->Position(), at);
+  const engine::Quaternion step = engine::Quaternion::AngleAxis(s.speed, {0.0f, 0.0f, 1.0f});
+  for (int i = 0; i < detail::SwingStepLimit(s.speed); ++i) {
+    at = pivot + step * (at - pivot);
+    const float angle = detail::SwingAngle(root->Position(), at);
+    if (detail::SwingReached(angle, s.targetAngle, s.speed) || detail::SwingPassed(before, angle, s.targetAngle))
+      return true;
+    before = angle;
+  }
+  return false;
+}
+
+void SwingingPrank::Start() {
+  for (const Swing& s : Swings())
+    if (!CanEnd(s))
+      engine::Log::Warn("prank on '{}': limb {} turning about its centre never points at {} degrees from RootM, so its "
+                        "swing can only stop at its step limit; place cetnerTransform[{}] so that the swing sweeps "
+                        "through that angle",
+                        Name(), s.index, s.targetAngle, s.index);
+}
+
 void SwingingPrank::PushLimbs(bool fromCentres) {
   for (int i = 0; i < 2; ++i) {
     engine::Transform* target = Limb(bodyTarget, i, "bodyTarget");
@@ -20,6 +49,20 @@ void SwingingPrank::PushLimbs(bool fromCentres) {
     if (!fromCentres && !origin) engine::Log::Warn("prank on '{}' has no RootM to push the limbs from", Name());
     if (target && origin) target->SetPosition(detail::PushedAway(target->Position(), origin->Position()));
   }
+}
+
+void SwingingPrank::StartSwings() {
+  if (engine::Transform* gravity = gravityRoot.Get()) detail::HoldBodies(*gravity);
+  for (const Swing& s : Swings()) {
+    ++swinging_;
+    StartSequence(SwingLimb(s.index, s.targetAngle, s.speed, s.logAngle));
+  }
+}
+
+void SwingingPrank::SwingEnded() {
+  if (swinging_ <= 0) return;
+  if (--swinging_ == 0)
+    if (engine::Transform* gravity = gravityRoot.Get()) detail::FreeBodies(*gravity);
 }
 
 engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float speed, bool logAngle) {
@@ -32,7 +75,7 @@ engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float sp
     engine::Transform* root = RootM.Get();
     if (!target || !centre || !root) {
       if (!root) engine::Log::Warn("prank on '{}' has no RootM to measure limb {}'s swing from", Name(), index);
-      co_return;
+      break;
     }
     if (step == 0) before = detail::SwingAngle(root->Position(), target->Position());
     target->RotateAround(centre->Position(), {0.0f, 0.0f, 1.0f}, speed);
@@ -40,16 +83,17 @@ engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float sp
     const float angle = detail::SwingAngle(root->Position(), target->Position());
     if (logAngle) engine::Log::Debug("prank '{}': limb {} at {} degrees", Name(), index, angle);
     // A step wider than the window can jump over the wanted angle: going across it ends the swing too.
-    if (detail::SwingReached(angle, targetAngle, speed) || detail::SwingPassed(before, angle, targetAngle)) co_return;
+    if (detail::SwingReached(angle, targetAngle, speed) || detail::SwingPassed(before, angle, targetAngle)) break;
+    // Where the fall has left the limbs decides the geometry, so a swing may miss its angle even
+    // in a stage that Start found sound; it stops after a full turn.
     if (step + 1 >= limit) {
-      engine::Log::Warn("prank on '{}': limb {} turned a full circle about its centre without pointing at {} degrees "
-                        "from RootM; place cetnerTransform[{}] so that the swing sweeps through that angle",
-                        Name(), index, targetAngle, index);
-      co_return;
+      engine::Log::Debug("prank '{}': limb {} stops at its step limit", Name(), index);
+      break;
     }
     before = angle;
     co_await engine::NextFixedStep{};
   }
+  SwingEnded();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // What the chair and trousers pranks share: the posed character's limb targets, the push that
 // throws two of them outwards at the start, and the swing that turns a target about its centre,
 // one step per physics step, until it points at the wanted angle seen from `RootM`.
+#include <span>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -12,6 +13,14 @@ namespace game {
 
 class SwingingPrank : public AniParents {
  public:
+  /// One limb's swing at the decision.
+  struct Swing {
+    int index;          ///< into bodyTarget and cetnerTransform
+    float targetAngle;  ///< degrees, seen from RootM
+    float speed;        ///< degrees per physics step; positive turns +x towards +y
+    bool logAngle;      ///< writes each step's angle to the debug log
+  };
+
   /// Scene data: the posed character's reference point for the push and the swing angle; default none.
   engine::Ref<engine::Transform> RootM;
   /// Scene data: the limb targets that the prank pushes and swings, by limb index; default empty.
@@ -20,6 +29,10 @@ class SwingingPrank : public AniParents {
   std::vector<engine::Ref<engine::Transform>> cetnerTransform;
   /// Set when the prank starts; a second StartAni does nothing.
   bool started = false;
+
+  /// Warns once for each swing that the stage as placed could not end by its angle (its target,
+  /// turning about its centre, never points at the wanted angle seen from RootM).
+  void Start() override;
 
  protected:
   /// Targets 0 and 1 move kPushDistance away from their push origin: `RootM`, or with
@@ -32,8 +45,20 @@ class SwingingPrank : public AniParents {
   /// points the target that way) stops with one warning. `logAngle` writes each step's angle to
   /// the debug log.
   engine::Sequence SwingLimb(int index, float targetAngle, float speed, bool logAngle);
+  /// This prank's swings, in the order it starts them.
+  virtual std::span<const Swing> Swings() const = 0;
+  /// Starts every swing of Swings(). While they run, the gravity rig's bodies are held
+  /// (kinematic, joints off), as the swings pose it bone by bone; when the last one ends,
+  /// physics takes the rig again from rest.
+  void StartSwings();
 
  private:
+  /// A swing has ended: the last one hands the gravity rig back to physics.
+  void SwingEnded();
+  int swinging_ = 0;
+  /// Whether turning target `s.index` about its centre from where it stands now reaches or
+  /// goes across `s.targetAngle` within the step limit (RootM held still).
+  bool CanEnd(const Swing& s) const;
   engine::Transform* Limb(const std::vector<engine::Ref<engine::Transform>>& list, int index, const char* field) const;
 };
 

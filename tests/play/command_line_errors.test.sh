@@ -28,4 +28,14 @@ expect_2 "broken scene" "broken_scene.json: /objects/0/components/0/fieldOfView:
 expect_2 "missing scene" "no_scene.json" --scene no_scene.json
 expect_2 "bad device profile" "bad_profile.json" --scene "$scene" --device-profile bad_profile.json
 expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
+# Hostile input: numbers that wrap or overflow, folders and devices where a file belongs.
+printf '{"objects": [{"position": [1e400, 0, 0]}]}' > huge_number.json
+expect_2 "screen size beyond int" "--screen \"4294967396x1920\"" --screen 4294967396x1920
+expect_2 "number beyond double range" "huge_number.json: not valid JSON at line 1, column 28: number overflow" \
+  --scene huge_number.json
+expect_2 "input script is a folder" ".: is a folder, not a file" --scene "$scene" --input .
+expect_2 "input script is a device" "/dev/zero: is not a regular file" --scene "$scene" --input /dev/zero
+expect_2 "scene is a device" "/dev/zero: is not a regular file" --scene /dev/zero
+expect_2 "record into a missing folder" "--record \"nowhere/run.json\": the folder does not exist" \
+  --scene "$scene" --record nowhere/run.json
 exit $fail

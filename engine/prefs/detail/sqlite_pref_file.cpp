@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <climits>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -168,10 +171,62 @@ std::string FileUri(const std::filesystem::path& path) {
   return uri + "?immutable=1";
 }
 
+/// Reads the rows of the store at `target` (a file name or a URI), leaving the file as it is.
+SqlitePrefFile::OpenResult ReadRows(const std::string& target, int flags) {
+  SqlitePrefFile::OpenResult result;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+  Identity identity = Identity::Fresh;
+  if (rc != SQLITE_OK) {
+    result.error = SqliteError(db, rc, "opening read-only");
+  } else if (Identify(db, identity, result.error) && identity == Identity::Ours && QuickCheck(db, result.error)) {
+    if (!LoadRows(db, result.rows, result.error)) result.rows.clear();
+  }
+  sqlite3_close_v2(db);
+  return result;
+}
+
+/// A private folder holding a copy of the store and its WAL, removed when this goes.
+struct PrivateCopy {
+  std::filesystem::path folder;
+  std::filesystem::path file;
+  ~PrivateCopy() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
+};
+
+bool CopyWithJournal(const std::filesystem::path& path, PrivateCopy& copy) {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "prankpose-prefs-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data())) return false;
+  copy.folder = pattern;
+  copy.file = copy.folder / path.filename();
+  if (!std::filesystem::copy_file(path, copy.file, ec)) return false;
+  std::filesystem::path wal = path;
+  wal += "-wal";
+  if (std::filesystem::is_regular_file(wal, ec)) {
+    std::filesystem::path walCopy = copy.file;
+    walCopy += "-wal";
+    if (!std::filesystem::copy_file(wal, walCopy, ec)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& path) {
   OpenResult result;
+  // SQLite takes an empty file for a new database. Ours is never empty once made, unless its
+  // pages are all still in the WAL, so an empty file alone is a store whose values were lost.
+  std::error_code ec;
+  std::filesystem::path wal = path;
+  wal += "-wal";
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
+      !(std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0)) {
+    result.error = {PrefFileError::Kind::Corrupt, "the file is empty (0 bytes)"};
+    return result;
+  }
   std::unique_ptr<SqlitePrefFile> file(new SqlitePrefFile);
   int rc = sqlite3_open_v2(path.c_str(), &file->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -215,18 +270,15 @@ SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& pat
 }
 
 SqlitePrefFile::OpenResult SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
-  OpenResult result;
-  sqlite3* db = nullptr;
-  const std::string uri = FileUri(path);
-  const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  Identity identity = Identity::Fresh;
-  if (rc != SQLITE_OK) {
-    result.error = SqliteError(db, rc, "opening read-only");
-  } else if (Identify(db, identity, result.error) && identity == Identity::Ours && QuickCheck(db, result.error)) {
-    if (!LoadRows(db, result.rows, result.error)) result.rows.clear();
-  }
-  sqlite3_close_v2(db);
-  return result;
+  // After a crash the last commits live in the WAL, which a read-only open of the file alone
+  // (immutable: no locks, no "-shm" in a folder we may not write) ignores. A private copy of the
+  // file and its WAL, opened as usual, replays them; without a temporary folder the file's own
+  // pages are still better than nothing.
+  PrivateCopy copy;
+  if (CopyWithJournal(path, copy)) return ReadRows(copy.file.string(), SQLITE_OPEN_READWRITE);
+  Log::Warn("Cannot copy the preference store '{}' aside to read its journal; reading the file alone",
+            path.string());
+  return ReadRows(FileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 SqlitePrefFile::~SqlitePrefFile() {

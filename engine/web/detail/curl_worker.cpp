@@ -40,6 +40,9 @@ struct CurlWorker::Transfer {
   std::vector<std::uint8_t> body;
   std::size_t maxBytes = 0;
   bool tooLarge = false;
+  /// The last response's status line came, and the blank line that closes its headers.
+  bool statusLine = false;
+  bool headersEnded = false;
   std::string postFields;
   char errorText[CURL_ERROR_SIZE] = {};
 
@@ -60,6 +63,19 @@ struct CurlWorker::Transfer {
     }
     t->body.insert(t->body.end(), data, data + n);
     return n;
+  }
+
+  // Each header line whole; a redirect's response starts over with its own status line.
+  static size_t Header(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<Transfer*>(self);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      t->statusLine = true;
+      t->headersEnded = false;
+    } else if (line == "\r\n" || line == "\n") {
+      t->headersEnded = t->statusLine;
+    }
+    return line.size();
   }
 };
 
@@ -145,6 +161,8 @@ void CurlWorker::StartTransfer(WebJob job) {
   curl_easy_setopt(e, CURLOPT_USERAGENT, "PrankPose");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   if (job.def.method == WebMethod::PostForm) {
@@ -181,6 +199,9 @@ void CurlWorker::Finish(Transfer& t, int curlCode) {
     o.error = fmt::format("response body larger than {} bytes", t.maxBytes);
   } else if (code != CURLE_OK) {
     o.error = t.errorText[0] ? fmt::format("{} ({})", t.errorText, curl_easy_strerror(code)) : curl_easy_strerror(code);
+  } else if (!t.headersEnded) {
+    // curl takes a connection closed inside the headers for a whole (empty) response.
+    o.error = "response cut inside its headers";
   } else if (status >= 400) {
     o.error = fmt::format("HTTP {}", status);
   } else {

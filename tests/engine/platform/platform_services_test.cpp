@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -30,6 +31,17 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
   EXPECT_EQ(p.random.NextUInt(), RandomSource(5).NextUInt());
   EXPECT_TRUE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).Ok());
   EXPECT_TRUE(p.urls.Open("https://example.org")) << "headless runs trace addresses without starting a browser";
+}
+
+TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::CreateFolders(dir.path / "data").Ok());
+  ASSERT_TRUE(Files::WriteText(dir.path / "data" / "cache", "a file where the folder belongs").Ok());
+  LogCapture log;
+  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"}, .headless = true});
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "cache: "));
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "downloads and analytics are not kept for this run"));
 }
 
 TEST(PlatformServicesTest, MalformedProfileIsAnErrorWithPathAndField) {

@@ -68,6 +68,7 @@ const Damage kDamages[] = {
      }},
     {"truncated file",
      [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100); }},
+    {"truncated to 0 bytes", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
     {"not an SQLite file", [](const auto& file) { WriteBytes(file, std::string(5000, 'z') + "\nplain text\n"); }},
     {"another program's table layout",
      [](const auto& file) {
@@ -253,6 +254,39 @@ TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
   EXPECT_EQ(failed, 0) << "1 status, 2 error lines, 4 value lost, 8 commit claimed";
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(PreferenceStore::Open(folder).store.GetInt("StageNum"), 4) << "the file itself is unchanged";
+}
+
+TEST(PreferenceStoreRecovery, ReadOnlyFolderAfterACrashShowsTheCommitsInTheJournal) {
+  TempFolder temp;
+  const std::filesystem::path folder = ReadOnlyDataFolder(temp);
+  {
+    PreferenceStore store = PreferenceStore::Open(folder).store;
+    store.SetInt("StageNum", 4);
+  }
+  // A run that dies after its commit: the new value is only in the WAL, never checkpointed.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PreferenceStore store = PreferenceStore::Open(folder).store;
+    store.SetInt("StageNum", 7);
+    store.SetInt("Coins", 30);
+    _exit(store.CommitFrame() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  const int failed = RunUnprivileged([&] {
+    PrefsOpenResult result = PreferenceStore::Open(folder);
+    int bits = 0;
+    if (result.status != PrefsOpenStatus::MemoryOnly) bits |= 1;
+    if (result.store.GetInt("StageNum") != 7) bits |= 2;
+    if (result.store.GetInt("Coins") != 30) bits |= 4;
+    return bits;
+  });
+  EXPECT_EQ(failed, 0) << "1 status, 2 old progress shown, 4 value lost";
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(PreferenceStore::Open(folder).store.GetInt("StageNum"), 7) << "the file and its journal are unchanged";
 }
 
 TEST(PreferenceStoreRecovery, BrokenStoreThatCannotBeMovedIsLeftAsItWas) {

@@ -1,10 +1,13 @@
 #pragma once
 // An HTTP server on 127.0.0.1 with the faults a content server shows: error statuses, a body that
-// trickles past a timeout, a connection closed midway, a huge body, redirects in a loop.
+// trickles past a timeout, a connection closed midway, a huge body, redirects in a loop. Paths under
+// /served/ answer what a test set with Serve, and count their requests.
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -61,6 +64,19 @@ class LocalHttpServer {
       const int n = std::stoi(req.matches[1]);
       res.set_redirect(n > 0 ? "/hop/" + std::to_string(n - 1) : "/text");
     });
+    server_.Get("/served/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(servedMutex_);
+      const std::string path = "/served/" + std::string(req.matches[1]);
+      ++hits_[path];
+      auto it = served_.find(path);
+      if (it == served_.end()) {
+        res.status = 404;
+        res.set_content("<html><body>not found</body></html>", "text/html");
+        return;
+      }
+      res.status = it->second.status;
+      res.set_content(it->second.body, "application/octet-stream");
+    });
     server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });
@@ -82,8 +98,26 @@ class LocalHttpServer {
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
+  /// From now on GET `path` (under /served/) answers `status` with `body`; unset paths answer 404.
+  void Serve(const std::string& path, int status, std::string body) {
+    std::lock_guard lock(servedMutex_);
+    served_[path] = {status, std::move(body)};
+  }
+  /// Requests that reached `path` so far.
+  int Hits(const std::string& path) {
+    std::lock_guard lock(servedMutex_);
+    return hits_[path];
+  }
+
  private:
+  struct Answer {
+    int status = 200;
+    std::string body;
+  };
   httplib::Server server_;
+  std::mutex servedMutex_;
+  std::map<std::string, Answer> served_;
+  std::map<std::string, int> hits_;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::thread thread_;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "tests/engine/web/local_http_server.h"
+#include "tests/engine/web/raw_reply_server.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,35 @@ TEST_F(WebClientTest, EveryServerFaultIsAnErrorWithinItsTimeout) {
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(client.Text(ids[0]), "error page 404") << "an error page's body stays readable";
+}
+
+TEST_F(WebClientTest, RepliesCutShortAreErrorsNotEmptySuccesses) {
+  struct Cut {
+    const char* label;
+    std::string reply;
+    const char* errorPart;
+  };
+  const Cut cases[] = {
+      {"nothing at all", "", "Empty reply"},
+      {"inside the status line", "HTTP/1.1 2", "Empty reply"},
+      {"after the status line", "HTTP/1.1 200 OK\r\n", "cut inside its headers"},
+      {"inside a header", "HTTP/1.1 200 OK\r\nContent-Len", "cut inside its headers"},
+      {"before the blank line", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n", "cut inside its headers"},
+      {"inside the body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", "transfer closed"},
+  };
+  for (const Cut& c : cases) {
+    testing::RawReplyServer raw(c.reply);
+    const WebRequestId id = client.Get(raw.Url());
+    ASSERT_TRUE(client.WaitFor(id, 10)) << c.label;
+    EXPECT_EQ(client.State(id), WebRequestState::Failed) << c.label;
+    EXPECT_NE(client.Error(id).find(c.errorPart), std::string_view::npos) << c.label << ": " << client.Error(id);
+  }
+  // A whole reply, headers closed by their blank line, and no more, still succeeds.
+  testing::RawReplyServer whole("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  const WebRequestId id = client.Get(whole.Url());
+  ASSERT_TRUE(client.WaitFor(id, 10));
+  EXPECT_EQ(client.State(id), WebRequestState::Done) << client.Error(id);
+  EXPECT_EQ(client.Text(id), "ok");
 }
 
 TEST_F(WebClientTest, UnreachableAndMalformedAddressesFail) {

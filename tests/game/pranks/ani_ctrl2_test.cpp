@@ -22,14 +22,14 @@ class AniCtrl2Test : public PrankTest {
   }
   /// A trousers prank: two limb targets each with its own centre, trousers at `pantsHeight` in
   /// their parent's space, a sprite, two audience members and the slide, laugh and win sounds.
-  void BuildTrousersStage(float pantsHeight = 1.0f) {
+  void BuildTrousersStage(float pantsHeight = 1.0f, engine::Vector3 rootM = {0, 1, 0}) {
     engine::Template& t = NewStage();
     Target(t, "Target", {0, 3, 0});
     engine::GameObject& prankObject = Part(t, "Prank");
     prankObject.SetTag("Ani");
     auto* prank = prankObject.AddComponent<AniCtrl2>();
     Rigs(t, *prank);
-    prank->RootM = &Part(t, "RootM", {0, 1, 0}).GetTransform();
+    prank->RootM = &Part(t, "RootM", rootM).GetTransform();
     for (int i = 0; i < 2; ++i) {
       const float side = i == 0 ? -1.0f : 1.0f;
       prank->bodyTarget.emplace_back(&Part(t, "Body" + std::to_string(i), {side, 0, 0}).GetTransform());
@@ -158,21 +158,21 @@ TEST_F(AniCtrl2Test, SwingThatJumpsOverItsWindowEndsThere) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0) << "it ended by its angle, not by its limit";
 }
 
-TEST_F(AniCtrl2Test, SwingThatCanNeverPointThatWayStopsAfterOneTurnWithOneWarning) {
-  BuildTrousersStage();
-  LoadAndPlay();
-  AniCtrl2& prank = Prank();
+TEST_F(AniCtrl2Test, StageWhoseSwingsCanNeverPointThatWayWarnsOnceEachAndTheSwingsStopAfterOneTurn) {
   // RootM far to the left: seen from there, a target turning about its centre never points up.
-  InStage("RootM").GetTransform().SetPosition({-30, 1, 0});
-  engine::Transform& body = InStage("Body0").GetTransform();
+  BuildTrousersStage(1.0f, {-30, 1, 0});
   engine::LogCapture log;
+  LoadAndPlay();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 2) << "one warning for each of the two swings, when the stage starts";
+  AniCtrl2& prank = Prank();
+  engine::Transform& body = InStage("Body0").GetTransform();
   prank.StartSequence(prank.RotateLimbRoutine(0, 80.0f, -25.0f));
   const int limit = detail::SwingStepLimit(-25.0f);
   ctx.Step(FramesFor(engine::Time::FixedDeltaTime() * float(limit + 4)));
   const engine::Vector3 stopped = body.Position();
   ctx.Step(30);
   EXPECT_EQ(body.Position(), stopped) << "the swing has stopped";
-  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 2) << "and says nothing more";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 #include <filesystem>
 
+
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/screen.h"
@@ -15,7 +16,12 @@
 #include "engine/ik/register_ik_components.h"
 #include "engine/render/render_registration.h"
 #include "engine/animation/animator.h"
+#include "engine/core/layers.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "game/pranks/ani_ctrl.h"
+#include "game/pranks/detail/bone_list.h"
+#include "game/pranks/detail/limb_motion.h"
 #include "game/posing/register_posing_components.h"
 #include "frame_capture.h"
 #include "prank_fixture.h"
@@ -142,7 +148,14 @@ TEST_F(ShippedStageTest, GasCanIsWonWithTheCanUnderTheSleepersNose) {
   EXPECT_NE(Events("prank_decided")[0]->fields.find(R"("clear":true)"), std::string::npos);
   ExpectAbout(StepUntil("win") + 1, AniParents::kResultDelay);
   EXPECT_FALSE(InStage("Sleeper/Body").ActiveSelf());
-  EXPECT_LT(InStage("Sleeper/RagDoll").GetTransform().Position().y, sleeperAt.y) << "the sleeper has slumped";
+  EXPECT_TRUE(InStage("Sleeper/RagDoll").ActiveInHierarchy());
+  // The slumping sleeper first lands on the bench's seat instead of sinking through it.
+  const float seatTop = InStage("Bench/Seat").GetTransform().Position().y + 0.04f;
+  for (int i = 0; i < FramesFor(0.3f); ++i) {
+    ctx.Step();
+    ASSERT_GT(InStage("Sleeper/RagDoll/Thighs").GetTransform().Position().y, seatTop - 0.02f) << "frame " << i;
+  }
+  EXPECT_LT(InStage("Sleeper/RagDoll").GetTransform().Position().y, sleeperAt.y + 0.2f);
 }
 
 TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
@@ -184,7 +197,10 @@ const StageCase kStages[] = {
     {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
 };
 
-class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {};
+class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {
+ protected:
+  void CheckEnding(bool win);
+};
 
 TEST_P(EveryStage, IsWonByReachingEveryTarget) {
   const StageCase& c = GetParam();
@@ -214,6 +230,108 @@ TEST_P(EveryStage, IsLostByPressingThePrankAtOnce) {
   EXPECT_TRUE(Events("win").empty());
   EXPECT_EQ(Played(), GetParam().loseSounds);
 }
+
+/// Every dynamic body of the prankster (the gravity rig) and of the pranked person (its ragdoll).
+std::vector<engine::Rigidbody*> PrankBodies(engine::GameObject& stage) {
+  std::vector<engine::Rigidbody*> all, dynamic;
+  stage.GetTransform().Find("GravityCharacter")->Owner().GetComponentsInChildren(all);
+  for (const char* person : {"Sitter", "Victim", "Sleeper"})
+    if (engine::Transform* t = stage.GetTransform().Find(person)) {
+      std::vector<engine::Rigidbody*> more;
+      t->Owner().GetComponentsInChildren(more);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+  for (engine::Rigidbody* body : all)
+    if (!body->IsKinematic()) dynamic.push_back(body);
+  return dynamic;
+}
+
+/// The ending after the prank, won (every target reached) or lost (the prank at once).
+/// Game seconds after the decision by which every body of the ending has come to rest.
+constexpr float kSettle = 5.0f;
+
+void EveryStage::CheckEnding(bool win) {
+  const StageCase& c = GetParam();
+  {
+    Load(std::string("stages/") + c.stage + ".json");
+    if (win)
+      for (const auto& [handle, target] : c.reach) Reach(handle, InStage(target).GetTransform().Position() + c.offset);
+    PressPrank();
+    // The hand-over puts the gravity rig on the posed pose and shows it in place of the posed looks.
+    std::vector<engine::Transform*> posed, gravity;
+    detail::ActiveBones(InStage("Character/Hips").GetTransform(), posed);
+    detail::ActiveBones(InStage("GravityCharacter/Hips").GetTransform(), gravity);
+    ASSERT_EQ(posed.size(), gravity.size());
+    for (size_t i = 0; i < posed.size(); ++i)
+      EXPECT_LT((posed[i]->Position() - gravity[i]->Position()).Magnitude(), 1e-3f) << posed[i]->Owner().Name();
+    EXPECT_FALSE(InStage("Character/Looks").ActiveInHierarchy());
+    EXPECT_TRUE(InStage("GravityCharacter/Looks").ActiveInHierarchy());
+    EXPECT_LT((InStage("GravityCharacter/Looks/HeadMesh").GetTransform().Position() -
+               InStage("Character/Hips/Waist/Spine/Chest/Head").GetTransform().Position()).Magnitude(), 1e-3f)
+        << "the gravity rig's looks sit on its bones";
+
+    engine::Transform& posedHips = InStage("Character/Hips").GetTransform();
+    engine::Vector3 hipsBefore = posedHips.LocalPosition();
+    int frames = 0;
+    for (; Events("prank_decided").empty() && frames < 600; ++frames) {
+      hipsBefore = posedHips.LocalPosition();
+      ctx.Step();
+    }
+    ASSERT_FALSE(Events("prank_decided").empty());
+    const size_t touchesAtDecision = Events("target_touched").size() + Events("target_released").size();
+    if (std::string(c.stage).rfind("chair", 0) == 0) {
+      EXPECT_GT((posedHips.LocalPosition() - hipsBefore).Magnitude(), 0.05f) << "the read-back takes the fallen pose";
+      EXPECT_LT((posedHips.LocalPosition() - InStage("GravityCharacter/Hips").GetTransform().LocalPosition()).Magnitude(),
+                0.05f);
+    }
+
+    // Every swing ends within its step limit (the widest: 12 degrees a step), and nothing moves a
+    // limb target after that.
+    std::vector<engine::Transform*> limbTargets;
+    for (const char* h : {"HandleArmL", "HandleArmR", "HandleLegL", "HandleLegR"})
+      limbTargets.push_back(&InStage(std::string("Character/Knobs/") + h).GetTransform());
+    ctx.Step(FramesFor(engine::Time::FixedDeltaTime() * float(detail::SwingStepLimit(12.0f) + 2)));
+    std::vector<engine::Vector3> swung;
+    for (engine::Transform* t : limbTargets) swung.push_back(t->Position());
+    ctx.Step(FramesFor(kSettle) - FramesFor(engine::Time::FixedDeltaTime() * float(detail::SwingStepLimit(12.0f) + 2)));
+    for (size_t i = 0; i < limbTargets.size(); ++i)
+      EXPECT_LT((limbTargets[i]->Position() - swung[i]).Magnitude(), 1e-3f)
+          << limbTargets[i]->Owner().Name() << " still swings by " << (limbTargets[i]->Position() - swung[i]).Magnitude();
+
+    // Each target is touched and released at most once after the decision.
+    const std::vector<const TraceLine*> touches = Events("target_touched"), releases = Events("target_released");
+    std::vector<const TraceLine*> after(touches.begin(), touches.end());
+    after.insert(after.end(), releases.begin(), releases.end());
+    EXPECT_LE(after.size() - touchesAtDecision, 2u * size_t(c.targets));
+
+    // 3 s after the decision everybody has come to rest above the floor, inside no other solid.
+    const std::vector<engine::Rigidbody*> bodies = PrankBodies(*scene->currentStage);
+    EXPECT_GE(bodies.size(), 11u) << "the prankster is a ragdoll of at least eleven bodies";
+    for (engine::Rigidbody* body : bodies) {
+      SCOPED_TRACE(body->Owner().Name());
+      EXPECT_LT(body->Velocity().Magnitude(), 0.15f) << "still moving: " << body->Velocity().Magnitude();
+      engine::Collider* shape = body->GetComponent<engine::Collider>();
+      ASSERT_NE(shape, nullptr);
+      engine::Vector3 lo, hi;
+      shape->GetBounds(lo, hi);
+      // The shape's bounds carry the physics margin (4 cm) around it; a resting limb under the
+      // body's weight gives another 2 or 3 cm.
+      EXPECT_GT(lo.y, -0.075f) << "sunk into the floor: " << lo.y;
+      EXPECT_GT((lo.y + hi.y) * 0.5f, 0.0f) << "its middle is under the floor";
+      EXPECT_LT(hi.y, 3.0f) << "floating";
+      for (engine::Collider* other : engine::Physics::OverlapSphere((lo + hi) * 0.5f, 0.02f)) {
+        if (other->IsTrigger() || other->AttachedRigidbody() == body ||
+            other->Owner().Layer() == engine::Layers::NameToLayer("Ground"))
+          continue;
+        EXPECT_TRUE(other->AttachedRigidbody() && !other->AttachedRigidbody()->IsKinematic())
+            << "its middle is inside " << other->Name();
+      }
+    }
+  }
+}
+
+TEST_P(EveryStage, WonEndingSettles) { CheckEnding(true); }
+TEST_P(EveryStage, LostEndingSettles) { CheckEnding(false); }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<StageCase>& param) { return std::string(param.param.stage); });

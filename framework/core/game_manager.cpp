@@ -1,0 +1,97 @@
+#include "framework/core/game_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object_space.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
+#include "framework/core/single_instance.h"
+#include "framework/core/sound_manager.h"
+#include "framework/ui/common_ui.h"
+#include "framework/ui/logo_screen.h"
+
+namespace framework {
+
+GameManager* GameManager::Instance() { return LiveInstance(instance_); }
+
+void GameManager::SetPause(bool value) {
+  pause_ = value;
+  engine::Time::SetTimeScale(value ? 0.0f : 1.0f);
+}
+
+void GameManager::Awake() {
+  if (!ClaimInstance(instance_, *this)) return;
+  if (engine::Runtime* runtime = Owner().Space().Owner()) runtime->DontDestroyOnLoad(Owner());
+  // Before the day counting can move the last access.
+  const engine::DateTime now = RunServices::LocalNow();
+  PreferencesManager::SetOfflineTime(
+      std::chrono::seconds(now.ToSeconds() - PreferencesManager::LastAccessDateTime().ToSeconds()));
+  playedTodayGame_ = false;
+  commonUI = Owner().GetComponentInChildren<CommonUI>(true);
+  if (!commonUI.Get()) {
+    engine::Log::Warn("GameManager on '{}' has no CommonUI among its children: the back key goes to the game only",
+                      Name());
+    return;
+  }
+  if (LogoScreen* logo = commonUI.Get()->logoScreen.Get())
+    logo->DeactivateAction.Add(*this, [this] { EndLogoScreen(); });
+  else
+    EndLogoScreen();  // no logo to wait for: the start-up ends at once
+}
+
+void GameManager::Start() {
+  if (Instance() == this) CheckNextDay();
+}
+
+void GameManager::Update() {
+  if (RunServices::BackKeyDown()) OnClickBackButton();
+}
+
+void GameManager::CheckNextDay() {
+  using PM = PreferencesManager;
+  if (!PM::CheckAfterDayAccess()) return;
+  // Before the last access moves to today.
+  PM::SetAccessDayInRowNum(PM::CheckVeryNextDayAccess() ? PM::AccessDayInRowNum() + 1 : 1);
+  PM::UpdateLastAccess();
+  PM::SetAccessDayNum(PM::AccessDayNum() + 1);
+  PM::SetTodayRateApp(false);
+}
+
+void GameManager::UpdateLastAccessAndSendNotification() {
+  if (GameManager* m = Instance()) m->CheckNextDay();
+  PreferencesManager::UpdateLastAccess();
+}
+
+engine::SequenceHandle GameManager::StartStaticRoutine(engine::Sequence routine) {
+  GameManager* m = Instance();
+  if (!m) {
+    engine::Log::Warn("no GameManager: a class-level routine is dropped");
+    return {};
+  }
+  return m->StartSequence(std::move(routine));
+}
+
+void GameManager::QuitApplication() { RunServices::Quit(); }
+
+void GameManager::OnClickBackButton() {
+  if (CommonUI* ui = commonUI.Get(); ui && ui->OnClickBackButton()) return;
+  if (BackButtonAction) BackButtonAction();
+}
+
+void GameManager::EndLogoScreen() {
+  SoundManager::RestoreSoundState();
+  if (EndLogoScreenAction) EndLogoScreenAction();
+}
+
+void GameManager::ResetStatics() {
+  instance_.Reset();
+  pause_ = isGameOver_ = playedTodayGame_ = false;
+  Continued = Playing = Matching = false;
+  gameMode = GameMode::Infinity;
+  EndLogoScreenAction = nullptr;
+  BackButtonAction = nullptr;
+}
+
+}  // namespace framework

@@ -1,0 +1,64 @@
+#pragma once
+// The application's lifecycle: the single game manager survives scene loads, records the time
+// since the last access, counts days of use when it starts, routes the device back key (first to
+// the common dialogs, then to the game's back action) and ends the start-up when the logo has gone.
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+
+namespace framework {
+
+class CommonUI;
+
+enum class GameMode { Infinity = 0 };
+
+class GameManager final : public engine::Component {
+ public:
+  static GameManager* Instance();
+
+  static bool Pause() { return pause_; }
+  /// Also sets the engine's time scale: 0 while paused, 1 otherwise.
+  static void SetPause(bool value);
+  // Game-state flags for the game's use; the framework only keeps them.
+  static inline bool Continued = false;
+  static inline bool Playing = false;
+  static inline bool Matching = false;
+  static bool IsGameOver() { return isGameOver_; }
+  static bool PlayedTodayGame() { return playedTodayGame_; }
+  static inline GameMode gameMode = GameMode::Infinity;
+  /// Run once the logo screen has gone; may be empty.
+  static inline std::function<void()> EndLogoScreenAction;
+  /// Run on the back key when no common dialog takes it; may be empty.
+  static inline std::function<void()> BackButtonAction;
+
+  /// The CommonUI among this object's children, found at creation; none without one.
+  engine::Ref<CommonUI> commonUI;
+
+  /// Counts a new day of use: days in a row, days of use, the daily rate-app flag.
+  void CheckNextDay();
+  /// The day counting, then the last access becomes now even on a day already counted.
+  static void UpdateLastAccessAndSendNotification();
+  /// Runs `routine` on the game manager, so it keeps going when its caller is deactivated.
+  static engine::SequenceHandle StartStaticRoutine(engine::Sequence routine);
+  static void QuitApplication();
+  /// The common dialogs first; the game's back action when none takes the key.
+  void OnClickBackButton();
+  /// Ends the start-up silence, then runs the game's end-of-start-up action.
+  void EndLogoScreen();
+
+  static void ResetStatics();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  static inline engine::Ref<GameManager> instance_;
+  static inline bool pause_ = false;
+  static inline bool isGameOver_ = false;
+  static inline bool playedTodayGame_ = false;
+};
+
+}  // namespace framework

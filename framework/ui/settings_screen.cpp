@@ -1,0 +1,62 @@
+#include "framework/ui/settings_screen.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/publishing/publish_manager.h"
+#include "framework/ui/screen_visibility.h"
+
+namespace framework {
+
+void SettingsScreen::Awake() {
+  if (engine::Button* b = BackButton.Get()) b->onClick.AddListener(*this, [this] { OnClickBackButton(); });
+  if (engine::Button* b = SoundButton.Get()) b->onClick.AddListener(*this, [this] { OnClickSoundButton(); });
+  if (engine::Button* b = FacebookButton.Get()) b->onClick.AddListener(*this, [this] { OnClickFacebookButton(); });
+  if (engine::Button* b = InstagramButton.Get()) b->onClick.AddListener(*this, [this] { OnClickInstagramButton(); });
+  if (engine::Button* b = TwitterButton.Get()) b->onClick.AddListener(*this, [this] { OnClickTwitterButton(); });
+}
+
+void SettingsScreen::OnEnable() {
+  // The icon tells the truth from the first look, not only after a toggle.
+  ShowSoundIcon(PreferencesManager::SoundState());
+  const engine::UISystem* ui = GetSystem<engine::UISystem>();
+  pointerWasDown_ = ui && ui->Events().Pointer().pressed;
+}
+
+void SettingsScreen::Show() { SetScreenShown(Owner(), true); }
+
+void SettingsScreen::OnClickBackButton() { SetScreenShown(Owner(), false); }
+
+void SettingsScreen::Update() {
+  const engine::UISystem* ui = GetSystem<engine::UISystem>();
+  if (!ui) return;
+  const engine::EventSystem& events = ui->Events();
+  const engine::PointerEventData& pointer = events.Pointer();
+  const bool wentDown = pointer.pressed && !pointerWasDown_;
+  pointerWasDown_ = pointer.pressed;
+  if (!wentDown) return;
+  touchResults.clear();
+  events.RaycastAll(pointer, touchResults);
+  if (!touchResults.empty())
+    if (const engine::GameObject* hit = touchResults.front().gameObject.Get(); hit && hit->Name() == "Blind")
+      OnClickBackButton();
+}
+
+void SettingsScreen::ShowSoundIcon(bool on) {
+  if (engine::Image* image = SoundImage.Get()) image->SetSprite(on ? SoundOn : SoundOff);
+}
+
+void SettingsScreen::OnClickSoundButton() {
+  const bool on = !PreferencesManager::SoundState();
+  ShowSoundIcon(on);
+  PreferencesManager::SetSoundState(on);
+}
+
+void SettingsScreen::OnClickFacebookButton() { PublishManager::OpenFacebookPage(); }
+void SettingsScreen::OnClickInstagramButton() { PublishManager::OpenInstagramPage(); }
+void SettingsScreen::OnClickTwitterButton() { PublishManager::OpenTwitterPage(); }
+
+}  // namespace framework

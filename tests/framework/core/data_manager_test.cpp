@@ -1,0 +1,315 @@
+#include "framework/core/data_manager.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/files.h"
+#include "engine/platform/platform_services.h"
+#include "engine/ui/raw_image.h"
+#include "engine/video/video_player.h"
+#include "engine/web/web_client.h"
+#include "framework/core/device_manager.h"
+#include "framework/core/run_services.h"
+#include "tests/support/temp_folder.h"
+#include "tests/engine/web/local_http_server.h"
+#include "tests/support/engine_test_context.h"
+
+namespace framework {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes TinyPng() {
+  Bytes out;
+  const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* v = static_cast<Bytes*>(ctx);
+        v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+      },
+      &out, 2, 1, 4, pixels, 8);
+  return out;
+}
+
+std::string AsString(const Bytes& b) { return {b.begin(), b.end()}; }
+
+std::string ReadFile(const std::filesystem::path& path) {
+  engine::FileResult<std::string> read = engine::Files::ReadText(path);
+  return read.Ok() ? read.value : "<missing>";
+}
+
+engine::DeviceFacts Online(engine::Reachability network = engine::Reachability::ViaLocalNetwork) {
+  engine::DeviceFacts facts;
+  facts.network = network;
+  return facts;
+}
+
+class DataManagerTest : public ::testing::Test {
+ protected:
+  explicit DataManagerTest(engine::DeviceFacts facts = Online())
+      : platform(std::make_unique<engine::PlatformServices>(
+            engine::PlatformDef{.application = {.dataDir = dir.path, .assetsDir = dir.path / "assets"}, .headless = true},
+            facts)) {
+    engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
+    engine::Log::SetConsoleEnabled(false);
+    DataManager::ResetStatics();
+    DeviceManager::ResetStatics();
+    RunServices::Install(platform.get());
+    RunServices::InstallWeb(&web);
+    ctx.Rt().AddHook(engine::FramePhase::Input, [this] { web.Poll(); });
+    manager = ctx.Spawn("Data").AddComponent<DataManager>();
+  }
+  ~DataManagerTest() override {
+    engine::Log::SetConsoleEnabled(true);
+    RunServices::InstallWeb(nullptr);
+    RunServices::Install(nullptr);
+    DataManager::ResetStatics();
+  }
+
+  std::filesystem::path Cache(std::string_view name) const {
+    return platform->application.TemporaryCacheFolder() / std::string(name);
+  }
+
+  /// Frames until `done` holds, at most `seconds` of game time; real time passes meanwhile so the
+  /// web worker can answer.
+  bool StepUntil(const std::function<bool()>& done, float seconds = 20.0f) {
+    const auto wallDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      // The web and video workers need real time to answer between frames.
+      std::this_thread::sleep_for(std::chrono::microseconds(web.LiveRequests() > 0 ? 1000 : 200));
+      ctx.Step();
+      if (std::chrono::steady_clock::now() > wallDeadline) return false;
+    }
+    return done();
+  }
+  void StepSeconds(float seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+
+  engine::TempFolder dir;
+  engine::LocalHttpServer server;
+  engine::WebClient web;
+  engine::test::EngineTestContext ctx;
+  std::unique_ptr<engine::PlatformServices> platform;
+  DataManager* manager = nullptr;
+};
+
+TEST_F(DataManagerTest, PackagedTablesAndTheirErrors) {
+  engine::Files::CreateFolders(dir.path / "assets/Data");
+  engine::Files::WriteText(dir.path / "assets/Data/english_names_make.txt", "Ann\nBob\n");
+  engine::Files::WriteText(dir.path / "assets/Data/empty.txt", "");
+  engine::Files::WriteBytes(dir.path / "assets/Data/picture.png", TinyPng());
+  EXPECT_EQ(DataManager::GetStringFromLocalText(DataManager::EnglishNamesMakeFileName), "Ann\nBob\n");
+  engine::LogCapture log;
+  EXPECT_EQ(DataManager::GetStringFromLocalText("missing"), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing : 파일 없음."));
+  EXPECT_EQ(DataManager::GetStringFromLocalText("picture"), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "picture : 파일 없음."));
+  EXPECT_EQ(DataManager::GetStringFromLocalText("empty"), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "empty : 내용 없음."));
+}
+
+TEST_F(DataManagerTest, FileNamesAndFolders) {
+  EXPECT_EQ(DataManager::GetFileNameFromUrl("http://host/a/b/data.txt"), "data.txt");
+  EXPECT_EQ(DataManager::GetFileNameFromUrl("data.txt"), "data.txt");
+  EXPECT_EQ(DataManager::GetFileNameFromUrl("http://host/folder/"), "");
+  DataManager::FindAndCreateFolder(Cache("one/two/file.txt"));
+  EXPECT_TRUE(engine::Files::FolderExists(Cache("one/two")));
+  EXPECT_FALSE(engine::Files::FileExists(Cache("one/two/file.txt")));
+}
+
+TEST_F(DataManagerTest, CachedTextIsFetchedOnceThenServedFromTheFile) {
+  server.Serve("/served/data.txt", 200, "21.05.03\tGame\n");
+  const std::filesystem::path file = Cache("HouseAd/data.txt");
+  std::shared_ptr<WebText> first = DataManager::LoadCachedWebText(file, server.Url("/served/data.txt"));
+  ASSERT_TRUE(StepUntil([&] { return first->arrived; }));
+  EXPECT_EQ(first->text, "21.05.03\tGame\n");
+  StepSeconds(0.1f);
+  EXPECT_EQ(ReadFile(file), "21.05.03\tGame\n");
+
+  server.Serve("/served/data.txt", 200, "changed");
+  std::shared_ptr<WebText> second = DataManager::LoadCachedWebText(file, server.Url("/served/data.txt"));
+  EXPECT_TRUE(second->arrived) << "a cache hit arrives inside the call";
+  EXPECT_EQ(second->text, "21.05.03\tGame\n");
+  EXPECT_EQ(server.Hits("/served/data.txt"), 1);
+}
+
+TEST_F(DataManagerTest, AnEmptyCacheFileCountsAsMissingAndAnEmptyReplyEndsTheWaitUncached) {
+  const std::filesystem::path file = Cache("empty.txt");
+  engine::Files::WriteText(file, "");
+  server.Serve("/served/empty.txt", 200, "");
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(file, server.Url("/served/empty.txt"));
+  EXPECT_FALSE(text->arrived);
+  ASSERT_TRUE(StepUntil([&] { return text->arrived; })) << "an empty reply must not leave the caller waiting";
+  EXPECT_EQ(text->text, "");
+  EXPECT_EQ(server.Hits("/served/empty.txt"), 1);
+  EXPECT_EQ(ReadFile(file), "") << "nothing cached";
+}
+
+TEST_F(DataManagerTest, FailingTextRetriesBackingOffWithFewLogLinesUntilItArrives) {
+  engine::LogCapture log;
+  server.Serve("/served/flaky.txt", 500, "<html>down</html>");
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("flaky.txt"), server.Url("/served/flaky.txt"));
+  // Attempts at about 0, 1, 3, 7 and 15 s: five in 16 s, not sixteen.
+  StepSeconds(16.5f);
+  const int attempts = server.Hits("/served/flaky.txt");
+  EXPECT_GE(attempts, 4);
+  EXPECT_LE(attempts, 5);
+  EXPECT_LE(log.Count(engine::LogLevel::Warn), 4);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "HTTP 500"));
+  EXPECT_FALSE(text->arrived);
+  EXPECT_EQ(text->text, "") << "an error page is no text";
+
+  server.Serve("/served/flaky.txt", 200, "finally");
+  ASSERT_TRUE(StepUntil([&] { return text->arrived; }, 40));
+  EXPECT_EQ(text->text, "finally");
+}
+
+TEST_F(DataManagerTest, EveryServerFaultIsRetriedAndNothingBadIsCached) {
+  // The engine's fault routes: a redirect loop and a body cut midway.
+  for (const char* path : {"/loop", "/close-midway", "/status/404"}) {
+    std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("fault.txt"), server.Url(path));
+    StepSeconds(2.5f);
+    EXPECT_FALSE(text->arrived) << path;
+    EXPECT_FALSE(engine::Files::FileExists(Cache("fault.txt"))) << path;
+    manager->StopAllSequences();
+  }
+}
+
+TEST_F(DataManagerTest, TheParseLoadGivesUpAfterElevenFailuresWithoutCallingBack) {
+  engine::LogCapture log;
+  bool called = false;
+  manager->StartSequence(
+      DataManager::LoadWebTextAndParseRoutine(server.Url("/status/404"), [&](std::string_view) { called = true; }));
+  StepSeconds(10);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), DataManager::kParseAttempts);
+  std::string parsed;
+  server.Serve("/served/table.txt", 200, "a\tb");
+  manager->StartSequence(DataManager::LoadWebTextAndParseRoutine(server.Url("/served/table.txt"),
+                                                                 [&](std::string_view t) { parsed = t; }));
+  ASSERT_TRUE(StepUntil([&] { return !parsed.empty(); }));
+  EXPECT_EQ(parsed, "a\tb");
+}
+
+TEST_F(DataManagerTest, AFinishedOrStoppedLoadNeverLeavesTheCallerADanglingBuffer) {
+  server.Serve("/served/slowly.txt", 500, "");
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("s.txt"), server.Url("/served/slowly.txt"));
+  StepSeconds(0.5f);
+  engine::Destroy(&manager->Owner());
+  ctx.Step(2);
+  EXPECT_FALSE(text->arrived);
+  text->text = "the caller's buffer is still its own";
+  EXPECT_EQ(web.LiveRequests(), 0u) << "the stopped load released its request";
+}
+
+TEST_F(DataManagerTest, NothingIsCachedOutsideTheCacheFolder) {
+  server.Serve("/served/evil.txt", 200, "owned");
+  const std::filesystem::path outside = platform->application.TemporaryCacheFolder() / ".." / "evil.txt";
+  engine::LogCapture log;
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(outside, server.Url("/served/evil.txt"));
+  ASSERT_TRUE(StepUntil([&] { return text->arrived; }));
+  EXPECT_EQ(text->text, "owned");
+  EXPECT_FALSE(engine::Files::FileExists(outside));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "outside the cache folder"));
+}
+
+TEST_F(DataManagerTest, ImagesAreCachedOnlyOnceTheyDecodeAndADamagedCacheIsReplaced) {
+  server.Serve("/served/icon.png", 200, "<html><body>maintenance</body></html>");
+  const std::filesystem::path file = Cache("icon.png");
+  engine::Files::WriteText(file, "\x89PNG\r\n\x1a\n but damaged");
+  engine::GameObject& shown = ctx.Spawn("Icon");
+  auto* raw = shown.AddComponent<engine::RawImage>();
+  bool finished = false;
+  std::shared_ptr<WebImage> image =
+      DataManager::LoadCachedWebImage(file, server.Url("/served/icon.png"), raw, [&] { finished = true; });
+  StepSeconds(3.5f);
+  EXPECT_FALSE(image->loaded) << "an HTML page is no picture";
+  EXPECT_GE(server.Hits("/served/icon.png"), 2);
+
+  const Bytes png = TinyPng();
+  server.Serve("/served/icon.png", 200, AsString(png));
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 20));
+  ASSERT_TRUE(image->texture);
+  EXPECT_EQ(image->texture->Width(), 2);
+  EXPECT_EQ(raw->GetTexture(), image->texture);
+  EXPECT_EQ(ReadFile(file), AsString(png));
+
+  // A JPEG that is not JFIF still passes the check; the good cache is used without the web.
+  const int hits = server.Hits("/served/icon.png");
+  finished = false;
+  std::shared_ptr<WebImage> again = DataManager::LoadCachedWebImage(file, server.Url("/served/icon.png"), nullptr,
+                                                                    [&] { finished = true; });
+  EXPECT_TRUE(again->loaded && finished);
+  EXPECT_EQ(server.Hits("/served/icon.png"), hits);
+}
+
+TEST_F(DataManagerTest, CheckPngFileTellsWhenAPictureCannotBeLoaded) {
+  engine::LogCapture log(true);
+  engine::Log::SetLevel(engine::LogLevel::Info);
+  EXPECT_FALSE(DataManager::CheckPngFile(Bytes{137, 80, 78, 71}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Texture cannot be loaded"));
+  EXPECT_TRUE(DataManager::CheckPngFile(TinyPng()));
+}
+
+Bytes ReadClip(const char* name) {
+  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
+  engine::FileResult<Bytes> read =
+      engine::Files::ReadBytes(std::filesystem::path(root ? root : ".") / "tests/engine/video/data" / name);
+  return read.value;
+}
+
+TEST_F(DataManagerTest, VideosAreCachedOnlyAsAContainerAndAnUnplayableCacheIsFetchedAgain) {
+  const Bytes clip = ReadClip("red_blue.webm");
+  ASSERT_FALSE(clip.empty());
+  const std::filesystem::path file = Cache("promo.webm");
+  // Starts with a container signature but is no playable video.
+  engine::Files::WriteBytes(file, Bytes{0x1A, 0x45, 0xDF, 0xA3, 0, 0, 0, 0});
+  server.Serve("/served/promo.webm", 200, "");
+  engine::GameObject& screen = ctx.Spawn("Promo");
+  auto* player = screen.AddComponent<engine::VideoPlayer>();
+  bool finished = false;
+  engine::LogCapture log;
+  std::shared_ptr<WebVideo> video =
+      DataManager::LoadCachedWebVideo(file, server.Url("/served/promo.webm"), player, [&] { finished = true; });
+  ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/promo.webm") >= 2; }, 10));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "cannot be played"));
+  EXPECT_FALSE(engine::Files::FileExists(file)) << "the rejected file is gone and an empty body is not cached";
+  EXPECT_FALSE(finished);
+
+  server.Serve("/served/promo.webm", 200, AsString(clip));
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 40));
+  EXPECT_TRUE(video->ready);
+  EXPECT_EQ(player->Url(), file.string());
+  EXPECT_EQ(player->Playback().State(), engine::VideoState::Prepared);
+  EXPECT_EQ(ReadFile(file), AsString(clip));
+}
+
+class OfflineDataManagerTest : public DataManagerTest {
+ protected:
+  OfflineDataManagerTest() : DataManagerTest(Online(engine::Reachability::NotReachable)) {}
+};
+
+TEST_F(OfflineDataManagerTest, LoadsWaitForTheInternetInRealTimeThenGoOn) {
+  server.Serve("/served/later.txt", 200, "online now");
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("later.txt"), server.Url("/served/later.txt"));
+  engine::Time::SetTimeScale(0);  // the reachability wait counts real time, paused or not
+  StepSeconds(3);
+  EXPECT_EQ(server.Hits("/served/later.txt"), 0);
+  platform->network.SetOverride(engine::Reachability::ViaCarrier);
+  ASSERT_TRUE(StepUntil([&] { return text->arrived; }));
+  engine::Time::SetTimeScale(1);
+  EXPECT_EQ(text->text, "online now");
+}
+
+}  // namespace
+}  // namespace framework

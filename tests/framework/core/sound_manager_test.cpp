@@ -1,0 +1,170 @@
+#include "framework/core/sound_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/time.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
+#include "tests/framework/support/framework_fixture.h"
+
+namespace framework {
+namespace {
+
+using PM = PreferencesManager;
+
+// The manager over the silent device, with the shipped sound files as its six one-shots and one
+// loop clip per sound type.
+class SoundManagerTest : public test::FrameworkTest {
+ protected:
+  SoundManagerTest() {
+    engine::PlatformDef def{.headless = true};
+    def.application.assetsDir = std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data";
+    platform = std::make_unique<engine::PlatformServices>(def, engine::DeviceFacts{});
+    RunServices::Install(platform.get());
+  }
+  ~SoundManagerTest() override { SoundManager::ResetStatics(); }
+
+  SoundManager& Spawn(std::vector<std::string> paths, int clips = SoundManager::kSoundCount) {
+    engine::GameObject& o = ctx.Spawn("SoundManager");
+    o.SetActive(false);
+    engine::GameObject& loop = ctx.Spawn("LoopAudio", &o.GetTransform());
+    auto* source = loop.AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    auto* m = o.AddComponent<SoundManager>();
+    m->loopAudioSource = source;
+    m->audioClipsPaths = std::move(paths);
+    for (int i = 0; i < clips; ++i)
+      m->audioClips.push_back(std::make_shared<engine::AudioClip>("loop" + std::to_string(i),
+                                                                  platform->assets.Resolve(kFiles[0])));
+    o.SetActive(true);
+    ctx.Step();
+    return *m;
+  }
+  static std::vector<std::string> AllFiles() { return {kFiles, kFiles + 6}; }
+
+  /// The `sound` trace lines, as "name action".
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (const std::string& f : TraceOf("sound")) {
+      const auto value = [&](const char* key) {
+        const size_t at = f.find(std::string("\"") + key + "\":\"");
+        if (at == std::string::npos) return std::string("?");
+        const size_t from = at + std::string(key).size() + 4;
+        return f.substr(from, f.find('"', from) - from);
+      };
+      out.push_back(value("name") + " " + value("action"));
+    }
+    return out;
+  }
+  void Step(float seconds) { ctx.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  static constexpr const char* kFiles[6] = {"sounds/win_jingle.wav",  "sounds/chair_blast.wav",
+                                            "sounds/pants_slide.wav", "sounds/gas_burst.wav",
+                                            "sounds/audience_laugh.wav", "sounds/win_jingle.wav"};
+  engine::AudioSystem& audio = ctx.Rt().AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>());
+};
+
+TEST_F(SoundManagerTest, NothingPlaysDuringTheStartUpSilenceOrWithTheSwitchOff) {
+  Spawn(AllFiles());
+  EXPECT_TRUE(SoundManager::Mute());
+  SoundManager::PlayOneShot(SoundType::Button);
+  SoundManager::PlayLoop(0, SoundType::Slide);
+  EXPECT_TRUE(Sounds().empty());
+  SoundManager::RestoreSoundState();
+  EXPECT_FALSE(SoundManager::Mute());
+  SoundManager::PlayOneShot(SoundType::Button);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"chair_blast play"}));
+  PM::SetSoundState(false);
+  EXPECT_TRUE(SoundManager::Mute());
+  SoundManager::PlayOneShot(SoundType::Button);
+  SoundManager::PlayLoop(0, SoundType::Slide);
+  EXPECT_EQ(Sounds().size(), 1u);
+}
+
+TEST_F(SoundManagerTest, TheSilenceLeavesTheStoredSwitchAlone) {
+  PM::SetSoundState(false);
+  SoundManager& m = Spawn(AllFiles());
+  EXPECT_FALSE(m.InitSoundState());
+  EXPECT_EQ(engine::Prefs::GetInt("SoundState", -1), 0);
+  SoundManager::RestoreSoundState();
+  EXPECT_TRUE(SoundManager::Mute());
+}
+
+TEST_F(SoundManagerTest, ANewDelayedOneShotReplacesThePendingOneAndPlaysAtHalfVolumeWhilePaused) {
+  Spawn(AllFiles());
+  SoundManager::RestoreSoundState();
+  engine::Time::SetTimeScale(0.0f);
+  SoundManager::DelayPlayOneShot(1, SoundType::Button);
+  Step(0.5f);
+  SoundManager::DelayPlayOneShot(1, SoundType::Ring);
+  Step(0.9f);
+  EXPECT_TRUE(Sounds().empty());
+  Step(0.2f);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gas_burst play"}));
+}
+
+TEST_F(SoundManagerTest, TimedLoopsStopThemselvesAndEndlessOnesAreNotCutByAnOldStop) {
+  SoundManager& m = Spawn(AllFiles());
+  SoundManager::RestoreSoundState();
+  engine::AudioSource* loop = m.loopAudioSource.Get();
+  SoundManager::PlayLoop(3, SoundType::Slide);
+  EXPECT_TRUE(loop->IsPlaying());
+  Step(2.9f);
+  EXPECT_TRUE(loop->IsPlaying());
+  Step(0.2f);
+  EXPECT_FALSE(loop->IsPlaying());
+
+  SoundManager::PlayLoop(3, SoundType::Slide);
+  Step(1.0f);
+  SoundManager::PlayLoop(0, SoundType::Wall);
+  Step(5.0f);
+  EXPECT_TRUE(loop->IsPlaying()) << "the stop of the earlier timed loop must not cut the endless one";
+  SoundManager::StopLoop();
+  EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, ADelayedLoopStartsLaterAndStopLoopCancelsIt) {
+  SoundManager& m = Spawn(AllFiles());
+  SoundManager::RestoreSoundState();
+  engine::AudioSource* loop = m.loopAudioSource.Get();
+  SoundManager::PlayLoop(2, 5, SoundType::Wall);
+  Step(1.9f);
+  EXPECT_FALSE(loop->IsPlaying());
+  Step(0.2f);
+  EXPECT_TRUE(loop->IsPlaying());
+  Step(5.0f);
+  EXPECT_FALSE(loop->IsPlaying());
+
+  SoundManager::PlayLoop(2, 5, SoundType::Wall);
+  Step(1.0f);
+  SoundManager::StopLoop();
+  Step(2.0f);
+  EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, MissingFilesClipsAndManagersNeverBreakAPlay) {
+  Spawn({kFiles[0], kFiles[1]}, 2);
+  SoundManager::RestoreSoundState();
+  SoundManager::PlayOneShot(SoundType::Wall);
+  SoundManager::PlayOneShot(SoundType::Count);
+  SoundManager::PlayLoop(0, SoundType::Wall);
+  SoundManager::PlayOneShot(SoundType::Button);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"chair_blast play"}));
+  EXPECT_TRUE(Logged("2 of 6 sound files"));
+  SoundManager::ResetStatics();
+  EXPECT_EQ(SoundManager::Instance(), nullptr);
+  SoundManager::SetVolumeLoop(0.3f);
+  SoundManager::SetVolumeOneShot(0.3f);
+  SoundManager::Stop();
+}
+
+}  // namespace
+}  // namespace framework
