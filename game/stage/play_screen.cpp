@@ -95,6 +95,15 @@ void PlayScreen::Init() {
   if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(true);
 }
 
+void PlayScreen::LateUpdate() {
+  if (prankStarted) return;
+  for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j) {
+    const engine::Transform* target = targetPoints[j].Get();
+    engine::Transform* marker = answerPoints[j].Get();
+    if (target && marker && marker->Owner().ActiveSelf()) detail::PlaceOverWorldPoint(*marker, target->Position());
+  }
+}
+
 void PlayScreen::SetAnswerPointColor(const engine::Transform& target, bool touched) {
   if (prankStarted) return;
   for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j)

@@ -55,7 +55,7 @@ class ScreensTest : public test::FrameworkTest {
   bool IconIsOn(const SettingsScreen& s) const { return s.SoundImage.Get()->Sprite() == s.SoundOn; }
 
   ScreensTest() {
-    uiSystem.SetPointerSource([this] { return pointer; });
+    Ui().SetPointerSource([this] { return pointer; });
   }
   engine::PointerFrame pointer;
 };

@@ -14,7 +14,6 @@
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/text.h"
-#include "framework/animation/register_animation_components.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/animation/ui_scale_animation.h"
 #include "stage_fixture.h"
@@ -27,13 +26,9 @@ class MainSceneDataTest : public StageTest {
   MainSceneDataTest() {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
-    engine::RegisterRenderComponents(engine::ComponentRegistry::Instance());
-    framework::RegisterAnimationComponents(engine::ComponentRegistry::Instance());
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
-    engine::RegisterUiAssetLoaders(assets);
-    engine::RegisterRenderAssetLoaders(assets);
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
