@@ -51,7 +51,6 @@ class NestedRigTest : public CharacterRigTest {
 };
 
 TEST_F(NestedRigTest, NestedCharacterKeepsItsOwnReferencesAndRegistersItsKnobs) {
-  StageManager::handelsUI.clear();
   engine::GameObject* first = Load();
   ASSERT_NE(first, nullptr);
   ctx.Step();

@@ -23,8 +23,6 @@ using engine::Vector3;
 TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
   engine::Screen::Set(540, 960, 320);
   const auto data = UseRigData();
-  IKControl::groundMask = 0;
-  IKHandleUI::mainCamera = nullptr;
 
   engine::test::EngineTestContext ctx;
   engine::PointerFrame pointer;

@@ -68,8 +68,6 @@ class PosingTest : public ::testing::Test {
  protected:
   PosingTest() {
     engine::Screen::Set(1080, 1920, 420);
-    IKControl::groundMask = 0;  // shared for the program's life: each test starts unset
-    IKHandleUI::mainCamera = nullptr;
     engine::EngineSetup::Register(RegisterGame);
     engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
     engine::GameObject& cam = ctx.Spawn("Main Camera");

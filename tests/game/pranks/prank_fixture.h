@@ -27,7 +27,6 @@ namespace game::test {
 class PrankTest : public StageTest {
  protected:
   PrankTest() {
-    MainScene::gameStart = false;
   }
   ~PrankTest() override { std::filesystem::remove_all(soundDir); }
 

@@ -69,9 +69,6 @@ class StageTest : public ::testing::Test {
       trace.push_back({std::string(e), std::string(f)});
     });
     engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
-    StageManager::handelsUI.clear();
-    StagePrank::isClear = false;
-    Billboard::cameraTransform = nullptr;
   }
   ~StageTest() override {
     engine::Trace::SetSink(nullptr);
