@@ -7,9 +7,11 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/publishing/house_ad_native.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
+#include "game/stage/character_outfit.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/fail_screen.h"
 #include "game/stage/main_camera.h"
@@ -33,12 +35,13 @@ void ResetStageStatics() {
   StagePrank::isClear = false;
   StageManager::handelsUI.clear();
   Billboard::cameraTransform = nullptr;
+  CompleteScreen::ResetStatics();
 }
 
 template <typename T>
-void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
+auto RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
-  registry.Register<T>(name)
+  return registry.Register<T>(name)
       .template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
       .Method("OnClickNext", static_cast<void (T::*)()>(&T::OnClickNext));
 }
@@ -61,7 +64,14 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
       .Method("StartGame", &MainScreen::StartGame);
-  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen")
+      .Field("houseAd", &CompleteScreen::houseAd)
+      .Field("houseAdEvery", &CompleteScreen::houseAdEvery)
+      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay);
+  registry.Register<CharacterOutfit>("CharacterOutfit")
+      .Field("characterId", &CharacterOutfit::characterId)
+      .Field("baseColors", &CharacterOutfit::baseColors)
+      .Field("outfitColors", &CharacterOutfit::outfitColors);
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)
