@@ -49,6 +49,11 @@ void HouseAdManager::Awake() {
 void HouseAdManager::Start() {
   if (Instance() != this) return;
   if (!RunServices::InternetReachable() && LoadCache()) LoadedNativeData = true;
+  // A build without a content server (the desktop default; `--server` sets one) asks nobody.
+  if (PublishManager::Domain().empty()) {
+    engine::Log::Info("HouseAdManager: no content server is set; house ads come only from the cache");
+    return;
+  }
   StartSequence(OnlineLoad());
 }
 
