@@ -14,7 +14,6 @@
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
 #include "framework/ui/resolution_resolver.h"
-#include "framework/ui/screen_ratio.h"
 #include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
 #include "framework/ui/underline.h"
@@ -26,7 +25,6 @@ namespace {
 void ResetUiStatics() {
   CommonUI::ResetStatics();
   LogoScreen::ResetStatics();
-  ScreenRatio::Reset();
 }
 
 template <typename T>
@@ -86,6 +84,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("FacebookButton", &SettingsScreen::FacebookButton)
       .Field("InstagramButton", &SettingsScreen::InstagramButton)
       .Field("TwitterButton", &SettingsScreen::TwitterButton)
+      .Field("SocialButton", &SettingsScreen::SocialButton)
       .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
       .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
   registry.Register<SettingsButton>("SettingsButton")

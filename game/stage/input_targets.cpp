@@ -5,6 +5,12 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "framework/publishing/rate_app_box.h"
+#include "framework/publishing/rate_app_screen.h"
+#include "framework/publishing/social_screen.h"
+#include "framework/ui/caution_screen.h"
+#include "framework/ui/common_ui.h"
+#include "framework/ui/settings_screen.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/screen_position.h"
 #include "game/stage/fail_screen.h"
@@ -12,6 +18,7 @@
 #include "game/stage/main_screen.h"
 #include "game/stage/main_ui.h"
 #include "game/stage/play_screen.h"
+#include "game/stage/popup_ui.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 
@@ -47,6 +54,43 @@ const engine::GameObject* ButtonObject(const engine::Ref<engine::Button>& button
   return b ? &b->Owner() : nullptr;
 }
 
+// The OK or No button of the topmost dialog shown, the exit dialog being above the cautions.
+bool ResolveDialogButton(std::string_view name, std::string_view target, engine::Vector2& screen, std::string& error) {
+  const framework::CommonUI* ui = framework::CommonUI::Instance();
+  // The rate-app overlay lies above the cautions: its question's Yes and No, or the rating's
+  // Submit and Not now.
+  if (const framework::RateAppScreen* rate = ui ? ui->rateAppScreen.Get() : nullptr;
+      rate && rate->Owner().ActiveInHierarchy()) {
+    const engine::GameObject* question = rate->sendEmailBox.Get();
+    if (question && question->ActiveInHierarchy())
+      return ShownAt(ButtonObject(name == "ok" ? rate->yesButton : rate->noButton), target, screen, error);
+    if (const framework::RateAppBox* box = rate->rateAppBox.Get())
+      return ShownAt(ButtonObject(name == "ok" ? box->submitButton : box->notNowButton), target, screen, error);
+  }
+  if (ui)
+    for (const framework::CautionScreen* dialog :
+         {ui->exitScreen.Get(), ui->internetCautionScreen.Get(), ui->cautionScreen.Get()})
+      if (dialog && dialog->Owner().ActiveInHierarchy())
+        return ShownAt(ButtonObject(name == "ok" ? dialog->okButton : dialog->noButton), target, screen, error);
+  error = std::string(target) + ": no dialog is shown";
+  return false;
+}
+
+// The back button of the topmost panel shown.
+bool ResolveCloseButton(const engine::Runtime& runtime, std::string_view target, engine::Vector2& screen,
+                        std::string& error) {
+  if (const PopupUI* popup = runtime.FindObjectOfType<PopupUI>())
+    for (auto it = popup->screens.rbegin(); it != popup->screens.rend(); ++it)
+      if (const framework::BaseScreen* shown = it->Get(); shown && shown->Owner().ActiveInHierarchy()) {
+        if (const auto* panel = dynamic_cast<const framework::SettingsScreen*>(shown))
+          return ShownAt(ButtonObject(panel->BackButton), target, screen, error);
+        if (const auto* social = dynamic_cast<const framework::SocialScreen*>(shown))
+          return ShownAt(ButtonObject(social->notNowButton), target, screen, error);
+      }
+  error = std::string(target) + ": no panel is shown";
+  return false;
+}
+
 const MainUI* FindMainUI(const engine::Runtime& runtime) {
   const engine::GameObject* controller = runtime.FindWithTag("MainScene");
   const MainScene* scene = controller ? controller->GetComponent<MainScene>() : nullptr;
@@ -55,6 +99,8 @@ const MainUI* FindMainUI(const engine::Runtime& runtime) {
 
 bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::string_view target,
                    engine::Vector2& screen, std::string& error) {
+  if (name == "ok" || name == "no") return ResolveDialogButton(name, target, screen, error);
+  if (name == "close") return ResolveCloseButton(runtime, target, screen, error);
   const MainUI* ui = FindMainUI(runtime);
   if (!ui) {
     error = std::string(target) + ": no MainScene with a MainUI in the scene";
@@ -63,6 +109,8 @@ bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::s
   const engine::GameObject* button = nullptr;
   if (name == "start") {
     if (const MainScreen* s = ui->mainScreen.Get()) button = ButtonObject(s->StartButton);
+  } else if (name == "settings") {
+    if (const MainScreen* s = ui->mainScreen.Get()) button = ButtonObject(s->SettingsButton);
   } else if (name == "prank") {
     if (const PlayScreen* s = ui->playScreen.Get()) button = ButtonObject(s->prankButton);
   } else if (name == "next") {
@@ -78,7 +126,7 @@ bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::s
       return false;
     }
   } else {
-    error = std::string(target) + ": unknown button (start, prank or next)";
+    error = std::string(target) + ": unknown button (start, prank, next, settings, ok, no or close)";
     return false;
   }
   return ShownAt(button, target, screen, error);

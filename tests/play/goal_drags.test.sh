@@ -13,15 +13,17 @@ import json, sys
 loaded = next(json.loads(l) for l in open(sys.argv[1]) if '"stage_loaded"' in l)
 how = sys.argv[2]
 # Targets whose knob is not the nearest free one (README, "Stages"): template -> {target: knob}.
-MEANT = {"stages/chair_tip.json": {2: 1}, "stages/pants_yank.json": {1: 3}}
+MEANT = {"stages/chair_tip.json": {2: 1}, "stages/pants_yank.json": {1: 3}, "stages/chair_duck.json": {1: 3},
+         "stages/pants_three.json": {2: 1}, "stages/chair_four.json": {2: 1}, "stages/pants_four.json": {2: 3, 3: 1}}
 meant = MEANT.get(loaded["template"], {})
 targets = loaded["targets"]
 if how == "all_but_one":
     targets = targets[:-1]
 elif how == "at_once":
     targets = []
-events = [{"frame": 5, "event": "tap", "target": "button:start"}]
-frame = 20
+# The start screen comes after the 2 s start-up logo.
+events = [{"frame": 130, "event": "tap", "target": "button:start"}]
+frame = 145
 free = list(loaded["knobs"])
 for t in targets:
     if t["index"] in meant:
@@ -36,7 +38,7 @@ for t in targets:
 events.append({"frame": frame + 10, "event": "tap", "target": "button:prank"})
 print(json.dumps({"events": events}))
 PY
-    "$PRANKPOSE_BIN" --headless --frames 700 --stage "$k" --data-dir "$PLAY_TMP/$how$k" --input "$how$k.json" \
+    "$PRANKPOSE_BIN" --headless --frames 825 --stage "$k" --data-dir "$PLAY_TMP/$how$k" --input "$how$k.json" \
       --trace "$how$k.jsonl"
     python3 - "$how$k.jsonl" "$how" "$k" <<'PY'
 import json, sys

@@ -2,16 +2,20 @@
 // real UI event system: a broken reference or setting in data/ fails here, not in a player's hands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
+#include "engine/ui/text.h"
+#include "framework/animation/ui_number_animation.h"
+#include "framework/animation/ui_scale_animation.h"
+#include "framework/ui/logo_screen.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -31,19 +35,17 @@ class MainSceneDataTest : public StageTest {
   /// The shipped main scene with its stage list swapped for the two placeholder stages: the
   /// screens and the loop are what is tested here; the real stages need posing and pranks.
   void LoadMain() {
-    std::ifstream in(data / "scenes/main.json");
-    nlohmann::json doc = nlohmann::json::parse(in);
-    bool swapped = false;
-    for (auto& object : doc["objects"])
-      for (auto& component : object["components"])
-        if (component.value("type", "") == "MainScene") {
-          component["stages"] = {"stages/placeholder_chair.json", "stages/placeholder_gas.json"};
-          swapped = true;
-        }
-    ASSERT_TRUE(swapped) << "main.json has no MainScene";
+    engine::FileResult<std::string> text = engine::Files::ReadText(data / "scenes/main.json");
+    ASSERT_TRUE(text.Ok()) << text.message;
+    std::string& doc = text.value;
+    const size_t component = doc.find("\"type\": \"MainScene\"");
+    const size_t list = component == std::string::npos ? component : doc.find("\"stages\": [", component);
+    const size_t end = list == std::string::npos ? list : doc.find(']', list);
+    ASSERT_NE(end, std::string::npos) << "main.json has no MainScene with a stage list";
+    doc.replace(list, end + 1 - list, R"("stages": ["stages/placeholder_chair.json", "stages/placeholder_gas.json"])");
     const std::filesystem::path copy =
         std::filesystem::temp_directory_path() / ("main_scene_data_test_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(copy) << doc.dump();
+    ASSERT_TRUE(engine::Files::WriteText(copy, doc).Ok());
     engine::LoadError error;
     const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), copy, error);
     std::filesystem::remove(copy);
@@ -59,12 +61,22 @@ class MainSceneDataTest : public StageTest {
     failScreen = mainUI->failScreen.Get();
     completeScreen = mainUI->completeScreen.Get();
     ctx.Step(3);
+    // The start screen waits for the start-up logo.
+    ASSERT_TRUE(framework::LogoScreen::Active());
+    EXPECT_FALSE(Screens()[0]);
+    ctx.Step(FramesFor(2.0f));
+    ASSERT_FALSE(framework::LogoScreen::Active());
   }
   void TapTarget(std::string_view target) {
     engine::Vector2 at;
     std::string error;
     ASSERT_TRUE(ResolveInputTarget(target, at, error)) << error;
     Tap(at);
+  }
+
+  void StepUntilComplete() {
+    for (int i = 0; i < FramesFor(5.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
+    ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
   }
 
   std::filesystem::path data;
@@ -132,6 +144,62 @@ TEST_F(MainSceneDataTest, AWinShowsTheConfettiAndTheCompleteScreenAndNextGoesOn)
   ctx.Step(2);
   EXPECT_EQ(scene->currentStage->Name(), "PlaceholderGas(Clone)");
   EXPECT_EQ(playScreen->stageText->GetText(), "STAGE 2");
+}
+
+TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
+  store.SetInt("StageTotalNum", 12);
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
+  // The start button breathes.
+  engine::Transform& pulse = mainScreen->startPulse->GetTransform();
+  std::vector<float> sizes;
+  for (int i = 0; i < 60; ++i) {
+    ctx.Step();
+    sizes.push_back(pulse.LocalScale().x);
+  }
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.04f);
+  EXPECT_LT(sizes.back(), 1.04f) << "and comes back";
+
+  // Markers pulse until their target is touched, then rest at their own size.
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 20);
+  framework::UIScaleAnimation* marker = playScreen->answerPointPulses[0].Get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f);
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
+  ctx.Step(10);
+  EXPECT_EQ(marker->GetTransform().LocalScale(), marker->initScale);
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], false);
+  ctx.Step(20);
+  EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f) << "pulses again once left";
+
+  // The complete screen slides in, counts up to the stage just cleared, and takes a tap at once.
+  playScreen->collisionCount = playScreen->targetCount;
+  TapTarget("button:prank");
+  ASSERT_NO_FATAL_FAILURE(StepUntilComplete());
+  engine::Text* count = completeScreen->stageCounter->text.Get();
+  ASSERT_NE(count, nullptr);
+  std::vector<std::string> shown;
+  for (int i = 0; i < FramesFor(1.0f); ++i) {
+    ctx.Step();
+    if (shown.empty() || shown.back() != count->GetText()) shown.push_back(count->GetText());
+  }
+  EXPECT_GT(shown.size(), 3u) << "the number counts up";
+  EXPECT_EQ(shown.back(), "STAGE 12 CLEAR!");
+
+  store.SetInt("StageTotalNum", 3);
+  TapTarget("button:next");
+  ctx.Step(3);
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
+  playScreen->collisionCount = playScreen->targetCount;
+  TapTarget("button:prank");
+  ASSERT_NO_FATAL_FAILURE(StepUntilComplete());
+  ctx.Step(2);
+  EXPECT_NE(completeScreen->nextButton->Owner().GetTransform().Parent()->RectData()->anchoredPosition.y, 0.0f)
+      << "still sliding in";
+  TapTarget("button:next");
+  ctx.Step();
+  EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false})) << "a tap during the slide-in works";
 }
 
 }  // namespace
