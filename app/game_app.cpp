@@ -36,6 +36,7 @@
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
 #include "framework/core/run_services.h"
+#include "framework/publishing/publish_manager.h"
 #include "game/register_game.h"
 #include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
@@ -147,6 +148,8 @@ void SetUpServices(const Options& o, GameRun& run) {
   engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
   framework::RunServices::Install(&services);
+  framework::RunServices::SetBackKeySource([&input = run.input] { return input.BackDownThisFrame(); });
+  framework::PublishManager::SetServerOverride(o.server);
 
   // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
   std::unique_ptr<engine::AudioDevice> audioDevice;
@@ -329,9 +332,15 @@ void InstallStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
   GameRun run;
-  if (Outcome failed = Parse(options, run)) return *failed;
+  if (Outcome failed = Parse(given, run)) return *failed;
+  Options options = given;
+  // A device profile brings its screen, unless --screen says otherwise.
+  if (!given.screenGiven && !given.deviceProfile.empty()) {
+    options.screenWidth = run.services->device.screenWidth;
+    options.screenHeight = run.services->device.screenHeight;
+  }
   if (Outcome failed = SetUp(options, run)) return *failed;
   if (Outcome failed = Load(options, run)) return *failed;
   const std::string endReason = Loop(options, run);

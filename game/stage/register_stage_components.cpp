@@ -18,6 +18,7 @@
 #include "game/stage/main_ui.h"
 #include "game/stage/placeholder_prank.h"
 #include "game/stage/play_screen.h"
+#include "game/stage/popup_ui.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_prank.h"
 
@@ -60,7 +61,13 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("failScreen", &MainUI::failScreen);
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
-      .Method("StartGame", &MainScreen::StartGame);
+      .Field("SettingsButton", &MainScreen::SettingsButton)
+      .Method("StartGame", &MainScreen::StartGame)
+      .Method("OpenSettings", &MainScreen::OpenSettings);
+  registry.Register<PopupUI>("PopupUI")
+      // The field lives on the framework's host, so the member pointer is named for PopupUI explicitly.
+      .Field<std::vector<engine::Ref<engine::Template>>>("screenTemplates", &PopupUI::screenTemplates)
+      .Method("OnBack", &PopupUI::OnBack);
   RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")

@@ -20,8 +20,9 @@ if how == "all_but_one":
     targets = targets[:-1]
 elif how == "at_once":
     targets = []
-events = [{"frame": 5, "event": "tap", "target": "button:start"}]
-frame = 20
+# The start screen comes after the 2 s start-up logo.
+events = [{"frame": 130, "event": "tap", "target": "button:start"}]
+frame = 145
 free = list(loaded["knobs"])
 for t in targets:
     if t["index"] in meant:
@@ -36,7 +37,7 @@ for t in targets:
 events.append({"frame": frame + 10, "event": "tap", "target": "button:prank"})
 print(json.dumps({"events": events}))
 PY
-    "$PRANKPOSE_BIN" --headless --frames 700 --stage "$k" --data-dir "$PLAY_TMP/$how$k" --input "$how$k.json" \
+    "$PRANKPOSE_BIN" --headless --frames 825 --stage "$k" --data-dir "$PLAY_TMP/$how$k" --input "$how$k.json" \
       --trace "$how$k.jsonl"
     python3 - "$how$k.jsonl" "$how" "$k" <<'PY'
 import json, sys

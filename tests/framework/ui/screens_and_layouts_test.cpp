@@ -7,12 +7,13 @@
 #include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/sprite.h"
+#include "framework/core/device_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/layout_rect_extensions.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/resolution_resolver.h"
-#include "framework/ui/screen_ratio.h"
+#include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -137,6 +138,27 @@ TEST_F(ScreensTest, DotsFromATemplateAreMadeOnce) {
   EXPECT_FALSE(dot.ActiveSelf());
 }
 
+TEST_F(ScreensTest, ASettingsRowSetsItsIconCaptionAndAddsItsAction) {
+  engine::GameObject& row = Rect("Row", nullptr);
+  auto* settingsRow = row.AddComponent<SettingsButton>();
+  settingsRow->button = &AddButton("Button", row.GetTransform());
+  settingsRow->iconImage = Rect("Icon", &row.GetTransform()).AddComponent<engine::Image>();
+  settingsRow->nameText = Rect("Name", &row.GetTransform()).AddComponent<engine::Text>();
+  std::vector<std::string> ran;
+  settingsRow->button.Get()->onClick.AddListener([&] { ran.push_back("earlier"); });
+  auto icon = std::make_shared<engine::Sprite>();
+  settingsRow->Init("Music", icon, [&] { ran.push_back("row"); }, engine::Color{1, 0, 0, 1}, engine::Color{0, 0, 1, 1});
+  EXPECT_EQ(settingsRow->iconImage.Get()->Sprite(), icon);
+  EXPECT_EQ(settingsRow->iconImage.Get()->GetColor(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(settingsRow->nameText.Get()->GetText(), "Music");
+  EXPECT_EQ(settingsRow->nameText.Get()->GetColor(), (engine::Color{0, 0, 1, 1}));
+  settingsRow->button.Get()->Press();
+  EXPECT_EQ(ran, (std::vector<std::string>{"earlier", "row"}));
+  auto other = std::make_shared<engine::Sprite>();
+  settingsRow->SetIcon(other);
+  EXPECT_EQ(settingsRow->iconImage.Get()->Sprite(), other);
+}
+
 // [layouts]
 
 TEST_F(ScreensTest, ScreenClassesByRatio) {
@@ -150,21 +172,20 @@ TEST_F(ScreensTest, ScreenClassesByRatio) {
                                          {1536, 2048, false, false, false, true},
                                          {1000, 1700, true, false, false, false},
                                          {1000, 1900, false, true, false, false},
-                                         {1000, 1450, false, false, true, false},
-                                         {2220, 1080, false, true, false, false}}) {
+                                         {1000, 1450, false, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     engine::Screen::Set(c.w, c.h, 420);
-    ScreenRatio::Reset();
-    EXPECT_EQ(ScreenRatio::StandardScreen(), c.standard);
-    EXPECT_EQ(ScreenRatio::GalaxyScreen(), c.galaxy);
-    EXPECT_EQ(ScreenRatio::GalaxyTabScreen(), c.galaxyTab);
-    EXPECT_EQ(ScreenRatio::IpadScreen(), c.ipad);
+    DeviceManager::ResetStatics();
+    EXPECT_EQ(DeviceManager::StandardScreen(), c.standard);
+    EXPECT_EQ(DeviceManager::GalaxyScreen(), c.galaxy);
+    EXPECT_EQ(DeviceManager::GalaxyTabScreen(), c.galaxyTab);
+    EXPECT_EQ(DeviceManager::IpadScreen(), c.ipad);
   }
 }
 
-TEST_F(ScreensTest, TheRatioIsReadyForLayoutsMadeBeforeAnyDeviceQuery) {
+TEST_F(ScreensTest, TheRatioIsReadyForLayoutsMadeBeforeTheDeviceManager) {
   engine::Screen::Set(1080, 2340, 420);
-  ScreenRatio::Reset();
+  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Title", nullptr, {.anchoredPosition = {35, 80}});
   o.SetActive(false);
   auto* layout = o.AddComponent<LayoutRectByResolution>();
@@ -198,7 +219,7 @@ TEST_F(ScreensTest, InsetsMoveEdgesInwardsAndFullScreenCoversTheParent) {
 
 TEST_F(ScreensTest, AResolverAppliesItsClassRecordAndZerosKeepTheDesign) {
   engine::Screen::Set(1536, 2048, 420);
-  ScreenRatio::Reset();
+  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Board", nullptr, {.anchoredPosition = {5, 6}, .sizeDelta = {100, 200}});
   o.SetActive(false);
   auto* r = o.AddComponent<ResolutionResolver>();

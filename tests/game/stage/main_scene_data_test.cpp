@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
+#include "framework/ui/logo_screen.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -56,6 +57,11 @@ class MainSceneDataTest : public StageTest {
     failScreen = mainUI->failScreen.Get();
     completeScreen = mainUI->completeScreen.Get();
     ctx.Step(3);
+    // The start screen waits for the start-up logo.
+    ASSERT_TRUE(framework::LogoScreen::Active());
+    EXPECT_FALSE(Screens()[0]);
+    ctx.Step(FramesFor(2.0f));
+    ASSERT_FALSE(framework::LogoScreen::Active());
   }
   void TapTarget(std::string_view target) {
     engine::Vector2 at;
