@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -21,15 +25,20 @@ inline std::filesystem::path DataFolder() { return std::filesystem::path(PRANKPO
 
 /// Writes the input to one file of this process (the same path every time) and returns its path.
 inline std::filesystem::path ScratchFile(std::string_view text, std::string_view extension) {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path f = std::filesystem::temp_directory_path() / ("prankpose-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("prankpose-fuzz-" + std::to_string(::getpid()));
+  // Made again when missing: a long run outlives many a clean-up of the temporary folder.
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
   // A plain write: the engine's atomic writes flush to disk, which would cost more than the run.
   const std::filesystem::path file = folder / ("input" + std::string(extension));
   std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out || std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fclose(out) != 0) __builtin_trap();
+  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (!out || std::fclose(out) != 0 || !written) {
+    // Not a finding: the machine cannot hold the input (a full disk). Say so and stop.
+    std::fprintf(stderr, "fuzz: cannot write %s: %s\n", file.c_str(), std::strerror(errno));
+    std::exit(3);
+  }
   return file;
 }
 
