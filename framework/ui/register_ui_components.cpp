@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/caution_screen.h"
@@ -83,6 +84,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("FacebookButton", &SettingsScreen::FacebookButton)
       .Field("InstagramButton", &SettingsScreen::InstagramButton)
       .Field("TwitterButton", &SettingsScreen::TwitterButton)
+      .Field("SocialButton", &SettingsScreen::SocialButton)
       .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
       .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
   registry.Register<SettingsButton>("SettingsButton")

@@ -7,9 +7,13 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/animation/ui_animation.h"
+#include "framework/animation/ui_number_animation.h"
+#include "framework/publishing/house_ad_native.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
+#include "game/stage/character_outfit.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/fail_screen.h"
 #include "game/stage/main_camera.h"
@@ -34,14 +38,16 @@ void ResetStageStatics() {
   StagePrank::isClear = false;
   StageManager::handelsUI.clear();
   Billboard::cameraTransform = nullptr;
+  CompleteScreen::ResetStatics();
 }
 
 template <typename T>
-void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
+engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
-  registry.Register<T>(name)
-      .template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
+  auto b = registry.Register<T>(name);
+  b.template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
       .Method("OnClickNext", static_cast<void (T::*)()>(&T::OnClickNext));
+  return b;
 }
 }  // namespace
 
@@ -62,13 +68,22 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
       .Field("SettingsButton", &MainScreen::SettingsButton)
+      .Field("startPulse", &MainScreen::startPulse)
       .Method("StartGame", &MainScreen::StartGame)
       .Method("OpenSettings", &MainScreen::OpenSettings);
   registry.Register<PopupUI>("PopupUI")
       // The field lives on the framework's host, so the member pointer is named for PopupUI explicitly.
       .Field<std::vector<engine::Ref<engine::Template>>>("screenTemplates", &PopupUI::screenTemplates)
       .Method("OnBack", &PopupUI::OnBack);
-  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen")
+      .Field("stageCounter", &CompleteScreen::stageCounter)
+      .Field("houseAd", &CompleteScreen::houseAd)
+      .Field("houseAdEvery", &CompleteScreen::houseAdEvery)
+      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay);
+  registry.Register<CharacterOutfit>("CharacterOutfit")
+      .Field("characterId", &CharacterOutfit::characterId)
+      .Field("baseColors", &CharacterOutfit::baseColors)
+      .Field("outfitColors", &CharacterOutfit::outfitColors);
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)

@@ -1,0 +1,56 @@
+#include "game/stage/complete_screen.h"
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
+#include "framework/animation/ui_number_animation.h"
+#include "framework/core/component_extensions.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
+#include "framework/publishing/house_ad_native.h"
+#include "framework/ui/common_ui.h"
+#include "game/stage/main_scene.h"
+
+namespace game {
+
+void CompleteScreen::OnEnable() {
+  // The children of a screen shown for the first time wake after this call: count a frame later.
+  framework::ComponentExtensions::DelayExecute(*this, 0.0f, [this] {
+    framework::UINumberAnimation* counter = stageCounter.Get();
+    if (!counter) return;
+    // The win has already raised the running number to the stage that comes next.
+    const int cleared = engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1) - 1;
+    // From 1, so that a first stage never reads "STAGE 0".
+    counter->Init(1, "STAGE ", " CLEAR!");
+    counter->StartAnimation(cleared);
+  }, true);
+}
+
+int CompleteScreen::CountTodaysWin() {
+  const engine::DateTime now = framework::RunServices::LocalNow();
+  const int today = now.year * 10000 + now.month * 100 + now.day;
+  if (todayWinsDate_ != today) todayWins_ = 0;
+  todayWinsDate_ = today;
+  return ++todayWins_;
+}
+
+void CompleteScreen::ResetStatics() {
+  todayWins_ = 0;
+  todayWinsDate_ = 0;
+}
+
+void CompleteScreen::OnWin(int wins) {
+  using framework::PreferencesManager;
+  if (framework::HouseAdNative* view = houseAd.Get()) {
+    if (houseAdEvery > 0 && wins > 0 && wins % houseAdEvery == 0)
+      view->Init();  // hides itself when there is nothing to promote
+    else
+      view->Owner().SetActive(false);
+  }
+  const int today = CountTodaysWin();
+  if (today >= rateAppWinOfDay && !PreferencesManager::TodayRateApp() && !PreferencesManager::RateApp()) {
+    PreferencesManager::SetTodayRateApp(true);
+    framework::CommonUI::ShowRateAppScreen(nullptr);
+  }
+}
+
+}  // namespace game
