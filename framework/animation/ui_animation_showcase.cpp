@@ -1,6 +1,6 @@
 #include "framework/animation/ui_animation_showcase.h"
 
-#include "engine/core/time.h"
+#include "framework/core/game_manager.h"
 #include "framework/animation/ui_animation.h"
 #include "framework/animation/ui_number_animation.h"
 
@@ -15,6 +15,6 @@ void UIAnimationShowcase::Start() {
   }
 }
 
-void UIAnimationShowcase::TogglePause() { engine::Time::SetTimeScale(engine::Time::TimeScale() == 0.0f ? 1.0f : 0.0f); }
+void UIAnimationShowcase::TogglePause() { GameManager::SetPause(!GameManager::Pause()); }
 
 }  // namespace framework

@@ -21,7 +21,8 @@ class UIAnimationShowcase final : public engine::Component {
   /// Scene data: where the counter ends; default 1000.
   int countTo = 1000;
 
-  /// Time scale 0 when running, 1 when paused: game-time animations hold, real-time ones go on.
+  /// Flips the game manager's global pause (time scale 0): game-time animations hold, real-time
+  /// ones go on.
   void TogglePause();
 
   void Start() override;
