@@ -1,6 +1,7 @@
 # The game's screens animate without holding up input: a tap on NEXT three frames after a win,
-# while the complete screen's card is still sliding in, loads the next stage; every button press
-# asks for a 30 ms vibration; the card is elsewhere mid-slide than once it has settled.
+# while the complete screen is still fading in and its card sliding up, loads the next stage;
+# every button press asks for a 30 ms vibration. (Where the card is mid-slide is a unit test's
+# business: the confetti behind it moves too much for a picture to tell.)
 set -eu
 assets="$PLAY_TMP/assets"
 mkdir -p "$assets/open_stages"
@@ -30,13 +31,9 @@ print(json.dumps({"events": [
     {"frame": 145, "event": "tap", "target": "button:prank"},
     {"frame": win + 3, "event": "tap", "target": "button:next"}]}))
 PY
-run --frames $((win + 40)) --data-dir "$PLAY_TMP/second" --input tap.json --trace second.jsonl \
-  --screenshot mid.png --at-frame $((win + 3))
-run --frames $((win + 40)) --data-dir "$PLAY_TMP/third" --input win.json \
-  --screenshot settled.png --at-frame $((win + 38))
-PYTHONPATH="$PLAY_DIR/lib" python3 - "$win" second.jsonl <<'PY'
+run --frames $((win + 40)) --data-dir "$PLAY_TMP/second" --input tap.json --trace second.jsonl
+python3 - "$win" second.jsonl <<'PY'
 import json, sys
-from png_regions import read_png, difference
 win = int(sys.argv[1])
 lines = [json.loads(l) for l in open(sys.argv[2])]
 ev = lambda name: [l for l in lines if l["event"] == name]
@@ -47,8 +44,5 @@ loads = [l["frame"] for l in ev("stage_loaded")]
 assert len(loads) == 2 and loads[1] > win, "and loaded the next stage: %s" % loads
 buzzes = {l["frame"] for l in ev("vibrate") if l["ms"] == 30}
 assert {130, 145, win + 3} <= buzzes, "a 30 ms buzz with each press: %s" % ev("vibrate")
-# The card (panel and NEXT) is elsewhere while it slides in than once it has settled.
-card = (60, 250, 240, 120)
-assert difference(read_png("mid.png"), read_png("settled.png"), card) > 5, "the card slides in"
 print("screen animations ok")
 PY
