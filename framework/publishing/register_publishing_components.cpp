@@ -4,6 +4,7 @@
 #include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/publishing/ad_manager.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
@@ -14,6 +15,7 @@ namespace framework {
 
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&PublishManager::ResetStatics);
+  engine::RunEndResets::Instance().Add(&AdManager::ResetStatics);
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)

@@ -17,6 +17,7 @@
 #include "game/stage/main_ui.h"
 #include "game/stage/placeholder_prank.h"
 #include "game/stage/play_screen.h"
+#include "game/stage/stage_ads.h"
 #include "game/stage/stage_manager.h"
 
 namespace game {
@@ -32,6 +33,12 @@ void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name)
 }  // namespace
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  registry.Register<StageAds>("StageAds")
+      .Field("freeStagesPerLaunch", &StageAds::freeStagesPerLaunch)
+      .Field("stagesPerInterstitial", &StageAds::stagesPerInterstitial)
+      .Field("lossesBeforeSkipOffer", &StageAds::lossesBeforeSkipOffer)
+      .Field("skipButton", &StageAds::skipButton)
+      .Method("OnClickSkip", &StageAds::OnClickSkip);
   registry.Register<MainScene>("MainScene")
       .Field("mainUI", &MainScene::mainUI)
       .Field("stages", &MainScene::stages)

@@ -1,0 +1,48 @@
+# A test ad that never reports its close: back takes its placeholder away, the game underneath goes
+# on and the next stage is won although the interstitial's close never comes.
+set -eu
+assets="$PLAY_TMP/assets"
+mkdir -p "$assets/open_stages" "$assets/ads"
+for entry in "$PRANKPOSE_ASSETS"/*; do [ "$(basename "$entry")" = ads ] || ln -s "$entry" "$assets/$(basename "$entry")"; done
+cp "$PRANKPOSE_ASSETS"/ads/*.json "$assets/ads/"
+sed -i 's/"closeAfterFrames": [0-9-]*/"closeAfterFrames": -1/' "$assets/ads/test_ad_adapter.json"
+printf '{"object": {"name": "Open", "components": [{"type": "StageManager"}], "children": [
+  {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
+  > "$assets/open_stages/open.json"
+python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+for o in scene["objects"]:
+    for c in o.get("components", []):
+        if c["type"] == "MainScene":
+            c["stages"] = ["open_stages/open.json"] * 4
+        if c["type"] == "StageAds":
+            c["freeStagesPerLaunch"] = 0
+json.dump(scene, open(sys.argv[2], "w"))
+PY
+# Win, next (the interstitial shows and never closes), back, then win the next stage.
+cat > input.json <<'JSON'
+{"events": [
+  {"frame": 5, "event": "tap", "target": "button:start"},
+  {"frame": 20, "event": "tap", "target": "button:prank"},
+  {"frame": 200, "event": "tap", "target": "button:next"},
+  {"frame": 230, "event": "key", "key": "back"},
+  {"frame": 240, "event": "tap", "target": "button:start"},
+  {"frame": 255, "event": "tap", "target": "button:prank"}
+]}
+JSON
+"$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/data" \
+  --frames 450 --input input.json --trace run.jsonl
+python3 - run.jsonl <<'PY'
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+ads = [(l["kind"], l["phase"]) for l in lines if l["event"] == "ad"]
+assert ("interstitial", "show") in ads, ads
+assert ("interstitial", "close") not in ads, "the adapter never closes"
+screens = [(l["frame"], l["shown"]) for l in lines if l["event"] == "screen" and l["name"] == "TestAdScreen"]
+assert screens and screens[0][1] and not screens[-1][1], f"placeholder shown then taken away: {screens}"
+assert screens[-1][0] >= 230, screens
+wins = [l for l in lines if l["event"] == "win"]
+assert len(wins) == 2, f"the stage after the ad is won too: {len(wins)} wins"
+assert not [l for l in lines if l["event"] == "input_error"], "every tap found its button"
+PY
