@@ -51,6 +51,7 @@
 #include "framework/animation/register_animation_components.h"
 #include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
+#include "framework/publishing/publish_manager.h"
 #include "framework/publishing/register_publishing_components.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "framework/ui/register_ui_components.h"
@@ -184,6 +185,7 @@ void SetUpServices(const Options& o, GameRun& run) {
                               .platform = std::string(services.application.Platform()),
                               .version = services.application.Version()});
 
+  if (!o.server.empty()) framework::PublishManager::SetServerOverride(o.server);
   engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
   engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
   RegisterEverything();
