@@ -34,7 +34,10 @@ constexpr float kVideoCheckSeconds = 10.0f;
 class PendingFetch {
  public:
   explicit PendingFetch(const std::string& url) {
-    if (engine::WebClient* web = RunServices::Web()) id_ = web->Get(url);
+    engine::WebClient* web = RunServices::Web();
+    if (!web) return;
+    const DataManager* manager = DataManager::Instance();
+    id_ = web->Send({.url = url, .timeoutSeconds = manager ? manager->requestTimeoutSeconds : 30.0});
   }
   ~PendingFetch() {
     engine::WebClient* web = RunServices::Web();

@@ -30,7 +30,7 @@ void ResetCoreStatics() {
 void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetCoreStatics);
   registry.Register<PreferencesManager>("PreferencesManager");
-  registry.Register<DataManager>("DataManager");
+  registry.Register<DataManager>("DataManager").Field("requestTimeoutSeconds", &DataManager::requestTimeoutSeconds);
   registry.Register<CachedWebPicture>("CachedWebPicture")
       .Field("address", &CachedWebPicture::address)
       .Field("cacheFile", &CachedWebPicture::cacheFile);

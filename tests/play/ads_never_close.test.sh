@@ -1,25 +1,9 @@
 # A test ad that never reports its close: back takes its placeholder away, the game underneath goes
 # on and the next stage is won although the interstitial's close never comes.
 set -eu
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/open_stages" "$assets/ads"
-for entry in "$PRANKPOSE_ASSETS"/*; do [ "$(basename "$entry")" = ads ] || ln -s "$entry" "$assets/$(basename "$entry")"; done
-cp "$PRANKPOSE_ASSETS"/ads/*.json "$assets/ads/"
-sed -i 's/"closeAfterFrames": [0-9-]*/"closeAfterFrames": -1/' "$assets/ads/test_ad_adapter.json"
-printf '{"object": {"name": "Open", "components": [{"type": "StageManager"}], "children": [
-  {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
-  > "$assets/open_stages/open.json"
-python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-for o in scene["objects"]:
-    for c in o.get("components", []):
-        if c["type"] == "MainScene":
-            c["stages"] = ["open_stages/open.json"] * 4
-        if c["type"] == "StageAds":
-            c["freeStagesPerLaunch"] = 0
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+. "$PLAY_DIR/fixtures/ad_assets.sh"
+make_ad_assets -1
+make_open_stage_scene 4 0
 # Win, next (the interstitial shows and never closes), back, then win the next stage.
 cat > input.json <<'JSON'
 {"events": [

@@ -12,10 +12,8 @@ cat > input.json <<'JSON'
   {"frame": 510, "event": "tap", "target": "Canvas/FailScreen/SkipButton"}
 ]}
 JSON
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/ads"
-for entry in "$PRANKPOSE_ASSETS"/*; do [ "$(basename "$entry")" = ads ] || ln -s "$entry" "$assets/$(basename "$entry")"; done
-cp "$PRANKPOSE_ASSETS"/ads/*.json "$assets/ads/"
+. "$PLAY_DIR/fixtures/ad_assets.sh"
+make_ad_assets 90
 run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --frames 720 --input input.json "$@"; }
 run --data-dir "$PLAY_TMP/rewarded" --trace rewarded.jsonl
 sed -i 's/"rewardEarned": true/"rewardEarned": false/' "$assets/ads/test_ad_adapter.json"

@@ -12,6 +12,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
+#include "framework/core/register_core_components.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -23,6 +24,7 @@ class MainSceneDataTest : public StageTest {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
     engine::RegisterRenderComponents(engine::ComponentRegistry::Instance());
+    framework::RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
