@@ -41,7 +41,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
                "no window; rendering goes to an offscreen target (or is skipped when no screenshot is asked "
                "for); the real delta is a fixed 1/60 s, so runs repeat exactly");
   cli.add_option("--frames", frames, "quit after N frames (exit code 0)");
-  cli.add_option("--screen", screen, "screen size in pixels (default 1080x1920, portrait); also the window size");
+  cli.add_option("--screen", screen,
+                 "screen size in pixels (default: the device profile's screen, else 1080x1920 portrait); also the "
+                 "window size");
   cli.add_option("--data-dir", out.dataDir,
                  "where the key-value preference storage and caches live (default: the user's XDG data and "
                  "cache folders under prankpose/)");
@@ -91,6 +93,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   for (int f : shotFrames)
     if (f < 0)
       return {ParseResult::Outcome::ExitError, "prankpose: --at-frame " + std::to_string(f) + ": expected 0 or more"};
+  out.screenGiven = !screen.empty();
   if (!screen.empty() && !ParseScreen(screen, out.screenWidth, out.screenHeight))
     return {ParseResult::Outcome::ExitError,
             "prankpose: --screen " + engine::Quoted(screen) + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};

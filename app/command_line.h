@@ -16,6 +16,7 @@ struct Options {
   std::optional<int> frames;  ///< quit after this many frames
   int screenWidth = 1080;
   int screenHeight = 1920;
+  bool screenGiven = false;  ///< --screen was given (it wins over a device profile's screen)
   std::string dataDir;  ///< empty: the user's XDG folders
   std::string assets;   ///< empty: the source tree's data/ folder
   std::optional<int> stage;

@@ -12,13 +12,8 @@
 #include "app/autoplay.h"
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
-#include "engine/animation/animation_system.h"
-#include "engine/animation/register_animation_components.h"
 #include "engine/core/assets.h"
-#include "engine/core/camera.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
@@ -27,41 +22,27 @@
 #include "engine/core/template.h"
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
-#include "engine/ik/ik_system.h"
-#include "engine/ik/register_ik_components.h"
-#include "engine/physics/physics_system.h"
-#include "engine/physics/register_physics_components.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/render_registration.h"
 #include "engine/render/render_server.h"
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/ui/ui_registration.h"
-#include "engine/ui/ui_system.h"
-#include "engine/video/video_player.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/web/web_client.h"
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
-#include "framework/animation/register_animation_components.h"
-#include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
-#include "framework/publishing/register_publishing_components.h"
 #include "framework/publishing/test_ad_adapter.h"
-#include "framework/ui/register_ui_components.h"
-#include "framework/world/register_world_components.h"
-#include "game/posing/register_posing_components.h"
-#include "game/pranks/register_prank_components.h"
+#include "game/register_game.h"
 #include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
 #include "game/stage/main_scene.h"
-#include "game/stage/register_stage_components.h"
 
 namespace app {
 
@@ -81,30 +62,6 @@ int Fail(const std::string& line, int code) {
   return code;
 }
 
-void RegisterEverything() {
-  auto& registry = engine::ComponentRegistry::Instance();
-  engine::RegisterCoreComponents(registry);
-  engine::RegisterUiComponents(registry);
-  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-  engine::RegisterPhysicsComponents(registry);
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
-  engine::RegisterAudioComponents(registry);
-  engine::RegisterAudioAssetLoaders(engine::Assets::Instance());
-  engine::RegisterVideoComponents(registry);
-  engine::RegisterIkComponents(registry);
-  engine::RegisterAnimationComponents(registry);
-  engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
-  framework::RegisterFrameworkCoreComponents(registry);
-  framework::RegisterPublishingComponents(registry);
-  framework::RegisterAnimationComponents(registry);
-  framework::RegisterUiComponents(registry);
-  framework::RegisterWorldComponents(registry);
-  game::RegisterStageComponents(registry);
-  game::RegisterPosingComponents(registry);
-  game::RegisterPrankComponents(registry);
-}
-
 int StageCount(engine::Runtime& runtime) {
   const auto* scene = runtime.FindObjectOfType<game::MainScene>(true);
   return scene ? static_cast<int>(scene->stages.size()) : 0;
@@ -120,6 +77,7 @@ struct GameRun {
   TraceWriter trace;
   // [set up]
   std::optional<engine::PrefsOpenResult> prefs;
+  engine::InputState input;  ///< the UI reads it each frame
   std::optional<engine::Runtime> runtime;
   engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by the audio system
   std::optional<engine::WebClient> web;
@@ -127,7 +85,6 @@ struct GameRun {
   engine::RendererSetup renderer;
   std::unique_ptr<engine::SceneRenderer> sceneRenderer;
   // [loop]
-  engine::InputState input;
   std::optional<engine::InputScriptPlayer> player;
   std::optional<Autoplayer> autoplayer;
   engine::InputRecorder recorder;
@@ -185,22 +142,17 @@ void SetUpServices(const Options& o, GameRun& run) {
                               .platform = std::string(services.application.Platform()),
                               .version = services.application.Version()});
 
-  if (!o.server.empty()) framework::PublishManager::SetServerOverride(o.server);
   engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
   engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
-  RegisterEverything();
+  engine::EngineSetup::Register(game::RegisterGame);
 
   run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
   engine::PreferenceStore& prefs = run.prefs->store;
   engine::Prefs::Install(&prefs);
   framework::RunServices::Install(&services);
+  framework::RunServices::SetBackKeySource([&input = run.input] { return input.BackDownThisFrame(); });
+  framework::PublishManager::SetServerOverride(o.server);
 
-  engine::Runtime& runtime = run.runtime.emplace();
-  runtime.AddSystem<engine::UISystem>();
-  runtime.AddSystem<engine::PhysicsSystem>();
-  // Animators pose first, then the IK chains bend from those poses (both in the animation phase).
-  runtime.AddSystem<engine::AnimationSystem>();
-  runtime.AddSystem<engine::IkSystem>();
   // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
   std::unique_ptr<engine::AudioDevice> audioDevice;
   if (o.headless) {
@@ -210,7 +162,11 @@ void SetUpServices(const Options& o, GameRun& run) {
   } else {
     audioDevice = engine::OpenAudioDevice();
   }
-  runtime.AddSystem<engine::AudioSystem>(std::move(audioDevice));
+  engine::Runtime& runtime = run.runtime.emplace();
+  // A desktop mouse stays on the screen between presses (hover highlights); scripted and
+  // headless input behaves like a finger.
+  engine::EngineSetup::AddSystems(runtime, {.audioDevice = std::move(audioDevice),
+                                            .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless)});
   runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
   runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
   framework::RunServices::InstallWeb(&*run.web);
@@ -273,15 +229,8 @@ Outcome Load(const Options& o, GameRun& run) {
   return std::nullopt;
 }
 
-// Wires the pointer to the UI and makes the drivers of scripted or automatic play.
-void SetUpInput(const Options& o, GameRun& run) {
-  // A desktop mouse stays on the screen between presses (hover highlights); scripted and
-  // headless input behaves like a finger.
-  const bool hovering = run.window != nullptr;
-  run.runtime->System<engine::UISystem>()->SetPointerSource([&input = run.input, hovering] {
-    return engine::PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
-                                input.PointerUpThisFrame(), hovering};
-  });
+// Makes the drivers of scripted or automatic play.
+void SetUpDrivers(const Options& o, GameRun& run) {
   run.player.emplace(std::move(run.script));
   if (o.autoplay) run.autoplayer.emplace();
 }
@@ -336,7 +285,7 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
 // [loop] Frames until --frames, a quit (window, script, signal or game) or the autoplayer's end.
 // Returns the trace's end reason.
 std::string Loop(const Options& o, GameRun& run) {
-  SetUpInput(o, run);
+  SetUpDrivers(o, run);
   std::string endReason = "frames";
   std::vector<engine::WindowEvent> events;
   for (int frame = 0;; ++frame) {
@@ -395,9 +344,15 @@ void InstallStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
   GameRun run;
-  if (Outcome failed = Parse(options, run)) return *failed;
+  if (Outcome failed = Parse(given, run)) return *failed;
+  Options options = given;
+  // A device profile brings its screen, unless --screen says otherwise.
+  if (!given.screenGiven && !given.deviceProfile.empty()) {
+    options.screenWidth = run.services->device.screenWidth;
+    options.screenHeight = run.services->device.screenHeight;
+  }
   if (Outcome failed = SetUp(options, run)) return *failed;
   if (Outcome failed = Load(options, run)) return *failed;
   const std::string endReason = Loop(options, run);

@@ -6,6 +6,9 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(Bullet REQUIRED)
@@ -21,11 +24,6 @@ endif()
 if(PRANKPOSE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
-
-# stb is header-only in Debian's libstb-dev; its implementation units live in our own .cpp files.
-find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-add_library(prankpose_stb INTERFACE)
-target_include_directories(prankpose_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
 # Bullet's FindBullet gives variables, not a target.
 add_library(prankpose_bullet INTERFACE)

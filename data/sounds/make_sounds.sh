@@ -42,3 +42,23 @@ aevalsrc=exprs='0.3*(
   gte(t,0.24)*exp(-5*(t-0.24))*(sin(2*PI*783.99*(t-0.24))+0.3*sin(4*PI*783.99*(t-0.24)))+
   gte(t,0.36)*exp(-3*(t-0.36))*(sin(2*PI*1046.50*(t-0.36))+0.3*sin(4*PI*1046.50*(t-0.36)))
 )':s=22050:d=1.1,afade=t=in:d=0.005,afade=t=out:st=0.95:d=0.15[out]"
+
+# The framework's interface sounds, one per sound type of the sound manager, in its order.
+# Tick-tock: two short wooden clicks, high then low.
+make tick_tock 0.5 "
+aevalsrc=exprs='0.6*(lt(t,0.03)*sin(2*PI*1800*t)*exp(-90*t)+gte(t,0.25)*lt(t,0.28)*sin(2*PI*1300*(t-0.25))*exp(-90*(t-0.25)))':s=22050:d=0.5[out]"
+# Button: a soft, short pop.
+make button 0.12 "
+aevalsrc=exprs='0.55*sin(2*PI*(900*t-1800*t*t))*exp(-35*t)':s=22050:d=0.12,afade=t=out:st=0.09:d=0.03[out]"
+# Flap: a puff of filtered noise fluttering at 18 Hz.
+make flap 0.35 "
+aevalsrc=exprs='(2*random(0)-1)*exp(-9*t)*0.8':s=22050:d=0.35,lowpass=f=1500,tremolo=f=18:d=0.8[out]"
+# Ring: a bell of three inharmonic partials.
+make ring 1.0 "
+aevalsrc=exprs='0.3*exp(-3*t)*(sin(2*PI*1318*t)+0.6*sin(2*PI*2637*t)+0.3*sin(2*PI*3520*t))':s=22050:d=1.0,afade=t=out:st=0.85:d=0.15[out]"
+# Slide: a whistle rising from 500 Hz to 1500 Hz, for looping while something moves.
+make slide 0.6 "
+aevalsrc=exprs='0.3*sin(2*PI*(500*t+833*t*t))':s=22050:d=0.6,afade=t=in:d=0.02,afade=t=out:st=0.55:d=0.05[out]"
+# Wall: a dull thud.
+make wall 0.3 "
+aevalsrc=exprs='0.9*sin(2*PI*(90*t-60*t*t))*exp(-14*t)':s=22050:d=0.3,lowpass=f=600[out]"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/frame_packet.h"
-#include "engine/render/pixel_image.h"
+#include "engine/image/pixel_image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
 

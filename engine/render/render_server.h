@@ -14,7 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/math/rect.h"
 #include "engine/render/frame_packet.h"
-#include "engine/render/pixel_image.h"
+#include "engine/image/pixel_image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/particle_emitter.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted.h"
 #include "engine/ui/detail/font_face.h"
 #include "engine/ui/detail/utf8.h"
 
@@ -28,8 +28,9 @@ Font::Font(std::unique_ptr<detail::FontFace> face, std::string name)
 Font::~Font() = default;
 
 FontResult Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
-  auto face = detail::FontFace::Create(std::move(bytes));
-  if (!face) return {nullptr, fmt::format("{}: not a TrueType font", name)};
+  std::string error;
+  auto face = detail::FontFace::Create(std::move(bytes), error);
+  if (!face) return {nullptr, fmt::format("{}: {}", Escaped(name), error)};
   return {FontPtr(new Font(std::move(face), std::move(name))), {}};
 }
 

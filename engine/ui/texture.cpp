@@ -1,27 +1,11 @@
 #include "engine/ui/texture.h"
 
 #include <atomic>
-#include <fstream>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-
-// Static so that another module's copy of stb_image can never clash with ours at link time.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wshadow"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/core/quoted.h"
+#include "engine/image/image_codec.h"
 
 namespace engine {
 
@@ -40,24 +24,15 @@ Texture::Texture(int width, int height, Color32 fill)
 }
 
 TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors) {
-  if (bytes.empty()) return {nullptr, fmt::format("{}: empty image data", nameForErrors)};
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return {nullptr, fmt::format("{}: image too large", nameForErrors)};
-  int w = 0, h = 0, channels = 0;
-  // Checked before decoding, so a hostile header cannot make us allocate gigabytes.
-  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
-      (w > kMaxTextureSide || h > kMaxTextureSide))
-    return {nullptr, fmt::format("{}: image of {}x{} pixels is larger than {} on a side", nameForErrors, w, h,
-                                 kMaxTextureSide)};
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) return {nullptr, fmt::format("{}: not a readable image ({})", nameForErrors, stbi_failure_reason())};
-  auto tex = std::make_shared<Texture>(w, h);
-  // stb gives the top row first; ours starts at the bottom.
-  for (int y = 0; y < h; ++y) {
-    const stbi_uc* row = data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-    for (int x = 0; x < w; ++x)
-      tex->pixels_[static_cast<size_t>(y) * w + x] = Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+  ImageResult decoded = DecodeImage(bytes, {.maxDimension = kMaxTextureSide});
+  if (!decoded.Ok()) return {nullptr, fmt::format("{}: {}", Escaped(nameForErrors), decoded.error)};
+  const PixelImage& image = decoded.image;
+  auto tex = std::make_shared<Texture>(image.width, image.height);
+  // Both start at the bottom row.
+  for (size_t i = 0; i < tex->pixels_.size(); ++i) {
+    const uint8_t* px = image.rgba.data() + i * 4;
+    tex->pixels_[i] = Color32(px[0], px[1], px[2], px[3]);
   }
-  stbi_image_free(data);
   return {tex, {}};
 }
 

@@ -25,7 +25,7 @@ class Texture {
   /// A texture of the given size filled with `fill`; sizes below 1 become 1.
   Texture(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
 
-  /// Decodes PNG (or any format stb_image reads) bytes; `nameForErrors` goes into the message.
+  /// Decodes PNG or JPEG bytes (engine/image); `nameForErrors` goes into the message.
   static TextureResult Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors);
   static TextureResult LoadFile(const std::string& path);
 

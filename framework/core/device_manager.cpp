@@ -81,7 +81,14 @@ DeviceManager* DeviceManager::Instance() { return LiveInstance(DeviceStatics().i
 bool DeviceManager::ResolutionChanged() { return DeviceStatics().resolutionChanged; }
 float DeviceManager::ScreenWidth() { return DeviceStatics().screenWidth; }
 float DeviceManager::ScreenHeight() { return DeviceStatics().screenHeight; }
-float DeviceManager::ScreenRatio() { return DeviceStatics().screenRatio; }
+float DeviceManager::ScreenRatio() {
+  // Layouts made before the manager (in scene order) ask too: the ratio is computed on first use.
+  DeviceState& s = DeviceStatics();
+  if (!(s.screenRatio > 0.0f))
+    s.screenRatio = ScreenRatioOf(static_cast<float>(engine::Screen::Width()),
+                                  static_cast<float>(engine::Screen::Height()), Landscape());
+  return s.screenRatio;
+}
 float DeviceManager::DiagonalInches() { return DeviceStatics().diagonalInches; }
 
 void DeviceManager::Awake() {

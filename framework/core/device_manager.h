@@ -26,7 +26,8 @@ class DeviceManager final : public engine::Component {
   /// The display's native size in pixels, taken when the manager was created.
   static float ScreenWidth();
   static float ScreenHeight();
-  /// Long side over short side as the screen was when the manager was created (1 or more).
+  /// Long side over short side as the screen was when the manager was created, or at the first
+  /// question before that (1 or more).
   static float ScreenRatio();
   /// Physical diagonal in inches; 0 when the display reports no density.
   static float DiagonalInches();

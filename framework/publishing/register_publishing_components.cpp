@@ -3,19 +3,33 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "engine/video/video_player.h"
 #include "framework/publishing/ad_manager.h"
+#include "framework/publishing/house_ad_manager.h"
+#include "framework/publishing/house_ad_native.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/publishing/rate_star.h"
+#include "framework/publishing/social_screen.h"
 #include "framework/publishing/test_ad_adapter.h"
 
 namespace framework {
+namespace {
+
+void ResetPublishingStatics() {
+  PublishManager::ResetStatics();
+  AdManager::ResetStatics();
+  HouseAdManager::ResetStatics();
+  SocialScreen::ResetStatics();
+}
+
+}  // namespace
 
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&PublishManager::ResetStatics);
-  engine::RunEndResets::Instance().Add(&AdManager::ResetStatics);
+  engine::RunEndResets::Instance().Add(&ResetPublishingStatics);
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
@@ -50,6 +64,29 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("yesButton", &RateAppScreen::yesButton)
       .Field("noButton", &RateAppScreen::noButton)
       .Field("mailAddress", &RateAppScreen::mailAddress);
+  registry.Register<HouseAdManager>("HouseAdManager")
+      .Field("nativeVersionTextFile", &HouseAdManager::nativeVersionTextFile)
+      .Field("nativeDataTextFile", &HouseAdManager::nativeDataTextFile)
+      .Field("defaultShowNum", &HouseAdManager::defaultShowNum)
+      .Field("clickedShowNum", &HouseAdManager::clickedShowNum);
+  registry.Register<HouseAdNative>("HouseAdNative")
+      .Field("ad", &HouseAdNative::ad)
+      .Field("noAd", &HouseAdNative::noAd)
+      .Field("button", &HouseAdNative::button)
+      .Field("gameName", &HouseAdNative::gameName)
+      .Field("video", &HouseAdNative::video)
+      .Field("image", &HouseAdNative::image)
+      .Field("loadingImage", &HouseAdNative::loadingImage)
+      .Field("commingSoonText", &HouseAdNative::commingSoonText)
+      .Method("Init", &HouseAdNative::Init)
+      .Method("ShowAd", &HouseAdNative::ShowAd);
+  registry.Register<SocialScreen>("SocialScreen")
+      .Field("characterId", &SocialScreen::characterId)
+      .Field("characterImage", &SocialScreen::characterImage)
+      .Field("instagramButton", &SocialScreen::instagramButton)
+      .Field("facebookButton", &SocialScreen::facebookButton)
+      .Field("twitterButton", &SocialScreen::twitterButton)
+      .Field("notNowButton", &SocialScreen::notNowButton);
 }
 
 }  // namespace framework

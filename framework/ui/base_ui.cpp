@@ -19,6 +19,8 @@ void RemoveCloneSuffix(engine::GameObject& object) {
 
 }  // namespace
 
+engine::Canvas* BaseUI::Canvas() const { return canvas_.Get(); }
+
 void BaseUI::Awake() {
   canvas_ = GetComponent<engine::Canvas>();
   screens.assign(screenTemplates.size(), {});

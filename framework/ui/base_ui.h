@@ -29,7 +29,7 @@ class BaseUI : public engine::Component {
   std::map<std::string, engine::Ref<BaseScreen>> screenList;
 
   /// The canvas on the host's own object, found at creation; null without one.
-  engine::Canvas* Canvas() const { return canvas_.Get(); }
+  engine::Canvas* Canvas() const;
 
   /// Initialises and hides every screen, in order.
   void Init();

@@ -13,7 +13,6 @@
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
 #include "framework/ui/resolution_resolver.h"
-#include "framework/ui/screen_ratio.h"
 #include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
 #include "framework/ui/underline.h"
@@ -25,7 +24,6 @@ namespace {
 void ResetUiStatics() {
   CommonUI::ResetStatics();
   LogoScreen::ResetStatics();
-  ScreenRatio::Reset();
 }
 
 template <typename T>

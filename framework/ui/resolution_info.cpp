@@ -1,17 +1,20 @@
 #include "framework/ui/resolution_info.h"
 
 #include "engine/core/transform.h"
+#include "framework/core/device_manager.h"
 #include "framework/ui/layout_rect_extensions.h"
-#include "framework/ui/screen_ratio.h"
 
 namespace framework::detail {
 
 const ResolutionInfo* PickForScreen(const ResolutionInfo& standard, const ResolutionInfo& galaxy,
                                     const ResolutionInfo& galaxyTab, const ResolutionInfo& ipad) {
-  if (ScreenRatio::StandardScreen()) return &standard;
-  if (ScreenRatio::GalaxyScreen()) return &galaxy;
-  if (ScreenRatio::GalaxyTabScreen()) return &galaxyTab;
-  if (ScreenRatio::IpadScreen()) return &ipad;
+  switch (DeviceManager::Shape()) {
+    case ScreenShape::Standard: return &standard;
+    case ScreenShape::Galaxy: return &galaxy;
+    case ScreenShape::GalaxyTab: return &galaxyTab;
+    case ScreenShape::Ipad: return &ipad;
+    case ScreenShape::None: break;
+  }
   return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/world/object_manager.h"
 #include "framework/world/raycaster.h"
 #include "framework/world/sprite_atlas_manager.h"
+#include "framework/world/world_demo.h"
 
 namespace framework {
 
@@ -84,6 +85,17 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<SpriteAtlasManager>("SpriteAtlasManager")
       .Field("spriteAtlas", &SpriteAtlasManager::spriteAtlas)
       .Field("flagAtlas", &SpriteAtlasManager::flagAtlas);
+
+  registry.Register<WorldDemo>("WorldDemo")
+      .Field("joystick", &WorldDemo::joystick)
+      .Field("ball", &WorldDemo::ball)
+      .Field("groundRay", &WorldDemo::groundRay)
+      .Field("rollForce", &WorldDemo::rollForce)
+      .Field("fallHeight", &WorldDemo::fallHeight)
+      .Field("goalFlag", &WorldDemo::goalFlag)
+      .Field("nameCards", &WorldDemo::nameCards)
+      .Method("ReachGoal", &WorldDemo::ReachGoal)
+      .Method("StartOver", &WorldDemo::StartOver);
 }
 
 }  // namespace framework

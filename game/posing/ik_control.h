@@ -54,7 +54,7 @@ class IKControl final : public engine::Component {
   engine::Quaternion poleRotation;
   engine::Vector3 poleOffset;  ///< from the center, z always 0
 
-  // [shared by every control for the life of the program]
+  // [shared by every control for the run; reset when it ends]
   static inline uint32_t groundMask = 0;  ///< "Ground" layer mask, set by the first control with a center
   static inline engine::Ray groundRay{engine::Vector3::Zero(), engine::Vector3::Zero()};
   static inline GroundHit groundHit;

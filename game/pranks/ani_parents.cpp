@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
 #include "engine/physics/collider.h"
+#include "framework/core/sound_manager.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/rig_bodies.h"
 #include "game/stage/main_scene.h"
@@ -71,6 +72,8 @@ void AniParents::HandOverToGravityRig() {
 }
 
 void AniParents::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
+  // The player's sound switch and the start-up silence hold for the pranks too.
+  if (framework::SoundManager::Instance() && framework::SoundManager::Mute()) return;
   if (engine::AudioSource* source = sound.Get()) source->Play();
 }
 

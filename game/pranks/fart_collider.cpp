@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "game/pranks/ani_parents.h"
 #include "game/pranks/detail/sensor_support.h"
@@ -13,6 +14,8 @@ namespace game {
 namespace {
 constexpr const char* kTargetTag = "TargetPoint";
 }
+
+bool FartCollider::Counts(const engine::Transform& target) const { return target.Owner().CompareTag(kTargetTag); }
 
 void FartCollider::Awake() { playScreen = detail::FindPlayScreen(*this); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Explicit registration of the pranks, the pranked person, the chair and the contact sensors for
-// scene data; app/ calls it next to the stage loop's registration.
+// scene data; one line of the game's list (game/register_game.cpp).
 namespace engine {
 class ComponentRegistry;
 }

@@ -5,6 +5,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "framework/ui/caution_screen.h"
+#include "framework/ui/common_ui.h"
+#include "framework/ui/settings_screen.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/screen_position.h"
 #include "game/stage/fail_screen.h"
@@ -12,6 +15,7 @@
 #include "game/stage/main_screen.h"
 #include "game/stage/main_ui.h"
 #include "game/stage/play_screen.h"
+#include "game/stage/popup_ui.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 
@@ -47,6 +51,30 @@ const engine::GameObject* ButtonObject(const engine::Ref<engine::Button>& button
   return b ? &b->Owner() : nullptr;
 }
 
+// The OK or No button of the topmost dialog shown, the exit dialog being above the cautions.
+bool ResolveDialogButton(std::string_view name, std::string_view target, engine::Vector2& screen, std::string& error) {
+  const framework::CommonUI* ui = framework::CommonUI::Instance();
+  if (ui)
+    for (const framework::CautionScreen* dialog :
+         {ui->exitScreen.Get(), ui->internetCautionScreen.Get(), ui->cautionScreen.Get()})
+      if (dialog && dialog->Owner().ActiveInHierarchy())
+        return ShownAt(ButtonObject(name == "ok" ? dialog->okButton : dialog->noButton), target, screen, error);
+  error = std::string(target) + ": no dialog is shown";
+  return false;
+}
+
+// The back button of the topmost panel shown.
+bool ResolveCloseButton(const engine::Runtime& runtime, std::string_view target, engine::Vector2& screen,
+                        std::string& error) {
+  if (const PopupUI* popup = runtime.FindObjectOfType<PopupUI>())
+    for (auto it = popup->screens.rbegin(); it != popup->screens.rend(); ++it)
+      if (const auto* panel = dynamic_cast<const framework::SettingsScreen*>(it->Get());
+          panel && panel->Owner().ActiveInHierarchy())
+        return ShownAt(ButtonObject(panel->BackButton), target, screen, error);
+  error = std::string(target) + ": no panel is shown";
+  return false;
+}
+
 const MainUI* FindMainUI(const engine::Runtime& runtime) {
   const engine::GameObject* controller = runtime.FindWithTag("MainScene");
   const MainScene* scene = controller ? controller->GetComponent<MainScene>() : nullptr;
@@ -55,6 +83,8 @@ const MainUI* FindMainUI(const engine::Runtime& runtime) {
 
 bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::string_view target,
                    engine::Vector2& screen, std::string& error) {
+  if (name == "ok" || name == "no") return ResolveDialogButton(name, target, screen, error);
+  if (name == "close") return ResolveCloseButton(runtime, target, screen, error);
   const MainUI* ui = FindMainUI(runtime);
   if (!ui) {
     error = std::string(target) + ": no MainScene with a MainUI in the scene";
@@ -63,6 +93,8 @@ bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::s
   const engine::GameObject* button = nullptr;
   if (name == "start") {
     if (const MainScreen* s = ui->mainScreen.Get()) button = ButtonObject(s->StartButton);
+  } else if (name == "settings") {
+    if (const MainScreen* s = ui->mainScreen.Get()) button = ButtonObject(s->SettingsButton);
   } else if (name == "prank") {
     if (const PlayScreen* s = ui->playScreen.Get()) button = ButtonObject(s->prankButton);
   } else if (name == "next") {
@@ -78,7 +110,7 @@ bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::s
       return false;
     }
   } else {
-    error = std::string(target) + ": unknown button (start, prank or next)";
+    error = std::string(target) + ": unknown button (start, prank, next, settings, ok, no or close)";
     return false;
   }
   return ShownAt(button, target, screen, error);

@@ -1,7 +1,8 @@
 #pragma once
 // Named input-script targets resolved to screen pixels (origin lower-left) for the app's input
-// scripts: "knob:I", "target:J", "button:start", "button:prank", "button:next", or the path of a
-// scene object from a root ("Canvas/PlayScreen/PrankButton").
+// scripts: "knob:I", "target:J", "button:start", "button:prank", "button:next", "button:settings",
+// "button:ok" and "button:no" (of the topmost dialog shown), "button:close" (of the topmost panel
+// shown), or the path of a scene object from a root ("Canvas/PlayScreen/PrankButton").
 #include <string>
 #include <string_view>
 

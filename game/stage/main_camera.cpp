@@ -1,6 +1,10 @@
 #include "game/stage/main_camera.h"
 
+#include <vector>
+
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 
 namespace game {
 
@@ -11,6 +15,13 @@ void MainCamera::VictoryEffectSetAcitve(bool active) {
     return;
   }
   effect->SetActive(active);
+  if (!active) return;
+  if (shownBefore_) {
+    std::vector<engine::ParticleSystem*> systems;
+    effect->GetComponentsInChildren(systems);
+    for (engine::ParticleSystem* system : systems) system->Play();
+  }
+  shownBefore_ = true;
 }
 
 }  // namespace game

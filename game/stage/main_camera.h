@@ -10,8 +10,12 @@ class MainCamera final : public engine::Component {
   /// Scene data: the victory effect, hidden in the data; default none.
   engine::Ref<engine::GameObject> victoryEffect;
 
-  /// Sets the effect's active state (a warning when there is none).
+  /// Sets the effect's active state (a warning when there is none). Showing it plays its
+  /// particle systems again when it has been shown before (their play-on-awake fires only once).
   void VictoryEffectSetAcitve(bool active);
+
+ private:
+  bool shownBefore_ = false;
 };
 
 }  // namespace game

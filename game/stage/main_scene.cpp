@@ -7,7 +7,9 @@
 #include "engine/prefs/prefs.h"
 #include "framework/core/component_extensions.h"
 #include "framework/core/device_manager.h"
+#include "framework/core/game_manager.h"
 #include "framework/core/time_extensions.h"
+#include "framework/ui/logo_screen.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/stage_trace.h"
 #include "game/stage/fail_screen.h"
@@ -83,6 +85,11 @@ engine::Sequence MainScene::LoadSequence(engine::Action<> init) {
 }
 
 void MainScene::InitScene() {
+  // The start screen waits for the start-up logo; the logo's end is the end of the start-up.
+  if (framework::LogoScreen::Active()) {
+    framework::GameManager::EndLogoScreenAction = [this] { InitScene(); };
+    return;
+  }
   if (MainUI* ui = mainUI.Get()) ui->Init();
   engine::Camera* camera = engine::Camera::Main();
   mainCamera = camera ? camera->GetComponent<MainCamera>() : nullptr;

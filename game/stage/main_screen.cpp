@@ -1,11 +1,16 @@
 #include "game/stage/main_screen.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/object_space.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "game/stage/popup_ui.h"
 
 namespace game {
 
 void MainScreen::Awake() {
+  if (engine::Button* settings = SettingsButton.Get()) settings->onClick.AddListener(*this, [this] { OpenSettings(); });
   engine::Button* button = StartButton.Get();
   if (!button) {
     engine::Log::Warn("MainScreen on '{}' has no StartButton: the game cannot be started", Name());
@@ -15,5 +20,12 @@ void MainScreen::Awake() {
 }
 
 void MainScreen::StartGame() { startGame.Invoke(); }
+
+void MainScreen::OpenSettings() {
+  if (PopupUI* popup = Owner().Space().Owner()->FindObjectOfType<PopupUI>())
+    popup->OpenSettings();
+  else
+    engine::Log::Warn("no PopupUI in the scene: the settings panel cannot open");
+}
 
 }  // namespace game

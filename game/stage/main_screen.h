@@ -1,5 +1,6 @@
 #pragma once
-// The start screen: its one button hands the press to whoever filled `startGame`.
+// The start screen: its start button hands the press to whoever filled `startGame`; its settings
+// button opens the settings panel.
 #include "engine/core/action.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -14,11 +15,15 @@ class MainScreen final : public engine::Component {
  public:
   /// Scene data: the start button; default none.
   engine::Ref<engine::Button> StartButton;
+  /// Scene data: opens the settings panel; default none.
+  engine::Ref<engine::Button> SettingsButton;
   /// Filled by MainScene with its start operation; multicast.
   engine::Action<> startGame;
 
   /// The same as a click of the start button.
   void StartGame();
+  /// The same as a click of the settings button.
+  void OpenSettings();
 
   void Awake() override;
 };

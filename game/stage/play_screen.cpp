@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/common_ui.h"
 #include "game/stage/detail/screen_position.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
@@ -64,7 +65,11 @@ void PlayScreen::Init() {
     if (j >= answerPoints.size()) continue;
     engine::Transform* marker = answerPoints[j].Get();
     if (!marker) continue;
-    detail::PlaceOverWorldPoint(*marker, found[j]->GetTransform().Position());
+    const engine::Vector3 world = found[j]->GetTransform().Position();
+    if (framework::CommonUI::Instance())
+      marker->SetAnchoredPosition(framework::CommonUI::WorldToCanvasPos(world));
+    else
+      detail::PlaceOverWorldPoint(*marker, world);
     SetMarkerColor(static_cast<int>(j), false);
     marker->Owner().SetActive(true);
   }
@@ -72,6 +77,15 @@ void PlayScreen::Init() {
   prankStarted = false;
   targetCount = static_cast<int>(found.size());
   if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(true);
+}
+
+void PlayScreen::LateUpdate() {
+  if (prankStarted) return;
+  for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j) {
+    const engine::Transform* target = targetPoints[j].Get();
+    engine::Transform* marker = answerPoints[j].Get();
+    if (target && marker && marker->Owner().ActiveSelf()) detail::PlaceOverWorldPoint(*marker, target->Position());
+  }
 }
 
 void PlayScreen::SetAnswerPointColor(const engine::Transform& target, bool touched) {

@@ -1,6 +1,7 @@
 #pragma once
 // The screen shown while the player poses: the running stage number, one marker over each target
-// point (red until touched, green while touched), the count of touched targets and the prank button.
+// point (red until touched, green while touched; it follows a target that moves), the count of
+// touched targets and the prank button.
 #include <array>
 #include <vector>
 
@@ -56,6 +57,8 @@ class PlayScreen final : public engine::Component {
   void StartPrank();
 
   void Awake() override;
+  /// Keeps each shown marker over its target while posing: a carried target takes it along.
+  void LateUpdate() override;
 
  private:
   void HideMarkers();

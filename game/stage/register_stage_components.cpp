@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
+#include "engine/core/run_end_resets.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -17,12 +18,25 @@
 #include "game/stage/main_ui.h"
 #include "game/stage/placeholder_prank.h"
 #include "game/stage/play_screen.h"
+#include "game/stage/popup_ui.h"
 #include "game/stage/stage_ads.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_prank.h"
 
 namespace game {
 
 namespace {
+// Class-wide state the stage loop keeps during a run; each run starts as a fresh process does.
+void ResetStageStatics() {
+  MainScene::stageNum = 0;
+  MainScene::stageTotalNum = 1;
+  MainScene::gameStart = false;
+  MainScene::endGame = false;
+  StagePrank::isClear = false;
+  StageManager::handelsUI.clear();
+  Billboard::cameraTransform = nullptr;
+}
+
 template <typename T>
 void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
@@ -33,6 +47,7 @@ void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name)
 }  // namespace
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  engine::RunEndResets::Instance().Add(&ResetStageStatics);
   registry.Register<StageAds>("StageAds")
       .Field("freeStagesPerLaunch", &StageAds::freeStagesPerLaunch)
       .Field("stagesPerInterstitial", &StageAds::stagesPerInterstitial)
@@ -53,7 +68,13 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("failScreen", &MainUI::failScreen);
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
-      .Method("StartGame", &MainScreen::StartGame);
+      .Field("SettingsButton", &MainScreen::SettingsButton)
+      .Method("StartGame", &MainScreen::StartGame)
+      .Method("OpenSettings", &MainScreen::OpenSettings);
+  registry.Register<PopupUI>("PopupUI")
+      // The field lives on the framework's host, so the member pointer is named for PopupUI explicitly.
+      .Field<std::vector<engine::Ref<engine::Template>>>("screenTemplates", &PopupUI::screenTemplates)
+      .Method("OnBack", &PopupUI::OnBack);
   RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")

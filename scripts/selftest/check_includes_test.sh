@@ -42,7 +42,18 @@ pass|engine/video/decoder.cpp|#include <libavformat/avformat.h>
 flag|engine/core/trace.cpp|#include <spdlog/spdlog.h>
 flag|engine/core/logx.cpp|#include <spdlog/sinks/base_sink.h>
 pass|engine/core/log.cpp|#include <spdlog/spdlog.h>
-pass|game/stage/stage.cpp|#include <nlohmann/json.hpp>
+flag|game/stage/stage.cpp|#include <nlohmann/json.hpp>
+flag|engine/platform/profile.cpp|#include <nlohmann/json_fwd.hpp>
+pass|engine/core/data_document.cpp|#include <nlohmann/json.hpp>
+flag|engine/ui/texture.cpp|#include <stb_image.h>
+flag|engine/image/image_codec.cpp|#include <stb_image_write.h>
+flag|engine/render/screenshot.cpp|#include <png.h>
+flag|framework/web/image_cache.cpp|#include <jpeglib.h>
+pass|engine/image/image_codec.cpp|#include <png.h>
+pass|engine/image/image_codec.cpp|#include <jpeglib.h>
+flag|engine/ui/font.cpp|#include <ft2build.h>
+flag|engine/ui/text.cpp|#include <freetype/freetype.h>
+pass|engine/ui/detail/font_face.cpp|#include <ft2build.h>
 pass|game/stage/stage.cpp|// #include <SDL.h> is kept out of here
 '
 

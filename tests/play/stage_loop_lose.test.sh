@@ -2,13 +2,13 @@
 set -eu
 cat > lose.json <<'JSON'
 {"events": [
-  {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"},
-  {"frame": 230, "event": "tap", "target": "button:next"},
-  {"frame": 240, "event": "tap", "target": "button:next"}
+  {"frame": 130, "event": "tap", "target": "button:start"},
+  {"frame": 145, "event": "tap", "target": "button:prank"},
+  {"frame": 355, "event": "tap", "target": "button:next"},
+  {"frame": 365, "event": "tap", "target": "button:next"}
 ]}
 JSON
-"$PRANKPOSE_BIN" --headless --frames 260 --data-dir "$PLAY_TMP/data" --input lose.json --trace trace.jsonl
+"$PRANKPOSE_BIN" --headless --frames 385 --data-dir "$PLAY_TMP/data" --input lose.json --trace trace.jsonl
 python3 - trace.jsonl <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]

@@ -23,16 +23,16 @@ PY
 # Two rounds: start, prank, next.
 cat > wins.json <<'JSON'
 {"events": [
-  {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"},
-  {"frame": 200, "event": "tap", "target": "button:next"},
-  {"frame": 210, "event": "tap", "target": "button:start"},
-  {"frame": 225, "event": "tap", "target": "button:prank"},
-  {"frame": 400, "event": "tap", "target": "button:next"}
+  {"frame": 130, "event": "tap", "target": "button:start"},
+  {"frame": 145, "event": "tap", "target": "button:prank"},
+  {"frame": 325, "event": "tap", "target": "button:next"},
+  {"frame": 335, "event": "tap", "target": "button:start"},
+  {"frame": 350, "event": "tap", "target": "button:prank"},
+  {"frame": 525, "event": "tap", "target": "button:next"}
 ]}
 JSON
 run() { "$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/data" "$@"; }
-run --frames 420 --input wins.json --trace wins.jsonl
+run --frames 545 --input wins.json --trace wins.jsonl
 run --frames 5 --trace resume.jsonl
 python3 - wins.jsonl resume.jsonl <<'PY'
 import json, sys
@@ -41,13 +41,15 @@ ev = lambda name, src=lines: [l for l in src if l["event"] == name]
 assert [p["clear"] for p in ev("prank_started")] == [True, True], ev("prank_started")
 wins = [(l["index"], l["total"]) for l in ev("win")]
 assert wins == [(1, 2), (0, 3)], "the second win wraps to stage 0 while the total rises: %s" % wins
-sets = [(l["key"], l["value"]) for l in ev("pref_set")]
+# The stage flow's keys; the framework stores its own start-up keys beside them.
+stage_sets = [l for l in ev("pref_set") if l["key"] in ("StageNum", "StageTotalNum")]
+sets = [(l["key"], l["value"]) for l in stage_sets]
 assert sets == [("StageNum", 1), ("StageTotalNum", 2), ("StageNum", 0), ("StageTotalNum", 3)], sets
 for win in ev("win"):
     after = lines[lines.index(win):]
     complete = next(l for l in after if l["event"] == "screen" and l["name"] == "CompleteScreen" and l["shown"])
     assert complete["frame"] == win["frame"], "the complete screen shows in the frame of the win"
-before = [l for l in lines if l["event"] == "pref_set" or (l["event"] == "screen" and l["name"] == "CompleteScreen")]
+before = [l for l in lines if l in stage_sets or (l["event"] == "screen" and l["name"] == "CompleteScreen")]
 assert before[0]["event"] == "pref_set" and before[2]["event"] == "screen", "progress is stored before the complete screen"
 loaded = [(l["index"], l["total"], l["template"]) for l in ev("stage_loaded")]
 assert loaded == [(0, 1, "open_stages/a.json"), (1, 2, "open_stages/b.json"), (0, 3, "open_stages/a.json")], loaded
@@ -58,9 +60,9 @@ PY
 # kill -9 well after a win: the stored progress survives.
 cat > one_win.json <<'JSON'
 {"events": [
-  {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"},
-  {"frame": 200, "event": "tap", "target": "button:next"}
+  {"frame": 130, "event": "tap", "target": "button:start"},
+  {"frame": 145, "event": "tap", "target": "button:prank"},
+  {"frame": 325, "event": "tap", "target": "button:next"}
 ]}
 JSON
 # No frame limit: the run only ends by the kill, so the kill lands while the game is running.

@@ -1,5 +1,5 @@
 #pragma once
-// Internal to engine/ui (and its tests): the TrueType parser behind Font.
+// Internal to engine/ui (and its tests): the font file reader and rasteriser behind Font.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +13,8 @@ struct GlyphBox {
 
 class FontFace {
  public:
-  /// Null when the bytes are not a font.
-  static std::unique_ptr<FontFace> Create(std::vector<uint8_t> bytes);
+  /// Null, with `error` saying why, when the bytes are not a usable font.
+  static std::unique_ptr<FontFace> Create(std::vector<uint8_t> bytes, std::string& error);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
 #include "game/stage/detail/screen_position.h"
+#include "game/stage/goal_zone.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 
@@ -30,17 +31,33 @@ std::string KnobsJson() {
   return out + "]";
 }
 
+/// `"screen":[x,y],"world":[x,y,z]` of a world point.
+std::string PlaceJson(engine::Vector3 w) {
+  engine::Vector2 p;
+  std::string error;
+  const bool ok = ProjectToScreen(w, p, error);
+  return fmt::format("\"screen\":{},\"world\":[{},{},{}]", ScreenJson(ok, p), w.x, w.y, w.z);
+}
+
 std::string TargetsJson() {
   std::vector<engine::GameObject*> targets;
-  if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->FindAllWithTag("TargetPoint", targets);
+  std::vector<GoalZone*> zones;
+  if (engine::Runtime* runtime = engine::Runtime::Current()) {
+    runtime->FindAllWithTag("TargetPoint", targets);
+    runtime->FindObjectsOfType(zones);
+  }
   std::string out = "[";
   for (size_t j = 0; j < targets.size(); ++j) {
-    const engine::Vector3 w = targets[j]->GetTransform().Position();
-    engine::Vector2 p;
-    std::string error;
-    const bool ok = ProjectToScreen(w, p, error);
-    out += fmt::format("{}{{\"index\":{},\"screen\":{},\"world\":[{},{},{}]}}", j ? "," : "", j, ScreenJson(ok, p),
-                       w.x, w.y, w.z);
+    const engine::Transform& target = targets[j]->GetTransform();
+    // A target counts where it stands, unless a zone counts it once carried there.
+    engine::Vector3 goal = target.Position();
+    for (const GoalZone* zone : zones)
+      if (zone->Counts(target)) {
+        goal = zone->GoalCentre();
+        break;
+      }
+    out += fmt::format("{}{{\"index\":{},{},\"goal\":{{{}}}}}", j ? "," : "", j, PlaceJson(target.Position()),
+                       PlaceJson(goal));
   }
   return out + "]";
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/transform.h"
+#include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/gles3/gles3_backend.h"
@@ -114,7 +115,7 @@ class Screenshot : public ::testing::Test {
       ASSERT_TRUE(WritePng(actual, ref.string()));
       return;
     }
-    ImageResult expected = ReadPng(ref.string());
+    ImageResult expected = ReadImageFile(ref.string());
     ASSERT_TRUE(expected.Ok()) << expected.error;
     ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
     const bool ok = Matches(d, int64_t(actual.width) * actual.height);
@@ -151,7 +152,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
@@ -161,7 +162,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   DrawLitScene(Color::FromBytes(90, 120, 255));
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
-  ImageResult expected = ReadPng((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   EXPECT_FALSE(Matches(CompareImages(actual, expected.image, Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
@@ -294,7 +295,7 @@ TEST_F(Screenshot, SceneComponentsRenderAndTheRequestedFrameIsSaved) {
   EXPECT_FALSE(std::filesystem::exists(path));  // frames 0 and 1 are not asked for
   runtime.Frame(1.0f / 60.0f);
   EXPECT_TRUE(scene.ScreenshotErrors().empty());
-  ImageResult saved = ReadPng(path.string());
+  ImageResult saved = ReadImageFile(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(saved.Ok()) << saved.error;
   PixelImage live;
@@ -320,7 +321,7 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   // And a PNG keeps that orientation through a write and a read.
   const auto path = std::filesystem::temp_directory_path() / "prankpose_orientation.png";
   ASSERT_TRUE(WritePng(img, path.string()));
-  ImageResult back = ReadPng(path.string());
+  ImageResult back = ReadImageFile(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(back.Ok());
   EXPECT_EQ(back.image.rgba, img.rgba);

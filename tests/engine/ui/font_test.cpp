@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
 #include <set>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "test_font.h"
 
@@ -124,6 +129,50 @@ TEST(Font, RejectsBrokenInputWithAClearError) {
   EXPECT_FALSE(junk.font);
   EXPECT_NE(junk.error.find("junk.ttf"), std::string::npos);
   EXPECT_FALSE(Font::FromBytes({}, "empty.ttf").font);
+}
+
+/// The shipped font's bytes with `damage` applied; `table` is the offset of the named table.
+std::vector<uint8_t> DamagedFont(const std::function<void(std::vector<uint8_t>&, size_t head)>& damage) {
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(test::SourcePath("data/fonts/DejaVuSans.ttf"));
+  EXPECT_TRUE(bytes.Ok()) << bytes.message;
+  std::vector<uint8_t>& b = bytes.value;
+  const auto u16 = [&](size_t at) { return size_t(b[at]) << 8 | b[at + 1]; };
+  const auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+  size_t head = 0;
+  for (size_t i = 0, n = u16(4); i < n; ++i)
+    if (std::memcmp(&b[12 + 16 * i], "head", 4) == 0) head = u32(12 + 16 * i + 8);
+  EXPECT_NE(head, 0u);
+  damage(b, head);
+  return b;
+}
+
+TEST(Font, DamagedFontFilesAreRefusedOrStaySafeToUse) {
+  // Each once crashed the game or read out of bounds: a zero em size turned infinity into an int,
+  // offsets past the end sent the glyph lookup outside the bytes.
+  const std::pair<const char*, std::function<void(std::vector<uint8_t>&, size_t)>> damages[] = {
+      {"units per em of 0", [](auto& b, size_t head) { b[head + 18] = b[head + 19] = 0; }},
+      {"table offsets past the end", [](auto& b, size_t) {
+         for (size_t i = 0; i < 8; ++i) b[12 + 16 * i + 8] = 0x7F;
+       }},
+      {"cut after the table directory", [](auto& b, size_t) { b.resize(12 + 16 * 20); }},
+      {"cut in half", [](auto& b, size_t) { b.resize(b.size() / 2); }},
+      {"bytes flipped all through", [](auto& b, size_t) {
+         std::mt19937 random(7);
+         for (int i = 0; i < 4000; ++i) b[random() % b.size()] ^= static_cast<uint8_t>(1 + random() % 255);
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    FontResult r = Font::FromBytes(DamagedFont(damage), "bad.ttf");
+    if (!r.font) {
+      EXPECT_EQ(r.error.rfind("bad.ttf: ", 0), 0u) << r.error;
+      continue;
+    }
+    // A font that loads despite the damage must still lay out and draw without harm.
+    r.font->RequestCharactersInTexture("AVWaiq*. \u00e9", 48);
+    const GlyphMetrics m = r.font->Metrics(U'W', 48);
+    EXPECT_TRUE(std::isfinite(m.advance) && std::isfinite(r.font->LineHeight(48)));
+  }
 }
 
 TEST(Font, RequestAtAnImpossibleSizeWarns) {

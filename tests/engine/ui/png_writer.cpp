@@ -1,28 +1,24 @@
 #include "png_writer.h"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include <string>
+
+#include "engine/image/image_codec.h"
 
 namespace engine::test {
 
-std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>& pixels) {
-  std::vector<uint8_t> out;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) {
-        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
-        v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-      },
-      &out, width, height, 4, pixels.data(), width * 4);
-  return out;
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>& topRowFirst) {
+  PixelImage image{width, height, std::vector<uint8_t>(topRowFirst.size() * 4)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Color32 c = topRowFirst[size_t(height - 1 - y) * size_t(width) + size_t(x)];
+      uint8_t* px = image.rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+      px[0] = c.r;
+      px[1] = c.g;
+      px[2] = c.b;
+      px[3] = c.a;
+    }
+  std::string error;
+  return engine::EncodePng(image, error);
 }
 
 }  // namespace engine::test

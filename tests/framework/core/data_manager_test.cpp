@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/files.h"
+#include "engine/image/image_codec.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"
@@ -28,15 +25,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes TinyPng() {
-  Bytes out;
-  const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) {
-        auto* v = static_cast<Bytes*>(ctx);
-        v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-      },
-      &out, 2, 1, 4, pixels, 8);
-  return out;
+  std::string error;
+  return engine::EncodePng({2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}, error);
 }
 
 std::string AsString(const Bytes& b) { return {b.begin(), b.end()}; }

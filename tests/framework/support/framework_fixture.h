@@ -1,7 +1,8 @@
 #pragma once
-// A headless run for the framework's tests: the engine test context, a preference store kept in
-// memory, platform services whose clock the test sets, and the trace and log lines collected.
-// Class-wide framework state is cleared before and after each test.
+// A headless run for the framework's tests, set up as the app's is (engine/setup): the engine test
+// context with the run's systems, a preference store kept in memory, platform services whose clock
+// the test sets, and the trace and log lines collected. Class-wide framework state is reset when
+// the test's runtime ends, as at the end of any run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +17,8 @@
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/setup/engine_setup.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/register_core_components.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
 #include "engine/ui/button.h"
@@ -26,11 +27,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "framework/publishing/register_publishing_components.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/logo_screen.h"
-#include "framework/ui/register_ui_components.h"
+#include "framework/register_framework.h"
 #include "tests/support/engine_test_context.h"
 
 namespace framework::test {
@@ -43,11 +43,9 @@ struct TraceLine {
 class FrameworkTest : public ::testing::Test {
  protected:
   FrameworkTest() {
-    RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
-    RegisterPublishingComponents(engine::ComponentRegistry::Instance());
-    RegisterUiComponents(engine::ComponentRegistry::Instance());
+    engine::EngineSetup::Register(RegisterFramework);
+    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::Screen::Set(1080, 1920, 420);
-    ResetFrameworkStatics();
     engine::Prefs::Install(&store);
     SetNow({2027, 3, 10, 12, 0, 0});
     RunServices::Install(platform.get());
@@ -66,15 +64,10 @@ class FrameworkTest : public ::testing::Test {
     engine::Trace::SetSink(nullptr);
     RunServices::Install(nullptr);
     engine::Prefs::Install(nullptr);
-    ResetFrameworkStatics();
   }
 
-  static void ResetFrameworkStatics() {
-    PreferencesManager::ResetStatics();
-    PublishManager::ResetStatics();
-    CommonUI::ResetStatics();
-    LogoScreen::ResetStatics();
-  }
+  /// The run's UI system (EngineSetup made it).
+  engine::UISystem& Ui() { return *ctx.Rt().System<engine::UISystem>(); }
 
   /// The local clock shows `now` from here on and advances with AdvanceGameTime only.
   void SetNow(engine::DateTime now) { platform->clock = engine::LocalClock({.start = now, .followGameTime = true}); }
@@ -174,7 +167,6 @@ class FrameworkTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem& uiSystem = ctx.Rt().AddSystem<engine::UISystem>();
   engine::PreferenceStore store;
   std::unique_ptr<engine::PlatformServices> platform =
       std::make_unique<engine::PlatformServices>(engine::PlatformDef{.headless = true}, engine::DeviceFacts{});

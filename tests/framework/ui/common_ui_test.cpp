@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,47 @@ TEST_F(CommonUITest, StandardCanvasPosMeasuresOnTheRectsCanvasAndPutsTheProbeBac
   EXPECT_NEAR(pos.x, 100.0f, 0.01f);
   EXPECT_NEAR(pos.y, -200.0f, 0.01f);
   EXPECT_EQ(l.probe->Parent(), &l.root->GetTransform());
+}
+
+TEST_F(CommonUITest, StorePagesOpenAlsoOfflineAndSocialPagesOnlyOnline) {
+  PublishManager& p = SpawnPublishManager(2026, 1, 1);
+  p.androidProductPage = "https://store.example/app";
+  CommonLayer l = SpawnCommonLayer();
+  struct Case {
+    const char* name;
+    std::function<std::optional<bool>()> open;  ///< the operation's result, when it has one
+    bool needsNetwork;
+  };
+  const std::vector<Case> cases = {
+      {"product page", [] { PublishManager::OpenProductPage(); return std::optional<bool>(); }, false},
+      {"developer store", [] { PublishManager::OpenDeveloperStore(); return std::optional<bool>(); }, false},
+      {"facebook", [] { return std::optional<bool>(PublishManager::OpenFacebookPage()); }, true},
+      {"instagram", [] { return std::optional<bool>(PublishManager::OpenInstagramPage()); }, true},
+      {"twitter", [] { return std::optional<bool>(PublishManager::OpenTwitterPage()); }, true},
+      {"policy", [] { PublishManager::OpenPolicyPage(); return std::optional<bool>(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool online : {true, false}) {
+      trace.clear();
+      l.internetCaution->Owner().SetActive(false);
+      platform->network.SetOverride(online ? engine::Reachability::ViaCarrier : engine::Reachability::NotReachable);
+      const std::optional<bool> reported = c.open();
+      const bool opened = TraceOf("open_url").size() == 1;
+      EXPECT_EQ(opened, online || !c.needsNetwork) << (online ? "online" : "offline");
+      EXPECT_EQ(l.internetCaution->Owner().ActiveSelf(), !opened);
+      if (reported) {
+        EXPECT_EQ(*reported, opened);
+      }
+    }
+  }
+}
+
+TEST_F(CommonUITest, TheServerOverrideReplacesTheConfiguredDomain) {
+  PublishManager::SetServerOverride("http://127.0.0.1:8080");
+  PublishManager& p = SpawnPublishManager(2026, 1, 1);
+  EXPECT_EQ(p.domain, "http://127.0.0.1:8080");
+  EXPECT_EQ(PublishManager::Domain(), "http://127.0.0.1:8080");
 }
 
 // [logo]

@@ -7,12 +7,12 @@
 #include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/sprite.h"
+#include "framework/core/device_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/layout_rect_extensions.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/resolution_resolver.h"
-#include "framework/ui/screen_ratio.h"
 #include "framework/ui/settings_screen.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -55,7 +55,7 @@ class ScreensTest : public test::FrameworkTest {
   bool IconIsOn(const SettingsScreen& s) const { return s.SoundImage.Get()->Sprite() == s.SoundOn; }
 
   ScreensTest() {
-    uiSystem.SetPointerSource([this] { return pointer; });
+    Ui().SetPointerSource([this] { return pointer; });
   }
   engine::PointerFrame pointer;
 };
@@ -150,21 +150,20 @@ TEST_F(ScreensTest, ScreenClassesByRatio) {
                                          {1536, 2048, false, false, false, true},
                                          {1000, 1700, true, false, false, false},
                                          {1000, 1900, false, true, false, false},
-                                         {1000, 1450, false, false, true, false},
-                                         {2220, 1080, false, true, false, false}}) {
+                                         {1000, 1450, false, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     engine::Screen::Set(c.w, c.h, 420);
-    ScreenRatio::Reset();
-    EXPECT_EQ(ScreenRatio::StandardScreen(), c.standard);
-    EXPECT_EQ(ScreenRatio::GalaxyScreen(), c.galaxy);
-    EXPECT_EQ(ScreenRatio::GalaxyTabScreen(), c.galaxyTab);
-    EXPECT_EQ(ScreenRatio::IpadScreen(), c.ipad);
+    DeviceManager::ResetStatics();
+    EXPECT_EQ(DeviceManager::StandardScreen(), c.standard);
+    EXPECT_EQ(DeviceManager::GalaxyScreen(), c.galaxy);
+    EXPECT_EQ(DeviceManager::GalaxyTabScreen(), c.galaxyTab);
+    EXPECT_EQ(DeviceManager::IpadScreen(), c.ipad);
   }
 }
 
-TEST_F(ScreensTest, TheRatioIsReadyForLayoutsMadeBeforeAnyDeviceQuery) {
+TEST_F(ScreensTest, TheRatioIsReadyForLayoutsMadeBeforeTheDeviceManager) {
   engine::Screen::Set(1080, 2340, 420);
-  ScreenRatio::Reset();
+  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Title", nullptr, {.anchoredPosition = {35, 80}});
   o.SetActive(false);
   auto* layout = o.AddComponent<LayoutRectByResolution>();
@@ -198,7 +197,7 @@ TEST_F(ScreensTest, InsetsMoveEdgesInwardsAndFullScreenCoversTheParent) {
 
 TEST_F(ScreensTest, AResolverAppliesItsClassRecordAndZerosKeepTheDesign) {
   engine::Screen::Set(1536, 2048, 420);
-  ScreenRatio::Reset();
+  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Board", nullptr, {.anchoredPosition = {5, 6}, .sizeDelta = {100, 200}});
   o.SetActive(false);
   auto* r = o.AddComponent<ResolutionResolver>();

@@ -10,6 +10,7 @@
 #include "framework/world/billboard.h"
 #include "framework/world/chasing_camera_unit.h"
 #include "framework/world/goal_flag.h"
+#include "framework/world/world_demo.h"
 #include "tests/framework/world/world_fixture.h"
 
 namespace framework::test {
@@ -173,6 +174,42 @@ TEST_F(BillboardTest, TurnsWithTheMainCameraAndFindsTheNextOneWhenItIsGone) {
   engine::Camera& second = MainCamera({-20, 180, 0});
   Step();
   EXPECT_LT(Quaternion::Angle(sign.GetTransform().Rotation(), second.GetTransform().Rotation()), 0.05f);
+}
+
+class WorldDemoTest : public WorldScene {};
+
+TEST_F(WorldDemoTest, TheGoalScattersOnceAndAFallenBallStartsOverWithTheFlagStackedUp) {
+  engine::GameObject& ball = Ball("Ball", {0, 0.5f, 0}, 0.5f, true);
+  GoalFlag& flag = Add<GoalFlag>("Goal", {0, 0, 5});
+  engine::GameObject& blocks = ctx.Spawn("Blocks", &flag.GetTransform());
+  engine::GameObject& block = Box("Block", {0, 0.5f, 5}, {0.5f, 0.5f, 0.5f}, false);
+  block.GetTransform().SetParent(&blocks.GetTransform(), true);
+  block.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  flag.blockParent = &blocks.GetTransform();
+  Wake(flag);
+  WorldDemo& demo = Add<WorldDemo>("Demo");
+  demo.ball = ball.GetComponent<engine::Rigidbody>();
+  demo.goalFlag = &flag;
+  Wake(demo);
+  Step();
+  EXPECT_EQ(demo.ballStart, (Vector3{0, 0.5f, 0}));
+
+  demo.ReachGoal();
+  EXPECT_TRUE(demo.goalReached);
+  auto& body = *block.GetComponent<engine::Rigidbody>();
+  EXPECT_FALSE(body.IsKinematic());
+  body.SetIsKinematic(true);
+  demo.ReachGoal();  // still in the zone: no second push
+  EXPECT_TRUE(body.IsKinematic());
+
+  physics.World().SetGravity({0, -9.81f, 0});
+  demo.ball->SetPosition({3, -6, 2});
+  Step();  // starts over before the step, which then lets it fall for one step only
+  EXPECT_NEAR(Vector3::Distance(ball.GetTransform().Position(), {0, 0.5f, 0}), 0.0f, 0.01f);
+  EXPECT_LT(demo.ball->Velocity().Magnitude(), 0.2f);
+  EXPECT_FALSE(demo.goalReached);
+  EXPECT_TRUE(body.IsKinematic());
+  ExpectNear(block.GetTransform().LocalPosition(), flag.blockInitPositions[0]);
 }
 
 class WorldSceneData : public WorldScene {};

@@ -8,11 +8,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
-#include "engine/ik/register_ik_components.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/render_registration.h"
-#include "engine/ui/ui_registration.h"
-#include "game/posing/register_posing_components.h"
+#include "engine/setup/engine_setup.h"
+#include "game/register_game.h"
 #include "tests/game/posing/posing_fixture.h"
 
 namespace game::test {
@@ -20,14 +17,7 @@ namespace game::test {
 /// Registers what the rig's data uses and points the assets at the source tree's data/ folder,
 /// which it returns.
 inline std::filesystem::path UseRigData() {
-  auto& registry = engine::ComponentRegistry::Instance();
-  engine::RegisterUiComponents(registry);
-  engine::RegisterPhysicsComponents(registry);
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterIkComponents(registry);
-  RegisterPosingComponents(registry);
-  engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-  engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
+  engine::EngineSetup::Register(RegisterGame);
   const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
   const auto data = std::filesystem::path(source ? source : ".") / "data";
   engine::Assets::Instance().SetRoot(data);

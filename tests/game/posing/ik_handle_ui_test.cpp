@@ -263,7 +263,6 @@ TEST_F(PosingTest, ReleaseAfterAPressWithUseOffStillReAimsFixLookSolvers) {
 }
 
 TEST_F(PosingTest, StageManagerRegistersAndHidesTheKnobsLikeAnyStageHandle) {
-  StageManager::handelsUI.clear();
   stage->AddComponent<StageManager>()->handleSize = 1.5f;
   Arm& arm = AddArm({});
   Wake();

@@ -21,7 +21,6 @@ using engine::Vector3;
 class NestedRigTest : public CharacterRigTest {
  protected:
   NestedRigTest() {
-    RegisterStageComponents(engine::ComponentRegistry::Instance());
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     const auto data = std::filesystem::path(source ? source : ".") / "data";
     // ctest runs each test in its own process, side by side: one folder per test and process.
@@ -52,7 +51,6 @@ class NestedRigTest : public CharacterRigTest {
 };
 
 TEST_F(NestedRigTest, NestedCharacterKeepsItsOwnReferencesAndRegistersItsKnobs) {
-  StageManager::handelsUI.clear();
   engine::GameObject* first = Load();
   ASSERT_NE(first, nullptr);
   ctx.Step();

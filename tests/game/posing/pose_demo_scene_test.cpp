@@ -9,18 +9,11 @@
 #include "engine/core/camera.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/screen.h"
-#include "engine/ik/ik_system.h"
-#include "engine/ik/register_ik_components.h"
-#include "engine/physics/physics_system.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/render_registration.h"
-#include "engine/ui/ui_registration.h"
-#include "engine/ui/ui_system.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
-#include "game/posing/register_posing_components.h"
 #include "tests/game/posing/character_rig_fixture.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/scripted_pointer.h"
 
 namespace game::test {
 namespace {
@@ -30,19 +23,10 @@ using engine::Vector3;
 TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
   engine::Screen::Set(540, 960, 320);
   const auto data = UseRigData();
-  IKControl::groundMask = 0;
-  IKHandleUI::mainCamera = nullptr;
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
-  ctx.Rt().AddSystem<engine::PhysicsSystem>();
-  ctx.Rt().AddSystem<engine::IkSystem>();
   engine::PointerFrame pointer;
-  ui.SetPointerSource([&pointer] {
-    engine::PointerFrame f = pointer;
-    pointer.down = pointer.up = false;
-    return f;
-  });
+  engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer)});
   engine::LoadError error;
   ASSERT_TRUE(engine::SceneLoader::LoadScene(ctx.Rt(), data / "rig" / "pose_demo.json", error)) << error.ToString();
   ctx.Step(2);

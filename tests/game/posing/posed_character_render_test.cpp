@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/render/pixel_image.h"
+#include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"

@@ -14,15 +14,16 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ik/chain_solver.h"
-#include "engine/ik/ik_system.h"
 #include "engine/ik/look_at_solver.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/ui/ui_system.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
+#include "game/register_game.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/scripted_pointer.h"
 
 namespace game::test {
 
@@ -67,13 +68,8 @@ class PosingTest : public ::testing::Test {
  protected:
   PosingTest() {
     engine::Screen::Set(1080, 1920, 420);
-    IKControl::groundMask = 0;  // shared for the program's life: each test starts unset
-    IKHandleUI::mainCamera = nullptr;
-    ui.SetPointerSource([this] {
-      engine::PointerFrame f = pointer_;
-      pointer_.down = pointer_.up = false;
-      return f;
-    });
+    engine::EngineSetup::Register(RegisterGame);
+    engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
     engine::GameObject& cam = ctx.Spawn("Main Camera");
     cam.SetTag("MainCamera");
     cam.GetTransform().SetPosition({0, 1, -10});
@@ -121,9 +117,6 @@ class PosingTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
-  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
-  engine::IkSystem& ik = ctx.Rt().AddSystem<engine::IkSystem>();
   engine::PointerFrame pointer_;
   engine::Camera* camera = nullptr;
   engine::GameObject* stage = nullptr;

@@ -35,6 +35,15 @@ class FartColliderTest : public PrankTest {
   bool Green() const { return playScreen->answerPointImages[0]->GetColor() == PlayScreen::kTouchedColor; }
 };
 
+TEST_F(FartColliderTest, TheTraceGivesACarriedTargetTheVolumeAsItsGoal) {
+  BuildGasStage();
+  BuildAndLoad();
+  const auto loaded = Events("stage_loaded");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_NE(loaded[0]->fields.find(R"("world":[0,10,0],"goal":{"screen":)"), std::string::npos) << loaded[0]->fields;
+  EXPECT_NE(loaded[0]->fields.find(R"(],"world":[0,0,0]}})"), std::string::npos) << "the gas volume's centre";
+}
+
 TEST_F(FartColliderTest, IgnoresTargetsUntilPlayStarts) {
   BuildGasStage();
   BuildAndLoad();

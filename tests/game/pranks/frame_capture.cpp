@@ -1,7 +1,7 @@
 #include "tests/game/pranks/frame_capture.h"
 
 #include "engine/core/runtime.h"
-#include "engine/render/pixel_image.h"
+#include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"

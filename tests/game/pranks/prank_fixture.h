@@ -10,18 +10,15 @@
 #include <vector>
 
 #include "engine/animation/animation_system.h"
-#include "engine/animation/register_animation_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
-#include "engine/physics/register_physics_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/pranks/ani_parents.h"
 #include "game/pranks/chair_collider.h"
 #include "game/pranks/other.h"
-#include "game/pranks/register_prank_components.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/game/stage/stage_fixture.h"
 
@@ -30,12 +27,6 @@ namespace game::test {
 class PrankTest : public StageTest {
  protected:
   PrankTest() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterPhysicsComponents(registry);
-    engine::RegisterAnimationComponents(registry);
-    engine::RegisterAudioComponents(registry);
-    RegisterPrankComponents(registry);
-    MainScene::gameStart = false;
   }
   ~PrankTest() override { std::filesystem::remove_all(soundDir); }
 
@@ -180,11 +171,8 @@ class PrankTest : public StageTest {
             {all.begin() + std::ptrdiff_t(beforeFrame), all.end()}};
   }
 
-  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
-  engine::AudioSystem& audio = ctx.Rt().AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>());
   std::filesystem::path soundDir =
       std::filesystem::temp_directory_path() / ("pp_prank_sounds_" + std::to_string(::getpid()));
-  engine::AnimationSystem& animation = ctx.Rt().AddSystem<engine::AnimationSystem>();
   /// Steps frame by frame until the trace has `count` events named `event`; returns the frames
   /// stepped, or -1 when `maxFrames` pass first.
   int StepUntil(std::string_view event, int maxFrames = 600, size_t count = 1) {

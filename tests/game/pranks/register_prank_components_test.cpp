@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 class PrankSceneData : public PrankTest {
  protected:
   PrankSceneData() {
-    engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
     fs::remove_all(dir);
     fs::create_directories(dir / "clips");
     std::ofstream(dir / "clips/crowd.json") << R"({"parameters": [{"name": "Action", "type": "trigger"}],

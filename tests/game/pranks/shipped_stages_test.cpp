@@ -32,14 +32,6 @@ namespace {
 class ShippedStageTest : public PrankTest {
  protected:
   ShippedStageTest() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterIkComponents(registry);
-    RegisterPosingComponents(registry);
-    engine::RegisterUiAssetLoaders(engine::Assets::Instance());
-    engine::RegisterRenderAssetLoaders(engine::Assets::Instance());
-    engine::RegisterAnimationAssetLoaders(engine::Assets::Instance());
-    engine::RegisterAudioAssetLoaders(engine::Assets::Instance());
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     previousRoot = engine::Assets::Instance().Root();
     engine::Assets::Instance().Clear();
@@ -62,7 +54,6 @@ class ShippedStageTest : public PrankTest {
     ctx.Step(5);
   }
 
-  engine::IkSystem& ik = ctx.Rt().AddSystem<engine::IkSystem>();
   std::filesystem::path previousRoot;
 };
 

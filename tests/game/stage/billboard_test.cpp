@@ -4,6 +4,8 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
+#include "engine/setup/engine_setup.h"
+#include "game/register_game.h"
 #include "tests/support/engine_test_context.h"
 
 namespace game {
@@ -15,7 +17,7 @@ using engine::Vector3;
 class BillboardTest : public ::testing::Test {
  protected:
   BillboardTest() {
-    Billboard::cameraTransform = nullptr;
+    engine::EngineSetup::Register(RegisterGame);
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>();
     camera.GetTransform().SetPosition({0, 2, -10});

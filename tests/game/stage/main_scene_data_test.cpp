@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
-#include "framework/core/register_core_components.h"
+#include "framework/ui/logo_screen.h"
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -23,32 +22,26 @@ class MainSceneDataTest : public StageTest {
   MainSceneDataTest() {
     const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
     data = std::filesystem::path(root ? root : ".") / "data";
-    engine::RegisterRenderComponents(engine::ComponentRegistry::Instance());
-    framework::RegisterFrameworkCoreComponents(engine::ComponentRegistry::Instance());
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
-    engine::RegisterUiAssetLoaders(assets);
-    engine::RegisterRenderAssetLoaders(assets);
   }
   ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
 
   /// The shipped main scene with its stage list swapped for the two placeholder stages: the
   /// screens and the loop are what is tested here; the real stages need posing and pranks.
   void LoadMain() {
-    std::ifstream in(data / "scenes/main.json");
-    nlohmann::json doc = nlohmann::json::parse(in);
-    bool swapped = false;
-    for (auto& object : doc["objects"])
-      for (auto& component : object["components"])
-        if (component.value("type", "") == "MainScene") {
-          component["stages"] = {"stages/placeholder_chair.json", "stages/placeholder_gas.json"};
-          swapped = true;
-        }
-    ASSERT_TRUE(swapped) << "main.json has no MainScene";
+    engine::FileResult<std::string> text = engine::Files::ReadText(data / "scenes/main.json");
+    ASSERT_TRUE(text.Ok()) << text.message;
+    std::string& doc = text.value;
+    const size_t component = doc.find("\"type\": \"MainScene\"");
+    const size_t list = component == std::string::npos ? component : doc.find("\"stages\": [", component);
+    const size_t end = list == std::string::npos ? list : doc.find(']', list);
+    ASSERT_NE(end, std::string::npos) << "main.json has no MainScene with a stage list";
+    doc.replace(list, end + 1 - list, R"("stages": ["stages/placeholder_chair.json", "stages/placeholder_gas.json"])");
     const std::filesystem::path copy =
         std::filesystem::temp_directory_path() / ("main_scene_data_test_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(copy) << doc.dump();
+    ASSERT_TRUE(engine::Files::WriteText(copy, doc).Ok());
     engine::LoadError error;
     const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), copy, error);
     std::filesystem::remove(copy);
@@ -64,6 +57,11 @@ class MainSceneDataTest : public StageTest {
     failScreen = mainUI->failScreen.Get();
     completeScreen = mainUI->completeScreen.Get();
     ctx.Step(3);
+    // The start screen waits for the start-up logo.
+    ASSERT_TRUE(framework::LogoScreen::Active());
+    EXPECT_FALSE(Screens()[0]);
+    ctx.Step(FramesFor(2.0f));
+    ASSERT_FALSE(framework::LogoScreen::Active());
   }
   void TapTarget(std::string_view target) {
     engine::Vector2 at;

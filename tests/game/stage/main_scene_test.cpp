@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/particle_system.h"
+
 #include "stage_fixture.h"
 
 namespace game::test {
@@ -182,6 +184,28 @@ TEST_F(MainSceneTest, ThreeWinsOnTwoStagesWrapWhileTheTotalKeepsRising) {
   EXPECT_EQ(playScreen->stageText->GetText(), "STAGE 4");
 }
 
+TEST_F(MainSceneTest, EveryWinPlaysTheVictoryEffectAgain) {
+  AddStage({.name = "a"});
+  AddStage({.name = "b"});
+  BuildScene();
+  auto* confetti = ctx.Spawn("Confetti", &mainCamera->victoryEffect->GetTransform()).AddComponent<engine::ParticleSystem>();
+  confetti->playOnAwake = true;
+  confetti->burstCount = 20;
+  confetti->lifetime = {0.5f, 0.5f};
+  ctx.Step(2);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    StartPlay();
+    ctx.Step(60);  // the last burst has played out
+    EXPECT_FALSE(confetti->Emitter().HasLiveParticles());
+    scene->WinGame();
+    ctx.Step();
+    EXPECT_TRUE(confetti->Emitter().HasLiveParticles()) << "the win shows confetti";
+    Click(completeScreen->nextButton.Get());
+    ctx.Step(2);
+  }
+}
+
 TEST_F(MainSceneTest, LossStoresNothingAndNextReloadsTheSameStageWithFlagsCleared) {
   AddStage({.name = "a"});
   AddStage({.name = "b"});
@@ -274,9 +298,12 @@ TEST_F(MainSceneTest, StageLoadedTraceNamesTheStageItsKnobsAndTargets) {
   const std::string& f = loaded[0]->fields;
   EXPECT_NE(f.find(R"("index":0,"total":1,"template":"stages/a.json")"), std::string::npos) << f;
   EXPECT_NE(f.find(R"("knobs":[{"index":0,"screen":[)"), std::string::npos) << f;
-  EXPECT_NE(f.find(R"("targets":[{"index":0,"screen":[540,960],"world":[0,0,0]},{"index":1,)"), std::string::npos)
+  // A target that counts where it stands has its own place as its goal.
+  EXPECT_NE(f.find(R"("targets":[{"index":0,"screen":[540,960],"world":[0,0,0],"goal":{"screen":[540,960],"world":[0,0,0]}},{"index":1,)"),
+            std::string::npos)
       << f;
-  EXPECT_NE(f.find(R"("world":[1,2,3]})"), std::string::npos) << f;
+  EXPECT_NE(f.find(R"("world":[1,2,3],"goal":{"screen":[)"), std::string::npos) << f;
+  EXPECT_NE(f.find(R"(],"world":[1,2,3]}})"), std::string::npos) << f;
 }
 
 TEST_F(MainSceneTest, NoStagesWarnsInsteadOfCrashing) {

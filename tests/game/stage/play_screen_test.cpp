@@ -191,6 +191,33 @@ TEST_F(PlayScreenTest, StartPrankHidesMarkersKnobsAndButtonThenMarksThePrankStar
   EXPECT_EQ(ShownMarkers(), 0);
   for (auto& knob : StageManager::handelsUI) EXPECT_FALSE(knob->Owner().ActiveSelf());
   EXPECT_FALSE(playScreen->prankButton->Owner().ActiveSelf());
+
+  // The next stage's Init brings the button back.
+  playScreen->Init();
+  EXPECT_TRUE(playScreen->prankButton->Owner().ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, AMarkerFollowsItsTargetUntilThePrankStarts) {
+  AddStage({.targets = {{0, 0, 0}, {1, 0, 0}}});
+  BuildAndLoad();
+  StartPlay();
+  engine::Camera* camera = engine::Camera::Main();
+  auto markerOn = [&](size_t j) {
+    const Vector3 expected = camera->WorldToScreenPoint(playScreen->targetPoints[j]->Position());
+    const Vector3 marker = playScreen->answerPoints[j]->Position();
+    return std::abs(marker.x - expected.x) < 0.01f && std::abs(marker.y - expected.y) < 0.01f;
+  };
+  // A carried target (the can in a hand) moves: its marker goes with it.
+  playScreen->targetPoints[1]->SetPosition({-1, 2, 0});
+  ctx.Step();
+  EXPECT_TRUE(markerOn(0));
+  EXPECT_TRUE(markerOn(1));
+  UseRecordingPrank();
+  playScreen->OnClickPrank();
+  const Vector3 hiddenAt = playScreen->answerPoints[1]->Position();
+  playScreen->targetPoints[1]->SetPosition({2, 1, 0});
+  ctx.Step();
+  EXPECT_EQ(playScreen->answerPoints[1]->Position(), hiddenAt) << "hidden markers stay";
 }
 
 TEST_F(PlayScreenTest, APrankPressWithoutAPrankObjectWarnsAndStillEndsPosing) {

@@ -17,12 +17,12 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "game/stage/billboard.h"
 #include "game/stage/complete_screen.h"
@@ -33,11 +33,12 @@
 #include "game/stage/main_screen.h"
 #include "game/stage/main_ui.h"
 #include "game/stage/placeholder_prank.h"
+#include "game/register_game.h"
 #include "game/stage/play_screen.h"
-#include "game/stage/register_stage_components.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/scripted_pointer.h"
 
 namespace game::test {
 
@@ -62,20 +63,12 @@ class StageTest : public ::testing::Test {
  protected:
   StageTest() {
     engine::Screen::Set(1080, 1920, 420);
-    RegisterStageComponents(engine::ComponentRegistry::Instance());
-    engine::RegisterUiComponents(engine::ComponentRegistry::Instance());
+    engine::EngineSetup::Register(RegisterGame);
     engine::Prefs::Install(&store);
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
-    ui.SetPointerSource([this] {
-      engine::PointerFrame f = pointer_;
-      pointer_.down = pointer_.up = false;
-      return f;
-    });
-    StageManager::handelsUI.clear();
-    StagePrank::isClear = false;
-    Billboard::cameraTransform = nullptr;
+    engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
   }
   ~StageTest() override {
     engine::Trace::SetSink(nullptr);
@@ -225,7 +218,6 @@ class StageTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::UISystem& ui = ctx.Rt().AddSystem<engine::UISystem>();
   engine::PointerFrame pointer_;
   engine::PreferenceStore store;
   std::vector<TraceLine> trace;

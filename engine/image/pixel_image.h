@@ -1,5 +1,6 @@
 #pragma once
-// RGBA8 images for screenshots and reference comparisons. Rows run bottom-first, like screen pixels.
+// The one CPU image type: RGBA8 pixels, rows bottom-first like screen pixels and textures. Decoded
+// files, screenshots and reference images are all PixelImages; image_codec.h reads and writes them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,9 +21,6 @@ struct ImageResult {
   std::string error;  ///< empty on success
   bool Ok() const { return error.empty(); }
 };
-
-bool WritePng(const PixelImage& image, const std::string& path, std::string* error = nullptr);
-ImageResult ReadPng(const std::string& path);
 
 struct ImageDiff {
   bool sizeMatches = false;

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Draws the settings panel's sound icons (speaker with waves, speaker with a cross) into
+icons.png, white on transparent, so the panel tints them; icons.json lists the sprites.
+Standard library only; running it again writes the same bytes."""
+import json
+import math
+import struct
+import zlib
+
+SIZE = 128
+NAMES = ["SoundOn", "SoundOff"]
+
+
+def speaker(x, y):
+    # Body: a square 28..50 wide at the middle, cone widening to the right up to x=72.
+    if 30 <= x <= 50 and 48 <= y <= 80:
+        return 1.0
+    if 50 <= x <= 72:
+        half = 16 + (x - 50) * 22 / 22
+        if abs(y - 64) <= half:
+            return 1.0
+    return 0.0
+
+
+def waves(x, y):
+    r = math.hypot(x - 60, y - 64)
+    angle = abs(math.degrees(math.atan2(y - 64, x - 60)))
+    if x < 72 or angle > 50:
+        return 0.0
+    return 1.0 if any(abs(r - ring) <= 4 for ring in (26, 40)) else 0.0
+
+
+def cross(x, y):
+    cx, cy = 96, 64
+    d1 = abs((x - cx) - (y - cy)) / math.sqrt(2)
+    d2 = abs((x - cx) + (y - cy)) / math.sqrt(2)
+    inside = abs(x - cx) <= 16 and abs(y - cy) <= 16
+    return 1.0 if inside and min(d1, d2) <= 4 else 0.0
+
+
+def coverage(fn, px, py):
+    # 4x4 supersampling for smooth edges.
+    hits = sum(fn(px + (i + 0.5) / 4, py + (j + 0.5) / 4) for i in range(4) for j in range(4))
+    return hits / 16
+
+
+def icon(name):
+    shape = (lambda x, y: max(speaker(x, y), waves(x, y))) if name == "SoundOn" else (
+        lambda x, y: max(speaker(x, y), cross(x, y)))
+    return [[coverage(shape, x, y) for x in range(SIZE)] for y in range(SIZE)]
+
+
+def png(width, height, rows):
+    raw = b"".join(b"\0" + bytes(row) for row in rows)
+    chunk = lambda tag, data: struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+icons = [icon(n) for n in NAMES]
+rows = []
+for y in range(SIZE):
+    row = []
+    for img in icons:
+        for a in img[y]:
+            row += [255, 255, 255, round(a * 255)]
+    rows.append(row)
+with open("icons.png", "wb") as f:
+    f.write(png(SIZE * len(NAMES), SIZE, rows))
+with open("icons.json", "w") as f:
+    json.dump({"texture": "icons.png", "pixelsPerUnit": 100,
+               "sprites": [{"name": n, "rect": [i * SIZE, 0, SIZE, SIZE]} for i, n in enumerate(NAMES)]}, f)
+    f.write("\n")

@@ -1,0 +1,189 @@
+#include "engine/image/image_codec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <fmt/format.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include "engine/core/files.h"
+#include "engine/core/quoted.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// A progressive JPEG may hold any number of scans, each a pass over the whole image: a few
+// hundred bytes of them can keep a decoder busy for minutes. Real files have about ten.
+constexpr int kMaxJpegScans = 100;
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> head) {
+  return bytes.size() >= head.size() && std::memcmp(bytes.data(), head.data(), head.size()) == 0;
+}
+
+std::string SizeError(long long w, long long h, int maxDimension) {
+  return fmt::format("image of {}x{} pixels is larger than {} on a side", w, h, maxDimension);
+}
+
+bool DecodePng(std::span<const std::uint8_t> bytes, int maxDimension, PixelImage& out, std::string& error) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    error = fmt::format("broken PNG ({})", png.message);
+    return false;
+  }
+  if (png.width == 0 || png.height == 0 || png.width > unsigned(maxDimension) || png.height > unsigned(maxDimension)) {
+    error = SizeError(png.width, png.height, maxDimension);
+    png_image_free(&png);
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  const auto stride = static_cast<png_int_32>(png.width * 4);
+  out.width = static_cast<int>(png.width);
+  out.height = static_cast<int>(png.height);
+  out.rgba.assign(size_t(png.width) * png.height * 4, 0);
+  // A negative stride stores the rows bottom-first, as PixelImage wants.
+  if (!png_image_finish_read(&png, nullptr, out.rgba.data(), -stride, nullptr)) {
+    error = fmt::format("broken PNG ({})", png.message);
+    png_image_free(&png);
+    return false;
+  }
+  return true;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  jpeg_progress_mgr progress;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+// Warnings (a damaged but readable file) are not errors; libjpeg would print them to stderr.
+void OnJpegMessage(j_common_ptr, int) {}
+
+void OnJpegProgress(j_common_ptr info) {
+  const auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+  if (decoder->input_scan_number > kMaxJpegScans) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxJpegScans);
+    std::longjmp(errors->jump, 1);
+  }
+}
+
+// libjpeg reports errors by longjmp: everything with a destructor lives outside this function or
+// exists before setjmp, so the jump skips no destructor.
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, int maxDimension, PixelImage& out, std::string& error) {
+  jpeg_decompress_struct info;
+  JpegErrors errors;
+  std::memset(&info, 0, sizeof info);
+  std::memset(&errors, 0, sizeof errors);
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = OnJpegError;
+  errors.manager.emit_message = OnJpegMessage;
+  errors.progress.progress_monitor = OnJpegProgress;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    error = fmt::format("broken JPEG ({})", errors.message);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.progress = &errors.progress;
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > unsigned(maxDimension) ||
+      info.image_height > unsigned(maxDimension)) {
+    error = SizeError(info.image_width, info.image_height, maxDimension);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  out.width = static_cast<int>(info.output_width);
+  out.height = static_cast<int>(info.output_height);
+  const size_t stride = size_t(info.output_width) * 4;
+  out.rgba.assign(stride * info.output_height, 0);
+  while (info.output_scanline < info.output_height) {
+    // The file's top row first; ours is the bottom row.
+    JSAMPROW row = out.rgba.data() + stride * (info.output_height - 1 - info.output_scanline);
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+ImageResult DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def) {
+  ImageResult r;
+  static constexpr std::uint8_t kJpegStart[3] = {0xFF, 0xD8, 0xFF};
+  bool ok = false;
+  if (bytes.empty())
+    r.error = "no image data";
+  else if (StartsWith(bytes, kPngSignature))
+    ok = DecodePng(bytes, def.maxDimension, r.image, r.error);
+  else if (StartsWith(bytes, kJpegStart))
+    ok = DecodeJpeg(bytes, def.maxDimension, r.image, r.error);
+  else
+    r.error = "not a PNG or JPEG image";
+  if (!ok) r.image = {};
+  return r;
+}
+
+ImageResult ReadImageFile(const std::filesystem::path& path, const ImageDecodeDef& def) {
+  FileResult<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path);
+  if (!bytes.Ok()) return {{}, bytes.message};
+  ImageResult r = DecodeImage(bytes.value, def);
+  if (!r.Ok()) r.error = fmt::format("{}: {}", Escaped(path.string()), r.error);
+  return r;
+}
+
+std::vector<std::uint8_t> EncodePng(const PixelImage& image, std::string& error) {
+  if (image.IsEmpty() || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) {
+    error = fmt::format("image {}x{} with {} bytes is not a valid RGBA image", image.width, image.height,
+                        image.rgba.size());
+    return {};
+  }
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  const auto stride = -static_cast<png_int_32>(image.width * 4);  // rows bottom-first
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), stride, nullptr)) {
+    error = fmt::format("cannot encode PNG ({})", png.message);
+    return {};
+  }
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), stride, nullptr)) {
+    error = fmt::format("cannot encode PNG ({})", png.message);
+    return {};
+  }
+  out.resize(size);
+  return out;
+}
+
+bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::string* error) {
+  std::string why;
+  const std::vector<std::uint8_t> png = EncodePng(image, why);
+  if (png.empty()) {
+    if (error) *error = fmt::format("{}: {}", Escaped(path.string()), why);
+    return false;
+  }
+  const FileStatus written = Files::WriteBytes(path, png);
+  if (!written.Ok() && error) *error = written.message;
+  return written.Ok();
+}
+
+}  // namespace engine

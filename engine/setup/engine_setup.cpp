@@ -1,0 +1,73 @@
+#include "engine/setup/engine_setup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/register_animation_components.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/assets.h"
+#include "engine/core/camera.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/runtime.h"
+#include "engine/ik/ik_system.h"
+#include "engine/ik/register_ik_components.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/render_registration.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/video/video_player.h"
+#include "engine/window/input_state.h"
+
+namespace engine::EngineSetup {
+
+namespace {
+// Once per process: a fixture sets up for every test, and a registry filled twice is wasted work.
+bool FirstTime(RegisterGroup group) {
+  static std::vector<RegisterGroup> done;
+  if (std::find(done.begin(), done.end(), group) != done.end()) return false;
+  done.push_back(group);
+  return true;
+}
+}  // namespace
+
+void RegisterEngine(ComponentRegistry& registry) {
+  Assets& assets = Assets::Instance();
+  RegisterCoreComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterUiAssetLoaders(assets);
+  RegisterPhysicsComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterRenderAssetLoaders(assets);
+  RegisterAudioComponents(registry);
+  RegisterAudioAssetLoaders(assets);
+  RegisterVideoComponents(registry);
+  RegisterIkComponents(registry);
+  RegisterAnimationComponents(registry);
+  RegisterAnimationAssetLoaders(assets);
+}
+
+void Register(RegisterGroup above) {
+  for (RegisterGroup group : {&RegisterEngine, above})
+    if (group && FirstTime(group)) group(ComponentRegistry::Instance());
+}
+
+void AddSystems(Runtime& runtime, RunSystemsDef def) {
+  UISystem& ui = runtime.AddSystem<UISystem>();
+  if (def.pointer) ui.SetPointerSource(std::move(def.pointer));
+  runtime.AddSystem<PhysicsSystem>();
+  runtime.AddSystem<AnimationSystem>();
+  runtime.AddSystem<IkSystem>();
+  if (!def.audioDevice) def.audioDevice = std::make_unique<NullAudioDevice>();
+  runtime.AddSystem<AudioSystem>(std::move(def.audioDevice), def.audio);
+}
+
+std::function<PointerFrame()> PointerOf(const InputState& input, bool hovers) {
+  return [&input, hovers] {
+    return PointerFrame{input.PointerPosition(), input.PointerDownThisFrame(), input.PointerHeld(),
+                        input.PointerUpThisFrame(), hovers};
+  };
+}
+
+}  // namespace engine::EngineSetup

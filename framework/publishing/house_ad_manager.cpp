@@ -1,0 +1,172 @@
+#include "framework/publishing/house_ad_manager.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/files.h"
+#include "engine/platform/platform_services.h"
+#include "engine/ui/raw_image.h"
+#include "engine/video/video_player.h"
+#include "framework/core/data_manager.h"
+#include "framework/core/device_manager.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
+#include "framework/core/single_instance.h"
+#include "framework/publishing/publish_manager.h"
+
+namespace framework {
+namespace {
+
+std::string ServerAddress(std::string_view file) {
+  return fmt::format("{}/{}/{}", PublishManager::Domain(), PublishManager::ControllerFolder(), file);
+}
+
+std::filesystem::path CacheFolder() {
+  const engine::PlatformServices* platform = RunServices::Platform();
+  return platform ? platform->application.TemporaryCacheFolder() : std::filesystem::path{};
+}
+
+// The load retries by itself; an empty reply also arrives, so the wait always ends.
+engine::WaitUntil Arrived(const std::shared_ptr<WebText>& buffer) {
+  return {[buffer] { return buffer->arrived; }};
+}
+
+}  // namespace
+
+HouseAdManager* HouseAdManager::Instance() { return LiveInstance(instance_); }
+
+void HouseAdManager::Awake() {
+  if (!ClaimInstance(instance_, *this)) return;
+  NativeBoostDatas.clear();
+  NativeNormalDatas.clear();
+}
+
+void HouseAdManager::Start() {
+  if (Instance() != this) return;
+  if (!RunServices::InternetReachable() && LoadCache()) LoadedNativeData = true;
+  StartSequence(OnlineLoad());
+}
+
+std::filesystem::path HouseAdManager::CacheFile() const {
+  // The name is scene data, not the server's: still, never let it leave the cache folder.
+  const std::filesystem::path name = std::filesystem::path(nativeDataTextFile).filename();
+  return CacheFolder() / (name.empty() ? std::filesystem::path("house_ad_data.txt") : name);
+}
+
+bool HouseAdManager::LoadNativeDatas(std::string_view text) {
+  HouseAdDataFile file = ParseHouseAdDataFile(text, PublishManager::AndroidStorePrefix, [](const std::string& id) {
+    return DeviceManager::IsPackageInstalled(id);
+  });
+  if (file.videoFolderUrl.empty() && file.boost.empty() && file.normal.empty()) return false;
+  // Fresh lists each parse: a cache parse followed by the online one must not list games twice.
+  NativeVideoFolderUrl = std::move(file.videoFolderUrl);
+  NativeBoostDatas = std::move(file.boost);
+  NativeNormalDatas = std::move(file.normal);
+  HaveToShowNativeBoost = HasGameToShow(NativeBoostDatas);
+  HaveToShowNativeNormal = HasGameToShow(NativeNormalDatas);
+  return true;
+}
+
+bool HouseAdManager::LoadCache() {
+  const std::filesystem::path cache = CacheFile();
+  if (!engine::Files::FileExists(cache)) return false;
+  engine::FileResult<std::string> text = engine::Files::ReadText(cache);
+  if (text.Ok() && LoadNativeDatas(text.value)) return true;
+  engine::Log::Warn("HouseAdManager: the cached data file {} is unreadable ({}); it is fetched again", cache.string(),
+                    text.Ok() ? "no games in it" : text.message);
+  std::error_code ignored;
+  std::filesystem::remove(cache, ignored);
+  return false;
+}
+
+engine::Sequence HouseAdManager::OnlineLoad() {
+  while (!RunServices::InternetReachable()) co_await engine::WaitRealSeconds{1.0f};
+
+  auto version = std::make_shared<WebText>();
+  StartSequence(DataManager::LoadWebTextRoutine(version, ServerAddress(nativeVersionTextFile)));
+  co_await Arrived(version);
+  const std::optional<engine::DateTime> date = DataManager::GetDateTime(version->text);
+  if (!date) {
+    // Without a date nothing can say the cache is stale: keep it, and store nothing.
+    engine::Log::Warn("HouseAdManager: the version file {} holds no date; the cached data stays in use",
+                      nativeVersionTextFile);
+    if (LoadCache()) Finish();
+    co_return;
+  }
+  nativeUpdateDate = *date;
+
+  if (PreferencesManager::LastUpdateHouseAdNative() >= nativeUpdateDate && LoadCache()) {
+    Finish();
+    co_return;
+  }
+
+  auto data = std::make_shared<WebText>();
+  StartSequence(DataManager::LoadWebTextRoutine(data, ServerAddress(nativeDataTextFile)));
+  co_await Arrived(data);
+  if (!LoadNativeDatas(data->text)) {
+    engine::Log::Warn("HouseAdManager: the data file {} from the server holds no games; the cached data stays in use",
+                      nativeDataTextFile);
+    if (LoadCache()) Finish();
+    co_return;
+  }
+  // The stored date moves only once the new file is in the cache, so a failed write is fetched again.
+  const std::filesystem::path cache = CacheFile();
+  DataManager::FindAndCreateFolder(cache);
+  const engine::FileStatus written = engine::Files::WriteText(cache, data->text);
+  if (written.Ok())
+    PreferencesManager::UpdateLastHouseAdNativeDate(nativeUpdateDate);
+  else
+    engine::Log::Warn("HouseAdManager: cannot cache the data file: {}", written.message);
+  Finish();
+}
+
+void HouseAdManager::Finish() {
+  LoadedNativeData = true;
+  LoadNativeDataEndAction.Invoke();
+}
+
+int HouseAdManager::LoadNativeData(engine::VideoPlayer* video, engine::RawImage*, std::string& storeLink,
+                                   std::string& gameName, std::string& contents, bool& haveToLoad) {
+  HouseAdManager* manager = Instance();
+  if (!manager) return 0;
+  const std::vector<HouseAdNativeData>& list = ListInUse();
+  // An empty list shows nothing and leaves the rotation keys as they are.
+  if (list.empty()) return 0;
+  const HouseAdRotationState stored{PreferencesManager::NativeIndex(), PreferencesManager::NativeShowNum(),
+                                    PreferencesManager::NativeClicked()};
+  const HouseAdChoice choice = ChooseHouseAd(list, stored, {manager->defaultShowNum, manager->clickedShowNum});
+  if (choice.advanced) {
+    PreferencesManager::SetNativeShowNum(0);
+    PreferencesManager::SetNativeClicked(false);
+    PreferencesManager::SetNativeIndex(choice.index);
+    haveToLoad = true;
+  } else if (!haveToLoad) {
+    return choice.index;
+  }
+  const HouseAdNativeData& game = list[static_cast<size_t>(choice.index)];
+  const HouseAdVideoSource source = HouseAdVideo(game, NativeVideoFolderUrl);
+  manager->StartSequence(DataManager::LoadCachedWebVideoRoutine(std::make_shared<WebVideo>(),
+                                                                CacheFolder() / source.cacheName, source.address,
+                                                                video, nullptr));
+  storeLink = game.androidStoreLink;
+  gameName = game.gameName;
+  contents = game.contents;
+  haveToLoad = false;
+  return choice.index;
+}
+
+void HouseAdManager::ResetStatics() {
+  instance_ = nullptr;
+  NativeVideoFolderUrl.clear();
+  HaveToShowNativeBoost = false;
+  HaveToShowNativeNormal = false;
+  NativeBoostDatas.clear();
+  NativeNormalDatas.clear();
+  LoadedNativeData = false;
+  nativeUpdateDate = {};
+  LoadNativeDataEndAction.Clear();
+}
+
+}  // namespace framework

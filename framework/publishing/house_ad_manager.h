@@ -1,0 +1,77 @@
+#pragma once
+// House ads: the maker's other games, promoted inside this one. The manager fetches a version file
+// and a tab-separated data file from the content server, keeps the data file in the temporary
+// cache folder, parses it into a boost list (shown first while it holds a game not installed) and
+// a normal list, and picks the game a view shows through a rotation kept in the preferences.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/date_time.h"
+#include "framework/publishing/house_ad_data.h"
+
+namespace engine {
+class RawImage;
+class VideoPlayer;
+}  // namespace engine
+
+namespace framework {
+
+class HouseAdManager final : public engine::Component {
+ public:
+  // [scene data]
+  std::string nativeVersionTextFile;  ///< the version file's name on the server; default ""
+  std::string nativeDataTextFile;     ///< the data file's name on the server and in the cache; default ""
+  int defaultShowNum = 3;             ///< showings of a game before the rotation moves on; default 3
+  int clickedShowNum = 6;             ///< the same once the game was tapped; default 6
+
+  // [class-wide state]
+  static inline std::string NativeVideoFolderUrl;
+  static inline bool HaveToShowNativeBoost = false;
+  static inline bool HaveToShowNativeNormal = false;
+  static inline std::vector<HouseAdNativeData> NativeBoostDatas;
+  static inline std::vector<HouseAdNativeData> NativeNormalDatas;
+  /// A data file has been parsed; stays true.
+  static inline bool LoadedNativeData = false;
+  /// The version date the server gave last.
+  static inline engine::DateTime nativeUpdateDate;
+  /// Runs when the online load has finished; views subscribe.
+  static inline engine::Action<> LoadNativeDataEndAction;
+
+  static HouseAdManager* Instance();
+  /// The boost list while it holds a game not installed, else the normal list.
+  static const std::vector<HouseAdNativeData>& ListInUse() {
+    return HaveToShowNativeBoost ? NativeBoostDatas : NativeNormalDatas;
+  }
+
+  /// Picks the game to show, starts loading its video into `video` when `haveToLoad`, hands out
+  /// its store link, name and contents and returns its index. With nothing to show it returns 0
+  /// and hands out nothing. `image` is not used.
+  static int LoadNativeData(engine::VideoPlayer* video, engine::RawImage* image, std::string& storeLink,
+                            std::string& gameName, std::string& contents, bool& haveToLoad);
+
+  /// The cache file of the data file.
+  std::filesystem::path CacheFile() const;
+
+  /// Clears the class-wide state at the end of a run.
+  static void ResetStatics();
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static inline engine::Ref<HouseAdManager> instance_;
+  engine::Sequence OnlineLoad();
+  /// Parses `text` into fresh lists; false when it names no video folder and no game.
+  static bool LoadNativeDatas(std::string_view text);
+  /// Parses the cache file; an unreadable or empty one is deleted so it is fetched again.
+  bool LoadCache();
+  void Finish();
+};
+
+}  // namespace framework

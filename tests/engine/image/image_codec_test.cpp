@@ -1,0 +1,127 @@
+#include "engine/image/image_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+PixelImage Gradient(int w, int h) {
+  PixelImage img{w, h, std::vector<uint8_t>(size_t(w * h * 4))};
+  for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = uint8_t(i * 7);
+  return img;
+}
+
+std::vector<uint8_t> Fixture(const char* name) {
+  FileResult<std::vector<uint8_t>> bytes =
+      Files::ReadBytes(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/image/fixtures" / name);
+  EXPECT_TRUE(bytes.Ok()) << bytes.message;
+  return bytes.value;
+}
+
+std::vector<uint8_t> Png(const PixelImage& image) {
+  std::string error;
+  std::vector<uint8_t> png = EncodePng(image, error);
+  EXPECT_FALSE(png.empty()) << error;
+  return png;
+}
+
+TEST(CompareImages, CountsPixelsOverTheToleranceAndTheMeanDelta) {
+  PixelImage a = Gradient(4, 4), b = a;
+  b.rgba[0] = uint8_t(b.rgba[0] + 50);  // one channel of pixel 0 far off
+  b.rgba[5] = uint8_t(b.rgba[5] + 3);   // pixel 1 slightly off
+  ImageDiff d = CompareImages(a, b, 10);
+  EXPECT_TRUE(d.sizeMatches);
+  EXPECT_EQ(d.pixelsOverTolerance, 1);
+  EXPECT_EQ(d.maxChannelDelta, 50);
+  EXPECT_DOUBLE_EQ(d.meanChannelDelta, 53.0 / 64.0);
+}
+
+TEST(CompareImages, DifferentSizesNeverMatch) {
+  EXPECT_FALSE(CompareImages(Gradient(4, 4), Gradient(4, 5), 255).sizeMatches);
+  EXPECT_FALSE(CompareImages(Gradient(4, 4), Gradient(2, 8), 255).sizeMatches);
+}
+
+TEST(ImageCodec, PngWriteThenReadKeepsEveryPixelBottomRowFirst) {
+  TempFolder dir;
+  const PixelImage img = Gradient(5, 3);
+  ASSERT_TRUE(WritePng(img, dir.path / "g.png"));
+  ImageResult back = ReadImageFile(dir.path / "g.png");
+  ASSERT_TRUE(back.Ok()) << back.error;
+  EXPECT_EQ(back.image.width, 5);
+  EXPECT_EQ(back.image.height, 3);
+  EXPECT_EQ(back.image.rgba, img.rgba);
+}
+
+TEST(ImageCodec, JpegDecodesToOpaqueRgbaBottomRowFirst) {
+  // 4x2: the top row red, green, blue, white; the bottom row black, grey, yellow, cyan.
+  ImageResult r = DecodeImage(Fixture("sample.jpg"));
+  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_EQ(r.image.width, 4);
+  ASSERT_EQ(r.image.height, 2);
+  const auto near = [](const uint8_t* px, int red, int green, int blue) {
+    return std::abs(px[0] - red) < 40 && std::abs(px[1] - green) < 40 && std::abs(px[2] - blue) < 40 && px[3] == 255;
+  };
+  EXPECT_TRUE(near(r.image.Pixel(0, 0), 0, 0, 0));
+  EXPECT_TRUE(near(r.image.Pixel(2, 0), 255, 255, 0));
+  EXPECT_TRUE(near(r.image.Pixel(0, 1), 255, 0, 0));
+  EXPECT_TRUE(near(r.image.Pixel(3, 1), 255, 255, 255));
+}
+
+TEST(ImageCodec, BrokenOrHostileBytesGiveAnErrorNotACrash) {
+  const std::vector<uint8_t> png = Png(Gradient(3, 2));
+  std::vector<uint8_t> corruptPng = png;
+  for (size_t i = 40; i < corruptPng.size(); ++i) corruptPng[i] = uint8_t(i * 31);
+  const std::vector<uint8_t> jpeg = Fixture("sample.jpg");
+  // A JPEG whose frame header claims 60000 x 60000 pixels: refused before any pixel memory.
+  std::vector<uint8_t> hugeJpeg = jpeg;
+  for (size_t i = 2; i + 9 < hugeJpeg.size(); ++i)
+    if (hugeJpeg[i] == 0xFF && (hugeJpeg[i + 1] == 0xC0 || hugeJpeg[i + 1] == 0xC2)) {
+      hugeJpeg[i + 5] = hugeJpeg[i + 7] = 0xEA;
+      hugeJpeg[i + 6] = hugeJpeg[i + 8] = 0x60;
+      break;
+    }
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* error;
+  } cases[] = {
+      {"nothing", {}, "no image data"},
+      {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a PNG or JPEG image"},
+      {"PNG signature alone", {png.begin(), png.begin() + 8}, "broken PNG"},
+      {"PNG cut in half", {png.begin(), png.begin() + long(png.size() / 2)}, "broken PNG"},
+      {"PNG with garbage after its header", corruptPng, "broken PNG"},
+      {"JPEG start alone", {0xFF, 0xD8, 0xFF}, "broken JPEG"},
+      {"JPEG cut after its header", {jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2)}, ""},
+      {"JPEG of 60000x60000", hugeJpeg, "image of 60000x60000 pixels is larger than 8192 on a side"},
+  };
+  for (const auto& c : cases) {
+    ImageResult r = DecodeImage(c.bytes);
+    // A JPEG cut short decodes what it has (libjpeg pads the rest): only a crash would fail it.
+    if (*c.error == '\0') continue;
+    EXPECT_FALSE(r.Ok()) << c.name;
+    EXPECT_TRUE(r.image.rgba.empty()) << c.name;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+  }
+  ImageResult small = DecodeImage(png, {.maxDimension = 2});
+  EXPECT_NE(small.error.find("3x2 pixels is larger than 2"), std::string::npos) << small.error;
+}
+
+TEST(ImageCodec, FileErrorsNameTheFile) {
+  TempFolder dir;
+  std::string error;
+  EXPECT_FALSE(WritePng(PixelImage{}, dir.path / "never.png", &error));
+  EXPECT_NE(error.find("not a valid RGBA image"), std::string::npos) << error;
+  EXPECT_FALSE(WritePng(Gradient(2, 2), dir.path / "no-folder" / "x.png", &error));
+  EXPECT_NE(error.find("no-folder/x.png"), std::string::npos) << error;
+  ASSERT_TRUE(Files::WriteText(dir.path / "text.png", "hello").Ok());
+  EXPECT_NE(ReadImageFile(dir.path / "text.png").error.find("text.png: not a PNG or JPEG image"), std::string::npos);
+  EXPECT_NE(ReadImageFile(dir.path).error.find("is a folder, not a file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

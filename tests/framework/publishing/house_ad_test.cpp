@@ -1,0 +1,274 @@
+// House ads against a local content server: fetching, caching and the stored version date, the
+// view's rotation and store link, and a hostile server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "engine/video/video_player.h"
+#include "engine/web/web_client.h"
+#include "framework/core/data_manager.h"
+#include "framework/core/device_manager.h"
+#include "framework/publishing/house_ad_manager.h"
+#include "framework/publishing/house_ad_native.h"
+#include "tests/engine/web/local_http_server.h"
+#include "tests/framework/support/framework_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace framework {
+namespace {
+
+using PM = PreferencesManager;
+
+std::string ShippedContent(const char* name) {
+  engine::FileResult<std::string> read =
+      engine::Files::ReadText(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data/houseads" / name);
+  EXPECT_TRUE(read.Ok()) << read.message;
+  return read.value;
+}
+
+std::string Replace(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+class HouseAdTest : public test::FrameworkTest {
+ protected:
+  HouseAdTest() {
+    Launch(true);
+    server.Serve("/served/ads/version.txt", 200, ShippedContent("native_version.txt"));
+    server.Serve("/served/ads/data.tsv", 200,
+                 Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")));
+    server.Serve("/served/ads/paper_plane.webm", 200, ShippedContent("paper_plane.webm"));
+    server.Serve("/served/ads/marble_run.webm", 200, ShippedContent("marble_run.webm"));
+  }
+  ~HouseAdTest() override {
+    RunServices::InstallWeb(nullptr);
+    HouseAdManager::ResetStatics();
+    DataManager::ResetStatics();
+    DeviceManager::ResetStatics();
+  }
+
+  /// Platform services over the test's folder, the given network state and installed packages.
+  void Launch(bool online, std::vector<std::string> installed = {}) {
+    engine::DeviceFacts facts;
+    facts.network = online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable;
+    facts.installedPackages = std::move(installed);
+    platform = std::make_unique<engine::PlatformServices>(
+        engine::PlatformDef{.application = {.dataDir = dir.path}, .headless = true}, facts);
+    engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
+    RunServices::Install(platform.get());
+    RunServices::InstallWeb(&web);
+  }
+
+  /// A fresh run's managers: publishing settings pointing at the server, data and house-ad managers.
+  HouseAdManager& StartManagers() {
+    if (engine::GameObject* previous = managers.Get()) ctx.Rt().Destroy(previous);
+    HouseAdManager::ResetStatics();
+    DataManager::ResetStatics();
+    PublishManager::ResetStatics();
+    engine::GameObject& root = ctx.Spawn("Managers");
+    managers = &root;
+    root.SetActive(false);
+    auto* publishing = root.AddComponent<PublishManager>();
+    publishing->domain = server.Url("/served");
+    publishing->controllerFolder = "ads";
+    root.AddComponent<DataManager>();
+    auto* houseAds = root.AddComponent<HouseAdManager>();
+    houseAds->nativeVersionTextFile = "version.txt";
+    houseAds->nativeDataTextFile = "data.tsv";
+    root.SetActive(true);
+    if (!hooked) ctx.Rt().AddHook(engine::FramePhase::Input, [this] { web.Poll(); });
+    hooked = true;
+    return *houseAds;
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(web.LiveRequests() > 0 ? 1000 : 100));
+      ctx.Step();
+    }
+    return done();
+  }
+
+  std::filesystem::path Cache(const char* name) const { return platform->application.TemporaryCacheFolder() / name; }
+
+  engine::TempFolder dir;
+  engine::LocalHttpServer server;
+  engine::WebClient web;
+  bool hooked = false;
+  engine::Ref<engine::GameObject> managers;
+};
+
+TEST_F(HouseAdTest, FetchesParsesAndCachesThenKeepsTheCacheWhileTheVersionStands) {
+  int ended = 0;
+  StartManagers();
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  EXPECT_EQ(ended, 1);
+  ASSERT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+  ASSERT_EQ(HouseAdManager::NativeNormalDatas.size(), 1u);
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas[0].gameName, "Paper Plane Dash");
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
+  EXPECT_TRUE(HouseAdManager::HaveToShowNativeBoost);
+  EXPECT_TRUE(engine::Files::FileExists(Cache("data.tsv")));
+  EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2026, 12, 30, 0, 0, 0}));
+
+  // The next launch finds the same version: the cache serves, the data file is not asked again.
+  const int dataHits = server.Hits("/served/ads/data.tsv");
+  StartManagers();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  EXPECT_EQ(server.Hits("/served/ads/data.tsv"), dataHits);
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "each parse starts from empty lists";
+}
+
+TEST_F(HouseAdTest, AnInstalledBoostGameGivesWayToTheNormalList) {
+  Launch(true, {"org.prankpose.paperplane"});
+  StartManagers();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  EXPECT_FALSE(HouseAdManager::HaveToShowNativeBoost);
+  EXPECT_TRUE(HouseAdManager::HaveToShowNativeNormal);
+  EXPECT_EQ(HouseAdManager::ListInUse()[0].gameName, "Marble Run");
+}
+
+TEST_F(HouseAdTest, OfflineTheCacheIsParsedAtOnceAndTheOnlineLoadWaits) {
+  engine::Files::WriteText(Cache("data.tsv"), Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://x"));
+  Launch(false);
+  StartManagers();
+  ctx.Step();
+  EXPECT_TRUE(HouseAdManager::LoadedNativeData) << "the cache is read when the manager starts";
+  ctx.Step(120);
+  EXPECT_EQ(server.Hits("/served/ads/version.txt"), 0);
+  int ended = 0;
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  platform->network.SetOverride(engine::Reachability::ViaLocalNetwork);
+  ASSERT_TRUE(StepUntil([&] { return ended == 1; }));
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "the online parse replaces the cached lists";
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
+}
+
+TEST_F(HouseAdTest, AHostileServerNeverMovesTheStoredDateNorLeavesTheCacheFolder) {
+  struct Case {
+    const char* what;
+    std::string version;
+    std::string data;
+    bool cachePresent;
+    bool dateMoves;
+  };
+  const std::string good = Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://x");
+  const Case cases[] = {
+      {"garbage version text", "<html>oops</html>", good, true, false},
+      {"an HTML page as data", "27.01.02", "<html><body>502 Bad Gateway</body></html>", true, false},
+      {"an empty data reply", "27.01.02", "", true, false},
+      {"a new version with good data", "27.01.02.07", good, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PM::UpdateLastHouseAdNativeDate({2026, 1, 1, 0, 0, 0});
+    engine::Files::WriteText(Cache("data.tsv"), good);
+    server.Serve("/served/ads/version.txt", 200, c.version);
+    server.Serve("/served/ads/data.tsv", 200, c.data);
+    int ended = 0;
+    StartManagers();
+    HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+    ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
+    EXPECT_EQ(engine::Files::FileExists(Cache("data.tsv")), c.cachePresent);
+    EXPECT_EQ(HouseAdManager::NativeNormalDatas.size(), 1u) << "the cached games stay in use";
+    EXPECT_EQ(PM::LastUpdateHouseAdNative() != (engine::DateTime{2026, 1, 1, 0, 0, 0}), c.dateMoves);
+  }
+  EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2027, 1, 2, 7, 0, 0}));
+}
+
+TEST_F(HouseAdTest, AnUnreadableCacheIsDeletedAndFetchedAgain) {
+  PM::UpdateLastHouseAdNativeDate({2030, 1, 1, 0, 0, 0});  // the cache looks newer than the server
+  engine::Files::WriteText(Cache("data.tsv"), "truncated garbage without a single tab");
+  StartManagers();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  EXPECT_EQ(server.Hits("/served/ads/data.tsv"), 1);
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+}
+
+class HouseAdViewTest : public HouseAdTest {
+ protected:
+  /// The view as a screen holds it: an ad object with the video and its raw image, the no-ad and
+  /// loading objects, the name label and the tap area.
+  HouseAdNative& SpawnView() {
+    layer = SpawnCommonLayer();
+    engine::GameObject& o = Rect("HouseAdNative", &layer.root->GetTransform());
+    o.SetActive(false);
+    view = o.AddComponent<HouseAdNative>();
+    engine::GameObject& ad = Rect("Ad", &o.GetTransform());
+    engine::GameObject& videoObject = Rect("Video", &ad.GetTransform(), {.anchoredPosition = {12, 34}});
+    auto* raw = videoObject.AddComponent<engine::RawImage>();
+    auto* player = videoObject.AddComponent<engine::VideoPlayer>();
+    player->targetImage = raw;
+    player->SetLooping(true);
+    view->ad = &ad;
+    view->video = player;
+    view->noAd = &Rect("NoAd", &o.GetTransform());
+    view->loadingImage = &Rect("Loading", &o.GetTransform());
+    view->commingSoonText = &Rect("ComingSoon", &o.GetTransform());
+    view->gameName = Rect("Name", &o.GetTransform()).AddComponent<engine::Text>();
+    view->button = &AddButton("Button", o.GetTransform());
+    o.SetActive(true);
+    return *view;
+  }
+
+  CommonLayer layer;
+  HouseAdNative* view = nullptr;
+};
+
+TEST_F(HouseAdViewTest, ShowsTheGameRotatesAfterThreeShowingsAndOpensItsStorePage) {
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared() && !view->loadingImage.Get()->ActiveSelf(); }));
+  EXPECT_EQ(view->gameName.Get()->GetText(), "Paper Plane Dash");
+  EXPECT_TRUE(engine::Files::FileExists(Cache("paper_plane.webm")));
+  EXPECT_EQ(view->video.Get()->GetTransform().Parent(), &view->ad.Get()->GetTransform()) << "back in the view";
+  EXPECT_EQ(view->video.Get()->GetTransform().RectData()->anchoredPosition, (engine::Vector2{12, 34}));
+  EXPECT_EQ(PM::NativeShowNum(), 1);
+
+  view->button.Get()->Press();
+  EXPECT_TRUE(PM::NativeClicked());
+  ASSERT_EQ(TraceOf("open_url").size(), 1u);
+  EXPECT_NE(TraceOf("open_url")[0].find("https://games.prankpose.example/paper-plane"), std::string::npos);
+
+  // One list of one game: after its showings the rotation starts it again with a fresh count.
+  PM::SetNativeClicked(false);
+  view->ShowAd();
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 3);
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 1);
+  EXPECT_EQ(PM::NativeIndex(), 0);
+}
+
+TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen) {
+  const std::string hostile = ShippedContent("native_data.tsv");
+  server.Serve("/served/ads/data.tsv", 200,
+               Replace(Replace(Replace(hostile, "@SERVER@/houseads", server.Url("/served/ads")), "paper_plane.webm",
+                               "../../escaped.webm"),
+                       "https://games.prankpose.example/paper-plane", "file:///etc/passwd#http"));
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  StepUntil([] { return false; }, 240);
+  EXPECT_FALSE(engine::Files::FileExists(dir.path / "escaped.webm"));
+  EXPECT_FALSE(engine::Files::FileExists(platform->application.TemporaryCacheFolder().parent_path() / "escaped.webm"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path)) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(entry.path().parent_path(), platform->application.TemporaryCacheFolder()) << entry.path();
+  }
+  view->button.Get()->Press();
+  EXPECT_TRUE(TraceOf("open_url").empty()) << "only web addresses open";
+}
+
+}  // namespace
+}  // namespace framework
