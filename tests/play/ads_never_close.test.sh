@@ -7,16 +7,16 @@ make_open_stage_scene 4 0
 # Win, next (the interstitial shows and never closes), back, then win the next stage.
 cat > input.json <<'JSON'
 {"events": [
-  {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"},
-  {"frame": 200, "event": "tap", "target": "button:next"},
-  {"frame": 230, "event": "key", "key": "back"},
-  {"frame": 240, "event": "tap", "target": "button:start"},
-  {"frame": 255, "event": "tap", "target": "button:prank"}
+  {"frame": 130, "event": "tap", "target": "button:start"},
+  {"frame": 145, "event": "tap", "target": "button:prank"},
+  {"frame": 325, "event": "tap", "target": "button:next"},
+  {"frame": 355, "event": "key", "key": "back"},
+  {"frame": 365, "event": "tap", "target": "button:start"},
+  {"frame": 380, "event": "tap", "target": "button:prank"}
 ]}
 JSON
 "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/data" \
-  --frames 450 --input input.json --trace run.jsonl
+  --frames 575 --input input.json --trace run.jsonl
 python3 - run.jsonl <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
@@ -25,8 +25,10 @@ assert ("interstitial", "show") in ads, ads
 assert ("interstitial", "close") not in ads, "the adapter never closes"
 screens = [(l["frame"], l["shown"]) for l in lines if l["event"] == "screen" and l["name"] == "TestAdScreen"]
 assert screens and screens[0][1] and not screens[-1][1], f"placeholder shown then taken away: {screens}"
-assert screens[-1][0] >= 230, screens
+assert screens[-1][0] >= 355, screens
 wins = [l for l in lines if l["event"] == "win"]
 assert len(wins) == 2, f"the stage after the ad is won too: {len(wins)} wins"
+buzz = [l["frame"] for l in lines if l["event"] == "vibrate" and l["ms"] == 30]
+assert [w["frame"] for w in wins] == buzz, f"a short vibration at each win: {buzz}"
 assert not [l for l in lines if l["event"] == "input_error"], "every tap found its button"
 PY

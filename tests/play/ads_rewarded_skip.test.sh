@@ -4,17 +4,17 @@
 set -eu
 cat > input.json <<'JSON'
 {"events": [
-  {"frame": 5, "event": "tap", "target": "button:start"},
-  {"frame": 20, "event": "tap", "target": "button:prank"},
-  {"frame": 250, "event": "tap", "target": "button:next"},
-  {"frame": 260, "event": "tap", "target": "button:start"},
-  {"frame": 275, "event": "tap", "target": "button:prank"},
-  {"frame": 510, "event": "tap", "target": "Canvas/FailScreen/SkipButton"}
+  {"frame": 130, "event": "tap", "target": "button:start"},
+  {"frame": 145, "event": "tap", "target": "button:prank"},
+  {"frame": 375, "event": "tap", "target": "button:next"},
+  {"frame": 385, "event": "tap", "target": "button:start"},
+  {"frame": 400, "event": "tap", "target": "button:prank"},
+  {"frame": 640, "event": "tap", "target": "Canvas/FailScreen/SkipButton"}
 ]}
 JSON
 . "$PLAY_DIR/fixtures/ad_assets.sh"
 make_ad_assets 90
-run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --frames 720 --input input.json "$@"; }
+run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --frames 850 --input input.json "$@"; }
 run --data-dir "$PLAY_TMP/rewarded" --trace rewarded.jsonl
 sed -i 's/"rewardEarned": true/"rewardEarned": false/' "$assets/ads/test_ad_adapter.json"
 run --data-dir "$PLAY_TMP/unrewarded" --trace unrewarded.jsonl
