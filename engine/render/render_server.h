@@ -1,6 +1,8 @@
 #pragma once
 // The render server: meshes, textures and materials behind generation-checked handles, and a
-// per-frame list of draws that it culls, sorts and batches before a backend draws it.
+// per-frame list of draws that it culls, sorts and batches before a backend draws it. Resources
+// are in render_server.cpp, submission in render_server_submit.cpp, the end of the frame in
+// render_server_frame.cpp.
 //   server.BeginFrame(view, light);
 //   server.DrawMesh({.mesh = box, .material = red, .localToWorld = m});
 //   server.DrawCanvas(canvas);  // overlay UI on top
@@ -156,6 +158,8 @@ class RenderServer {
   static void AppendBatch(std::vector<Packet2DBatch>& batches, const Packet2DBatch& b);
   void BuildShadowFrustum();
   void BuildDebugOverlay();
+  /// Drops the GPU copies of UI textures that nothing else holds any more.
+  void ReleaseUnusedUiTextures();
 
   std::unique_ptr<RenderBackend> backend_;
   HandlePool<MeshTag, MeshRecord> meshes_;

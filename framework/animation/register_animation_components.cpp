@@ -6,6 +6,7 @@
 #include "framework/animation/simple_rotate_animation.h"
 #include "framework/animation/simple_scale_animation.h"
 #include "framework/animation/ui_animation_reverser.h"
+#include "framework/animation/ui_animation_showcase.h"
 #include "framework/animation/ui_blink_animation.h"
 #include "framework/animation/ui_button_animation.h"
 #include "framework/animation/ui_fade_animation.h"
@@ -88,6 +89,11 @@ void RegisterUIAnimations(engine::ComponentRegistry& registry) {
       .Field("animations", &UIAnimationReverser::animations)
       .Method("StartAnimation", &UIAnimationReverser::StartAnimation)
       .Method("StopAnimation", &UIAnimationReverser::StopAnimation);
+  registry.Register<UIAnimationShowcase>("UIAnimationShowcase")
+      .Field("loops", &UIAnimationShowcase::loops)
+      .Field("counter", &UIAnimationShowcase::counter)
+      .Field("countTo", &UIAnimationShowcase::countTo)
+      .Method("TogglePause", &UIAnimationShowcase::TogglePause);
   registry.Register<UIButtonAnimation>("UIButtonAnimation")
       .Field("decreaseScale", &UIButtonAnimation::decreaseScale)
       .Field("playButtonSound", &UIButtonAnimation::playButtonSound)

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/shadow.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/device_manager.h"
 
 namespace framework {
 
@@ -14,8 +15,6 @@ engine::Graphic* TargetGraphic(const engine::Ref<engine::Button>& button) {
   return b ? b->targetGraphic.Get() : nullptr;
 }
 }  // namespace
-
-std::function<void(int64_t)> UIButtonAnimation::vibrate;
 
 void UIButtonAnimation::Awake() {
   button = GetComponent<engine::Button>();
@@ -29,7 +28,7 @@ void UIButtonAnimation::Awake() {
 }
 
 void UIButtonAnimation::OnPointerDown(engine::PointerEventData&) {
-  if (playButtonSound && vibrate) vibrate(kVibrationMs);
+  if (playButtonSound) DeviceManager::Vibrate(kVibrationMs);
   ComponentExtensions::RestartRoutine(*this, scaleRoutine, PressRoutine());
 }
 

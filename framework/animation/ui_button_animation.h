@@ -2,7 +2,6 @@
 // The pressed feel of a button: a touch shrinks it a little, pulls its drop shadows in and asks
 // for a short vibration; the release snaps it back. Code can also hold it in its pressed look.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,11 +24,12 @@ class UIButtonAnimation final : public engine::Component,
   /// Seconds of real time the press takes to shrink the button.
   static constexpr float kPressTime = 0.1f;
   /// Milliseconds of the vibration a touch asks for.
-  static constexpr int kVibrationMs = 30;
+  static constexpr int64_t kVibrationMs = 30;
 
   /// Scene data: subtracted from each component of the initial scale for the pressed scale; default 0.05.
   float decreaseScale = 0.05f;
-  /// Scene data: a touch asks for a vibration of kVibrationMs (none while the sound is off); default true.
+  /// Scene data: a touch asks the device manager for a vibration of kVibrationMs (it gives none
+  /// while the sound is off); default true.
   bool playButtonSound = true;
   /// Scene data: a press moves the drop shadows' offsets towards `clickedShadowDist`; default true.
   bool decreaseShadow = true;
@@ -49,10 +49,6 @@ class UIButtonAnimation final : public engine::Component,
   std::vector<engine::Vector2> initShadowDistances;
   /// The running press and the running hold.
   engine::SequenceHandle scaleRoutine, stayClickedRoutine;
-
-  /// Where a touch's vibration request goes: the set-up connects the device manager's Vibrate
-  /// (which gives none while the sound is off). With nothing connected a touch does not vibrate.
-  static std::function<void(int64_t milliseconds)> vibrate;
 
   /// Holds the pressed look (pressed tint, pressed scale) every frame until ReleaseClicked.
   void StayClicked();

@@ -35,14 +35,17 @@ void GameManager::Awake() {
                       Name());
     return;
   }
-  if (LogoScreen* logo = commonUI.Get()->logoScreen.Get())
+  if (LogoScreen* logo = commonUI.Get()->logoScreen.Get()) {
     logo->DeactivateAction.Add(*this, [this] { EndLogoScreen(); });
-  else
-    EndLogoScreen();  // no logo to wait for: the start-up ends at once
+    waitsForLogo_ = true;
+  }
 }
 
 void GameManager::Start() {
-  if (Instance() == this) CheckNextDay();
+  if (Instance() != this) return;
+  CheckNextDay();
+  // No logo to wait for: the start-up ends now, once every manager of the scene exists.
+  if (!waitsForLogo_) EndLogoScreen();
 }
 
 void GameManager::Update() {

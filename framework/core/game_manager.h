@@ -59,6 +59,7 @@ class GameManager final : public engine::Component {
   static inline bool pause_ = false;
   static inline bool isGameOver_ = false;
   static inline bool playedTodayGame_ = false;
+  bool waitsForLogo_ = false;
 };
 
 }  // namespace framework

@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"

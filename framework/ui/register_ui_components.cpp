@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/caution_screen.h"

@@ -9,13 +9,16 @@ void GridCellPositioner::LateUpdate() {
   gridLayoutGroup = GetComponent<engine::GridLayoutGroup>();
   if (!gridLayoutGroup) return;
   constraintCount = gridLayoutGroup->constraintCount;
-  childCount = GetTransform().ChildCount();
+  // The cells the grid lays out: hidden children take no place, so they take no row either.
+  cells_.clear();
+  for (engine::Transform* c : GetTransform().Children())
+    if (c->HasRect() && c->Owner().ActiveSelf() && !c->Owner().IsDestroyed()) cells_.push_back(c);
+  childCount = static_cast<int>(cells_.size());
   // One column has nothing to stagger, and fewer than one cannot be divided into rows.
   if (constraintCount < 2 || childCount == 0) return;
   const engine::GridLayoutGroup& grid = *gridLayoutGroup;
   for (int i = 0; i < childCount; ++i) {
-    child = GetTransform().GetChild(i);
-    if (!child->HasRect()) continue;
+    child = cells_[static_cast<size_t>(i)];
     colNum = i % constraintCount;
     rowNum = i / constraintCount;
     baseHeight = grid.padding.top - (grid.cellSize.y * static_cast<float>(rowNum) +

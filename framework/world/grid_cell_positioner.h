@@ -29,6 +29,9 @@ class GridCellPositioner final : public engine::Component {
   engine::Vector2 newPos;
 
   void LateUpdate() override;
+
+ private:
+  std::vector<engine::Transform*> cells_;  ///< this frame's active cells, kept to reuse its storage
 };
 
 }  // namespace framework

@@ -5,6 +5,8 @@
 #include "engine/core/object_space.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "framework/animation/ui_animation.h"
+#include "framework/core/component_extensions.h"
 #include "game/stage/popup_ui.h"
 
 namespace game {
@@ -17,6 +19,13 @@ void MainScreen::Awake() {
     return;
   }
   button->onClick.AddListener(*this, [this] { StartGame(); });
+}
+
+void MainScreen::OnEnable() {
+  // The children of a screen shown for the first time wake after this call: start them a frame later.
+  framework::ComponentExtensions::DelayExecute(*this, 0.0f, [this] {
+    if (framework::UIAnimation* pulse = startPulse.Get()) framework::PlayBackAndForth(*pulse);
+  }, true);
 }
 
 void MainScreen::StartGame() { startGame.Invoke(); }

@@ -1,12 +1,15 @@
 #pragma once
-// The start screen: its start button hands the press to whoever filled `startGame`; its settings
-// button opens the settings panel.
+// The start screen: its start button hands the press to whoever filled `startGame` and breathes
+// while the screen shows; its settings button opens the settings panel.
 #include "engine/core/action.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 class Button;
+}
+namespace framework {
+class UIAnimation;
 }
 
 namespace game {
@@ -15,6 +18,9 @@ class MainScreen final : public engine::Component {
  public:
   /// Scene data: the start button; default none.
   engine::Ref<engine::Button> StartButton;
+  /// Scene data: played forward and back for as long as the screen shows (the start button
+  /// breathing); default none.
+  engine::Ref<framework::UIAnimation> startPulse;
   /// Scene data: opens the settings panel; default none.
   engine::Ref<engine::Button> SettingsButton;
   /// Filled by MainScene with its start operation; multicast.
@@ -26,6 +32,7 @@ class MainScreen final : public engine::Component {
   void OpenSettings();
 
   void Awake() override;
+  void OnEnable() override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/animation/ui_scale_animation.h"
 #include "framework/ui/common_ui.h"
 #include "game/stage/detail/screen_position.h"
 #include "game/stage/stage_handle.h"
@@ -35,6 +36,7 @@ void PlayScreen::Awake() {
     copy->GetTransform().SetParent(&GetTransform(), true);
     copy->SetActive(false);
     answerPointImages[static_cast<size_t>(i)] = copy->GetComponent<engine::Image>();
+    answerPointPulses[static_cast<size_t>(i)] = copy->GetComponent<framework::UIScaleAnimation>();
     answerPoints.emplace_back(&copy->GetTransform());
   }
 }
@@ -47,6 +49,25 @@ void PlayScreen::HideMarkers() {
 void PlayScreen::SetMarkerColor(int index, bool touched) {
   if (engine::Image* image = answerPointImages[static_cast<size_t>(index)].Get())
     image->SetColor(touched ? kTouchedColor : kNotTouchedColor);
+  SetMarkerPulse(index, !touched);
+}
+
+void PlayScreen::SetMarkerPulse(int index, bool pulsing) {
+  framework::UIScaleAnimation* pulse = answerPointPulses[static_cast<size_t>(index)].Get();
+  if (!pulse) return;
+  if (pulsing) {
+    framework::PlayBackAndForth(*pulse);  // nothing while the screen is hidden; OnEnable starts it then
+  } else {
+    pulse->StopAnimation();
+    pulse->GetTransform().SetLocalScale(pulse->initScale);
+  }
+}
+
+void PlayScreen::OnEnable() {
+  for (int i = 0; i < kMarkerCount; ++i) {
+    const engine::Image* image = answerPointImages[static_cast<size_t>(i)].Get();
+    SetMarkerPulse(i, image && image->GetColor() == kNotTouchedColor);
+  }
 }
 
 void PlayScreen::Init() {
@@ -70,8 +91,8 @@ void PlayScreen::Init() {
       marker->SetAnchoredPosition(framework::CommonUI::WorldToCanvasPos(world));
     else
       detail::PlaceOverWorldPoint(*marker, world);
+    marker->Owner().SetActive(true);  // first, so that its pulse can start when the screen shows
     SetMarkerColor(static_cast<int>(j), false);
-    marker->Owner().SetActive(true);
   }
   collisionCount = 0;
   prankStarted = false;

@@ -15,6 +15,9 @@ class Button;
 class Image;
 class Text;
 }  // namespace engine
+namespace framework {
+class UIScaleAnimation;
+}
 
 namespace game {
 
@@ -38,6 +41,9 @@ class PlayScreen final : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> answerPoints;
   /// Marker i's image.
   std::array<engine::Ref<engine::Image>, kMarkerCount> answerPointImages{};
+  /// Marker i's pulse (a scale animation on the marker template, if it has one): played forward
+  /// and back while the target is untouched, at rest while it is touched.
+  std::array<engine::Ref<framework::UIScaleAnimation>, kMarkerCount> answerPointPulses{};
   /// The current stage's target points; entry j is shown by marker j.
   std::vector<engine::Ref<engine::Transform>> targetPoints;
   /// Set when the prank starts; markers keep their colour from then on.
@@ -57,12 +63,15 @@ class PlayScreen final : public engine::Component {
   void StartPrank();
 
   void Awake() override;
+  /// Untouched markers pulse again (a hidden screen stops every marker's pulse).
+  void OnEnable() override;
   /// Keeps each shown marker over its target while posing: a carried target takes it along.
   void LateUpdate() override;
 
  private:
   void HideMarkers();
   void SetMarkerColor(int index, bool touched);
+  void SetMarkerPulse(int index, bool pulsing);
 };
 
 }  // namespace game

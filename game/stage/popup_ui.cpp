@@ -9,6 +9,7 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/sound_manager.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/logo_screen.h"
 #include "framework/ui/settings_screen.h"
 
 namespace game {
@@ -27,6 +28,8 @@ void PopupUI::Start() {
 }
 
 void PopupUI::OnBack() {
+  // Nothing of the game is on screen yet: a back press during the logo asks nothing.
+  if (framework::LogoScreen::Active()) return;
   if (AnyScreenShown())
     OnClickBackButton();
   else if (framework::CommonUI::ExitScreenShown())

@@ -7,6 +7,8 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/animation/ui_animation.h"
+#include "framework/animation/ui_number_animation.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
@@ -38,11 +40,12 @@ void ResetStageStatics() {
 }
 
 template <typename T>
-void RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
+engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
-  registry.Register<T>(name)
-      .template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
+  auto b = registry.Register<T>(name);
+  b.template Field<engine::Ref<engine::Button>>("nextButton", &T::nextButton)
       .Method("OnClickNext", static_cast<void (T::*)()>(&T::OnClickNext));
+  return b;
 }
 }  // namespace
 
@@ -69,13 +72,14 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   registry.Register<MainScreen>("MainScreen")
       .Field("StartButton", &MainScreen::StartButton)
       .Field("SettingsButton", &MainScreen::SettingsButton)
+      .Field("startPulse", &MainScreen::startPulse)
       .Method("StartGame", &MainScreen::StartGame)
       .Method("OpenSettings", &MainScreen::OpenSettings);
   registry.Register<PopupUI>("PopupUI")
       // The field lives on the framework's host, so the member pointer is named for PopupUI explicitly.
       .Field<std::vector<engine::Ref<engine::Template>>>("screenTemplates", &PopupUI::screenTemplates)
       .Method("OnBack", &PopupUI::OnBack);
-  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen");
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen").Field("stageCounter", &CompleteScreen::stageCounter);
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)

@@ -9,6 +9,25 @@ trap 'rm -rf "$scratch"' EXIT
 
 # expected | file | include line
 cases='
+flag|engine/core/runtime.cpp|#include "framework/core/game_manager.h"
+flag|engine/ui/button.h|#include "game/stage/main_scene.h"
+flag|engine/render/render_server.cpp|#include <app/game_app.h>
+flag|framework/ui/common_ui.cpp|#include "game/stage/main_ui.h"
+flag|framework/core/sound_manager.h|  #  include "app/trace_writer.h"
+flag|game/stage/main_scene.cpp|#include "app/autoplay.h"
+pass|framework/ui/common_ui.cpp|#include "engine/ui/button.h"
+pass|game/stage/main_scene.cpp|#include "framework/core/game_manager.h"
+pass|app/game_app.cpp|#include "game/register_game.h"
+pass|tests/engine/core/runtime_test.cpp|#include "game/register_game.h"
+flag|engine/ui/text.cpp|#include "engine/physics/detail/shape_builder.h"
+flag|game/posing/ik_control.cpp|#include "game/pranks/detail/limb_motion.h"
+flag|tests/engine/ui/text_test.cpp|#include "engine/render/detail/batcher.h"
+flag|bench/ui/ui_rebuild.cpp|#include "engine/physics/detail/contact_tracker.h"
+pass|engine/physics/physics_world.cpp|#include "engine/physics/detail/shape_builder.h"
+pass|engine/render/gles3/device.cpp|#include "engine/render/gles3/detail/gl_shaders.h"
+pass|tests/engine/physics/detail/contact_tracker_test.cpp|#include "engine/physics/detail/contact_tracker.h"
+pass|tests/game/pranks/ani_ctrl_test.cpp|#include "game/pranks/detail/limb_motion.h"
+pass|bench/render/render_frame_bench.cpp|#include "engine/render/gles3/detail/gl_shaders.h"
 flag|game/stage/stage.cpp|#include <btBulletDynamicsCommon.h>
 flag|framework/core/body.h|#include "bullet/BulletDynamics/Dynamics/btRigidBody.h"
 flag|engine/render/mesh.cpp|#include <BulletCollision/CollisionShapes/btBoxShape.h>

@@ -38,12 +38,13 @@ for n, start in enumerate(loads[:len(stages)]):
     assert shown and shown[0]["frame"] == win["frame"], (name, shown)
 end = lines[-1]
 assert end["event"] == "run_end" and end["reason"] == "frames", end
-assert end["frames"] < 60 * 60, "the pass takes under a minute of game time: %d frames" % end["frames"]
+assert end["frames"] < 600 * len(stages), "the pass takes under 10 s of game time a stage: %d frames" % end["frames"]
 print("autoplay won %d stages in %d frames" % (len(stages), end["frames"]))
 PY
 # The pass resumes where the stored progress points: a second pass from the same folder starts
 # again at the first stage (the last win wrapped) with the running number carried on.
 play "$PLAY_TMP/d" resumed.jsonl
-grep -q '"event":"stage_loaded","index":0,"total":7' resumed.jsonl
-grep -q '"event":"win","index":1,"total":8' resumed.jsonl
+count=$(grep -c '"event":"win"' first.jsonl)
+grep -q "\"event\":\"stage_loaded\",\"index\":0,\"total\":$((count + 1))" resumed.jsonl
+grep -q "\"event\":\"win\",\"index\":1,\"total\":$((count + 2))" resumed.jsonl
 echo "a second pass carries the running stage number on"

@@ -20,12 +20,12 @@ else
   echo "ok   a scene without a stage loop fails the run"
 fi
 
-"$PRANKPOSE_BIN" --headless --autoplay --frames 200 --assets "$PRANKPOSE_ASSETS" --data-dir "$PLAY_TMP/d" \
+"$PRANKPOSE_BIN" --headless --autoplay --frames 150 --assets "$PRANKPOSE_ASSETS" --data-dir "$PLAY_TMP/d" \
   --trace short.jsonl
 status=$?
-if [[ $status -ne 0 ]] || ! grep -q '"event":"run_end","frames":200,"reason":"frames"' short.jsonl \
+if [[ $status -ne 0 ]] || ! grep -q '"event":"run_end","frames":150,"reason":"frames"' short.jsonl \
    || grep -q '"event":"prank_decided"' short.jsonl; then
-  echo "FAIL --frames 200 with --autoplay: exit $status"; tail -n 2 short.jsonl; fail=1
+  echo "FAIL --frames 150 with --autoplay: exit $status"; tail -n 2 short.jsonl; fail=1
 else
   echo "ok   --frames ends an autoplay pass early"
 fi

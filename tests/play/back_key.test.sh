@@ -1,8 +1,10 @@
 # The back key on the start screen: it opens the exit dialog, a second back closes it, No closes
-# it, the settings panel closes before anything else, and YES quits the run.
+# it, the settings panel closes before anything else, and YES quits the run. During the start-up
+# logo it asks nothing.
 set -eu
 cat > back.json <<'JSON'
 {"events": [
+  {"frame": 60, "event": "key", "key": "back"},
   {"frame": 130, "event": "key", "key": "back"},
   {"frame": 140, "event": "key", "key": "back"},
   {"frame": 150, "event": "key", "key": "back"},

@@ -13,7 +13,8 @@ import json, sys
 loaded = next(json.loads(l) for l in open(sys.argv[1]) if '"stage_loaded"' in l)
 how = sys.argv[2]
 # Targets whose knob is not the nearest free one (README, "Stages"): template -> {target: knob}.
-MEANT = {"stages/chair_tip.json": {2: 1}, "stages/pants_yank.json": {1: 3}}
+MEANT = {"stages/chair_tip.json": {2: 1}, "stages/pants_yank.json": {1: 3}, "stages/chair_duck.json": {1: 3},
+         "stages/pants_three.json": {2: 1}, "stages/chair_four.json": {2: 1}, "stages/pants_four.json": {2: 3, 3: 1}}
 meant = MEANT.get(loaded["template"], {})
 targets = loaded["targets"]
 if how == "all_but_one":

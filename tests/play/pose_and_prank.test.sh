@@ -1,9 +1,10 @@
-# Real stages through the real binary: knobs dragged onto the targets win the chair stage and store
+# Real stages through the real binary: knobs dragged onto the targets win the chair stage (the
+# second) and store
 # progress; touching a target and leaving it again before the press loses and stores nothing.
 set -eu
 run() {  # run NAME SCRIPT FRAMES
   printf '%s' "$2" > "$1.json"
-  "$PRANKPOSE_BIN" --headless --frames "$3" --data-dir "$PLAY_TMP/$1" --input "$1.json" --trace "$1.jsonl"
+  "$PRANKPOSE_BIN" --headless --stage 1 --frames "$3" --data-dir "$PLAY_TMP/$1" --input "$1.json" --trace "$1.jsonl"
 }
 run win '{"events": [
   {"frame": 130, "event": "tap", "target": "button:start"},
@@ -33,14 +34,14 @@ assert next(e for e in win if e["event"] == "win")["frame"] in buzz, buzz
 assert next(e for e in win if e["event"] == "prank_started")["clear"] is True
 assert next(e for e in win if e["event"] == "prank_decided")["clear"] is True
 result = next(e for e in win if e["event"] in ("win", "lose"))
-assert result["event"] == "win" and result == {**result, "index": 1, "total": 2}, result
+assert result["event"] == "win" and result == {**result, "index": 2, "total": 2}, result
 # The stage flow's keys; the framework stores its own start-up keys beside them.
 stage_set = lambda e: e["event"] == "pref_set" and e["key"] in ("StageNum", "StageTotalNum")
 sets = {e["key"]: e["value"] for e in win if stage_set(e)}
-assert sets == {"StageNum": 1, "StageTotalNum": 2}, sets
+assert sets == {"StageNum": 2, "StageTotalNum": 2}, sets
 leave = events("leave")
 assert next(e for e in leave if e["event"] == "prank_started")["clear"] is False
 assert next(e for e in leave if e["event"] in ("win", "lose"))["event"] == "lose"
-assert not [e for e in leave if stage_set(e)], "a loss stores nothing"
+assert not [e for e in leave if stage_set(e) and e["frame"] > 0], "a loss stores nothing (--stage stores before the first frame)"
 print("won by posing, lost by leaving a target")
 PY

@@ -12,7 +12,8 @@ printf '{"events": [
   {"frame": 170, "event": "tap", "target": "button:close"}, %s]}' "$pose" > silenced.json
 printf '{"events": [{"frame": 130, "event": "tap", "target": "button:start"}]}' > restart.json
 run() {  # run DATA INPUT TRACE
-  "$PRANKPOSE_BIN" --headless --frames 700 --data-dir "$PLAY_TMP/$1" --input "$2" --trace "$3"
+  # Stage 1 is the chair pull, won by the two drags of the pose.
+  "$PRANKPOSE_BIN" --headless --stage 1 --frames 700 --data-dir "$PLAY_TMP/$1" --input "$2" --trace "$3"
 }
 run on heard.json heard.jsonl
 run off silenced.json silenced.jsonl

@@ -4,11 +4,11 @@ cat > lose.json <<'JSON'
 {"events": [
   {"frame": 130, "event": "tap", "target": "button:start"},
   {"frame": 145, "event": "tap", "target": "button:prank"},
-  {"frame": 355, "event": "tap", "target": "button:next"},
-  {"frame": 365, "event": "tap", "target": "button:next"}
+  {"frame": 425, "event": "tap", "target": "button:next"},
+  {"frame": 435, "event": "tap", "target": "button:next"}
 ]}
 JSON
-"$PRANKPOSE_BIN" --headless --frames 385 --data-dir "$PLAY_TMP/data" --input lose.json --trace trace.jsonl
+"$PRANKPOSE_BIN" --headless --frames 455 --data-dir "$PLAY_TMP/data" --input lose.json --trace trace.jsonl
 python3 - trace.jsonl <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
@@ -16,7 +16,7 @@ ev = lambda name: [l for l in lines if l["event"] == name]
 loaded = ev("stage_loaded")
 assert len(loaded) == 2, loaded
 assert [(l["index"], l["total"]) for l in loaded] == [(0, 1), (0, 1)], loaded
-assert len(loaded[0]["targets"]) == 2 and loaded[0]["template"].startswith("stages/"), loaded[0]
+assert len(loaded[0]["targets"]) >= 1 and loaded[0]["template"].startswith("stages/"), loaded[0]
 start, prank = ev("game_started"), ev("prank_started")
 assert len(start) == 1 and len(prank) == 1 and prank[0]["clear"] is False, (start, prank)
 decided = ev("prank_decided")

@@ -1,6 +1,6 @@
 #pragma once
-// UI elements for the animation tests: a headless runtime with fixed 1/60 s frames, elements
-// with layout rects, and curves shared the way scene data shares them.
+// UI elements for the animation tests: the framework's headless run (fixed 1/60 s frames, traces
+// collected), elements with layout rects, and curves shared the way scene data shares them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/animation_curve.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/framework/support/framework_fixture.h"
 
 namespace framework::test {
 
@@ -22,7 +22,7 @@ inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const c
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public FrameworkTest {
  protected:
   static constexpr float kFrame = engine::test::EngineTestContext::kFrame;
 
@@ -43,8 +43,6 @@ class AnimationTest : public ::testing::Test {
   static std::shared_ptr<const engine::AnimationCurve> EaseOut() {
     return std::make_shared<engine::AnimationCurve>(std::vector<engine::Keyframe>{{0, 0, 2, 2}, {1, 1, 0, 0}});
   }
-
-  engine::test::EngineTestContext ctx;
 };
 
 }  // namespace framework::test

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
+#include "framework/core/preferences_manager.h"
 #include "framework/animation/ui_button_animation.h"
 #include "framework/animation/ui_number_animation.h"
 
@@ -21,10 +22,7 @@ using engine::Vector3;
 
 class UIButtonAnimationTest : public AnimationTest {
  protected:
-  UIButtonAnimationTest() {
-    UIButtonAnimation::vibrate = [this](int64_t ms) { vibrations.push_back(ms); };
-  }
-  ~UIButtonAnimationTest() override { UIButtonAnimation::vibrate = {}; }
+  std::vector<std::string> Vibrations() const { return TraceOf("vibrate"); }
 
   /// A button element with a drop shadow on itself and one on its label.
   UIButtonAnimation& Button(Vector3 scale = {1, 1, 1}) {
@@ -49,7 +47,6 @@ class UIButtonAnimationTest : public AnimationTest {
   void Up(UIButtonAnimation& b) { b.OnPointerUp(event); }
 
   engine::PointerEventData event;
-  std::vector<int64_t> vibrations;
 };
 
 TEST_F(UIButtonAnimationTest, PressedScaleIsTheInitialScaleLessDecreaseScale) {
@@ -66,7 +63,7 @@ TEST_F(UIButtonAnimationTest, PressedScaleIsTheInitialScaleLessDecreaseScale) {
 TEST_F(UIButtonAnimationTest, TouchShrinksTowardsThePressedLookVibratesAndReleaseSnapsBack) {
   UIButtonAnimation& b = Button();
   Down(b);
-  EXPECT_EQ(vibrations, (std::vector<int64_t>{30}));
+  EXPECT_EQ(Vibrations(), (std::vector<std::string>{"\"ms\":30"}));
   ctx.Step(3);
   const float s = Scale(b.Owner()).x;
   EXPECT_LT(s, 1.0f);
@@ -96,13 +93,16 @@ TEST_F(UIButtonAnimationTest, SettingsTurnOffVibrationAndShadowWithoutStoppingTh
   b.decreaseShadow = false;
   Down(b);
   ctx.Step(3);
-  EXPECT_TRUE(vibrations.empty());
+  EXPECT_TRUE(Vibrations().empty());
   EXPECT_LT(Scale(b.Owner()).x, 1.0f);
   EXPECT_EQ(ShadowOffsets(b), (std::vector<Vector2>{{4, -4}, {2, -6}}));
-  UIButtonAnimation::vibrate = {};
+  Up(b);
   b.playButtonSound = true;
-  Down(b);  // nothing connected: no vibration, no crash
-  ctx.Step();
+  PreferencesManager::SetSoundState(false);
+  Down(b);
+  ctx.Step(3);
+  EXPECT_TRUE(Vibrations().empty()) << "the sound switch is off";
+  EXPECT_LT(Scale(b.Owner()).x, 1.0f) << "and the press still animates";
 }
 
 TEST_F(UIButtonAnimationTest, HiddenWhilePressedComesBackAtRest) {

@@ -155,5 +155,39 @@ TEST_F(GameManagerTest, TheEndOfTheLogoEndsTheSilenceThenRunsTheGamesAction) {
   EXPECT_EQ(existing, 1) << "callbacks already on the logo stay";
 }
 
+TEST_F(GameManagerTest, WithoutALogoTheStartUpEndsWhenTheManagerStarts) {
+  SetNow({2027, 3, 10, 9, 0});
+  engine::GameObject& root = ctx.Spawn("GameManager");
+  root.SetActive(false);
+  manager = root.AddComponent<GameManager>();
+  // Created after the game manager, as a child later in the scene would be.
+  ctx.Spawn("SoundManager", &root.GetTransform()).AddComponent<SoundManager>();
+  int ends = 0;
+  GameManager::EndLogoScreenAction = [&] { ++ends; };
+  root.SetActive(true);
+  EXPECT_EQ(ends, 0);
+  ctx.Step();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(SoundManager::Mute()) << "the silence ends although the sound manager came later";
+}
+
+TEST_F(GameManagerTest, StaticRoutinesRunOnTheManagerAndOutliveTheirCaller) {
+  Launch({2027, 3, 10, 9, 0});
+  engine::GameObject& caller = ctx.Spawn("Screen");
+  int steps = 0;
+  GameManager::StartStaticRoutine([](int& counter) -> engine::Sequence {
+    for (int i = 0; i < 3; ++i) {
+      ++counter;
+      co_await engine::NextFrame{};
+    }
+  }(steps));
+  caller.SetActive(false);
+  ctx.Step(5);
+  EXPECT_EQ(steps, 3);
+  GameManager::ResetStatics();
+  EXPECT_FALSE(GameManager::StartStaticRoutine([]() -> engine::Sequence { co_return; }()))
+      << "no manager: the routine is dropped";
+}
+
 }  // namespace
 }  // namespace framework

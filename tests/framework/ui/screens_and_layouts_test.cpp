@@ -13,6 +13,7 @@
 #include "framework/ui/layout_rect_extensions.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/resolution_resolver.h"
+#include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -135,6 +136,27 @@ TEST_F(ScreensTest, DotsFromATemplateAreMadeOnce) {
   EXPECT_EQ(dots->indicatorImages.size(), 4u);
   EXPECT_EQ(row.GetTransform().ChildCount(), 4);
   EXPECT_FALSE(dot.ActiveSelf());
+}
+
+TEST_F(ScreensTest, ASettingsRowSetsItsIconCaptionAndAddsItsAction) {
+  engine::GameObject& row = Rect("Row", nullptr);
+  auto* settingsRow = row.AddComponent<SettingsButton>();
+  settingsRow->button = &AddButton("Button", row.GetTransform());
+  settingsRow->iconImage = Rect("Icon", &row.GetTransform()).AddComponent<engine::Image>();
+  settingsRow->nameText = Rect("Name", &row.GetTransform()).AddComponent<engine::Text>();
+  std::vector<std::string> ran;
+  settingsRow->button.Get()->onClick.AddListener([&] { ran.push_back("earlier"); });
+  auto icon = std::make_shared<engine::Sprite>();
+  settingsRow->Init("Music", icon, [&] { ran.push_back("row"); }, engine::Color{1, 0, 0, 1}, engine::Color{0, 0, 1, 1});
+  EXPECT_EQ(settingsRow->iconImage.Get()->Sprite(), icon);
+  EXPECT_EQ(settingsRow->iconImage.Get()->GetColor(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(settingsRow->nameText.Get()->GetText(), "Music");
+  EXPECT_EQ(settingsRow->nameText.Get()->GetColor(), (engine::Color{0, 0, 1, 1}));
+  settingsRow->button.Get()->Press();
+  EXPECT_EQ(ran, (std::vector<std::string>{"earlier", "row"}));
+  auto other = std::make_shared<engine::Sprite>();
+  settingsRow->SetIcon(other);
+  EXPECT_EQ(settingsRow->iconImage.Get()->Sprite(), other);
 }
 
 // [layouts]

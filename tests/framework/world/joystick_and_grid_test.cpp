@@ -141,6 +141,12 @@ TEST_F(GridPositionerTest, EachCellTakesItsRowHeightPlusItsColumnsExtra) {
   EXPECT_EQ(Xs(p), laidOutX);
   EXPECT_EQ(p.rowNum, 1);
   EXPECT_EQ(p.colNum, 1);
+
+  // A hidden cell takes no place in the grid, so the cells after it move up a place.
+  p.GetTransform().GetChild(1)->Owner().SetActive(false);
+  ctx.Step(2);
+  const std::vector<float> ys = Ys(p);
+  EXPECT_EQ((std::vector<float>{ys[0], ys[2], ys[3], ys[4]}), (std::vector<float>{-10, -10 + 40, -10 - 25, -120}));
 }
 
 TEST_F(GridPositionerTest, OneColumnOrFewerLeavesTheGridAloneAndMissingExtrasCountAsZero) {

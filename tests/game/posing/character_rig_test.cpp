@@ -3,6 +3,8 @@
 // without stretching a bone or sinking a limb into the floor.
 #include <gtest/gtest.h>
 
+#include "engine/ik/chain_solver.h"
+
 #include "tests/game/posing/character_rig_fixture.h"
 
 namespace game::test {
@@ -63,6 +65,28 @@ TEST_F(CharacterRigTest, NoLimbGoesThroughTheFloor) {
     EXPECT_GT(At(end).y, 0.1f) << end;
   }
   EXPECT_GE(At("Knobs/HandleLegL").y, 0.15f - 2e-3f);
+}
+
+TEST_F(CharacterRigTest, NoKnobReachesFurtherThanItsChain) {
+  // A knob dragged to maxLength from its pivot must still have its limb's tip on it.
+  std::vector<IKControl*> controls;
+  character->GetComponentsInChildren(controls);
+  ASSERT_EQ(controls.size(), 5u);
+  for (IKControl* c : controls) {
+    const engine::ChainSolver* solver = c->chainSolver.Get();
+    ASSERT_NE(solver, nullptr) << c->Name();
+    float reach = 0.0f;
+    const engine::Transform* bone = &c->GetTransform();
+    for (int i = 0; i < solver->chainLength; ++i) {
+      const engine::Transform* parent = bone->Parent();
+      ASSERT_NE(parent, nullptr) << c->Name();
+      reach += Vector3::Distance(bone->Position(), parent->Position());
+      bone = parent;
+    }
+    // The pivot the drag clamps round is the chain's root here; its distance adds to the reach.
+    reach += Vector3::Distance(bone->Position(), c->center->Position() + c->centerOffset);
+    EXPECT_LE(c->maxLength, reach + 1e-4f) << c->Name() << ": its knob goes " << c->maxLength << " out, the chain " << reach;
+  }
 }
 
 }  // namespace

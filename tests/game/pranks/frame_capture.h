@@ -17,7 +17,7 @@ class FrameCapture {
   /// A headless renderer that draws `runtime` every frame, with a sun; null (and `error`) without GL.
   static std::unique_ptr<FrameCapture> Create(engine::Runtime& runtime, int width, int height, std::string& error);
   virtual ~FrameCapture() = default;
-  /// The last rendered frame as RGBA bytes, rows from the top.
+  /// The last rendered frame as RGBA bytes, rows from the bottom (like screen points).
   virtual bool Read(std::vector<uint8_t>& rgba) = 0;
   virtual bool SavePng(const std::vector<uint8_t>& rgba, const std::string& path, std::string& error) = 0;
 };

@@ -2,6 +2,7 @@
 // win (limbs on every target, then the prank) and to a loss (the prank at once).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -186,6 +187,19 @@ const StageCase kStages[] = {
     {"pants_yank", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, kPantsWin, {}},
     {"gas_can", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
     {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"gas_floor", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"gas_high", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    {"chair_duck", 2, {{"HandleArmR", "TargetChairSide"}, {"HandleLegL", "TargetKickBack"}}, {}, kChairWin, {}},
+    {"chair_four", 4,
+     {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}, {"HandleArmL", "TargetWave"},
+      {"HandleLegL", "TargetStomp"}},
+     {}, kChairWin, {}},
+    {"pants_three", 3, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}, {"HandleArmL", "TargetWave"}},
+     {}, kPantsWin, {}},
+    {"pants_four", 4,
+     {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}, {"HandleLegL", "TargetKick"},
+      {"HandleArmL", "TargetWave"}},
+     {}, kPantsWin, {}},
 };
 
 class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {
@@ -327,18 +341,24 @@ TEST_P(EveryStage, LostEndingSettles) { CheckEnding(false); }
 INSTANTIATE_TEST_SUITE_P(Stages, EveryStage, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<StageCase>& param) { return std::string(param.param.stage); });
 
-/// Each prank's decisive moment rendered headless, as the game's camera frames the stage.
-/// PRANKPOSE_WRITE_SCREENS=1 also saves the frames as docs/screens/test_<stage>(_posed).png.
+/// Each prank's ending rendered headless, as the game's camera frames the stage: the region of the
+/// prank (the chair with its sitter, the trousers, the gas at the sleeper's nose) changes between
+/// the decision and 1 s later. PRANKPOSE_WRITE_SCREENS=1 also saves docs/screens/test_<stage>.png
+/// (1 s after the decision) and test_<stage>_posed.png.
 struct ScreenCase {
   const char* stage;
   std::vector<std::pair<const char*, const char*>> reach;  ///< handle, target object
   engine::Vector3 offset;                                   ///< added to the target position
-  float afterDecision;                                      ///< game seconds
+  const char* region;                                       ///< object at the middle of the prank's region
+  engine::Vector3 lift;                                     ///< from that object to the region's middle
+  engine::Vector2 halfSize;                                 ///< of the region in the XY plane, world units
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.stage; }
 
 class PrankScreens : public ShippedStageTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(PrankScreens, DecisiveMomentLooksDifferentFromThePose) {
+TEST_P(PrankScreens, ThePranksRegionChangesInTheSecondAfterTheDecision) {
   const ScreenCase& c = GetParam();
   constexpr int kWidth = 540, kHeight = 960;
   engine::Screen::Set(kWidth, kHeight, 320);
@@ -354,36 +374,58 @@ TEST_P(PrankScreens, DecisiveMomentLooksDifferentFromThePose) {
   camera->backgroundColor = engine::Color::FromBytes(126, 200, 227);
   for (const auto& [handle, target] : c.reach) Reach(handle, InStage(target).GetTransform().Position() + c.offset);
   ASSERT_TRUE(AniParents::isClear);
-  std::vector<uint8_t> posed, decisive;
+  std::vector<uint8_t> posed, decided, later;
   ASSERT_TRUE(capture->Read(posed));
+  const engine::Vector3 middle = InStage(c.region).GetTransform().Position() + c.lift;
   PressPrank();
   ASSERT_GE(StepUntil("prank_decided"), 0);
-  ctx.Step(FramesFor(c.afterDecision));
-  ASSERT_TRUE(capture->Read(decisive));
-  int changed = 0;
-  for (size_t i = 0; i + 3 < decisive.size(); i += 16)
-    changed += std::abs(posed[i] - decisive[i]) + std::abs(posed[i + 1] - decisive[i + 1]) +
-                   std::abs(posed[i + 2] - decisive[i + 2]) >
-               60;
-  EXPECT_GT(changed, kWidth * kHeight / 4 / 100) << "at least 1% of the picture changes";
+  ctx.Step(1);
+  ASSERT_TRUE(capture->Read(decided));
+  ctx.Step(FramesFor(1.0f));
+  ASSERT_TRUE(capture->Read(later));
+
+  // The region on the screen (pixels, rows from the bottom like the frame's), from two of its world corners.
+  const engine::Vector3 lo = camera->WorldToScreenPoint(middle - engine::Vector3{c.halfSize.x, c.halfSize.y, 0});
+  const engine::Vector3 hi = camera->WorldToScreenPoint(middle + engine::Vector3{c.halfSize.x, c.halfSize.y, 0});
+  const int x0 = std::clamp(int(lo.x), 0, kWidth - 1), x1 = std::clamp(int(hi.x), 0, kWidth - 1);
+  const int y0 = std::clamp(int(lo.y), 0, kHeight - 1), y1 = std::clamp(int(hi.y), 0, kHeight - 1);
+  ASSERT_GT((x1 - x0) * (y1 - y0), 400) << "the region is on the screen";
+  int changed = 0, all = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x, ++all) {
+      const size_t i = (size_t(y) * kWidth + size_t(x)) * 4;
+      changed += std::abs(decided[i] - later[i]) + std::abs(decided[i + 1] - later[i + 1]) +
+                     std::abs(decided[i + 2] - later[i + 2]) >
+                 60;
+    }
+  EXPECT_GT(changed, all / 10) << "at least a tenth of the prank's region changes within a second: " << changed << " of " << all;
   if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {
     const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(capture->SavePng(decisive, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
+    EXPECT_TRUE(capture->SavePng(later, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
     EXPECT_TRUE(capture->SavePng(posed, (dir / ("test_" + std::string(c.stage) + "_posed.png")).string(), error)) << error;
   }
 }
 
+constexpr engine::Vector3 kChairLift{0, 0.6f, 0};
+constexpr engine::Vector2 kChairHalf{0.5f, 0.7f};
+constexpr engine::Vector2 kPantsHalf{0.35f, 0.45f};
+constexpr engine::Vector2 kGasHalf{0.35f, 0.35f};
+
 INSTANTIATE_TEST_SUITE_P(
     Stages, PrankScreens,
     ::testing::Values(
-        ScreenCase{"chair_pull", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}, 0.3f},
-        ScreenCase{"pants_drop", {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}, 0.5f},
-        ScreenCase{"gas_can", {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, 0.6f},
-        ScreenCase{"chair_tip", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}}, {}, 0.3f},
-        ScreenCase{"pants_yank", {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, 0.5f},
-        ScreenCase{"gas_sneak", {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, 0.6f}),
+        ScreenCase{"chair_pull", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}}, {}, "Chair",
+                   kChairLift, kChairHalf},
+        ScreenCase{"pants_drop", {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {},
+                   "Victim/Pants", {}, kPantsHalf},
+        ScreenCase{"gas_can", {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, "NoseZone", {}, kGasHalf},
+        ScreenCase{"chair_tip", {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetChairLeg"}, {"HandleArmL", "TargetWave"}},
+                   {}, "Chair", kChairLift, kChairHalf},
+        ScreenCase{"pants_yank", {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, "Victim/Pants", {},
+                   kPantsHalf},
+        ScreenCase{"gas_sneak", {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, "NoseZone", {}, kGasHalf}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.stage); });
 
 }  // namespace

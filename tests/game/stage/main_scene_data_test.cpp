@@ -2,6 +2,7 @@
 // real UI event system: a broken reference or setting in data/ fails here, not in a player's hands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 #include "engine/core/files.h"
 #include "engine/core/scene_loader.h"
 #include "engine/render/render_registration.h"
+#include "engine/ui/text.h"
+#include "framework/animation/ui_number_animation.h"
+#include "framework/animation/ui_scale_animation.h"
 #include "framework/ui/logo_screen.h"
 #include "stage_fixture.h"
 
@@ -68,6 +72,11 @@ class MainSceneDataTest : public StageTest {
     std::string error;
     ASSERT_TRUE(ResolveInputTarget(target, at, error)) << error;
     Tap(at);
+  }
+
+  void StepUntilComplete() {
+    for (int i = 0; i < FramesFor(5.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
+    ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
   }
 
   std::filesystem::path data;
@@ -135,6 +144,62 @@ TEST_F(MainSceneDataTest, AWinShowsTheConfettiAndTheCompleteScreenAndNextGoesOn)
   ctx.Step(2);
   EXPECT_EQ(scene->currentStage->Name(), "PlaceholderGas(Clone)");
   EXPECT_EQ(playScreen->stageText->GetText(), "STAGE 2");
+}
+
+TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
+  store.SetInt("StageTotalNum", 12);
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
+  // The start button breathes.
+  engine::Transform& pulse = mainScreen->startPulse->GetTransform();
+  std::vector<float> sizes;
+  for (int i = 0; i < 60; ++i) {
+    ctx.Step();
+    sizes.push_back(pulse.LocalScale().x);
+  }
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.04f);
+  EXPECT_LT(sizes.back(), 1.04f) << "and comes back";
+
+  // Markers pulse until their target is touched, then rest at their own size.
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 20);
+  framework::UIScaleAnimation* marker = playScreen->answerPointPulses[0].Get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f);
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
+  ctx.Step(10);
+  EXPECT_EQ(marker->GetTransform().LocalScale(), marker->initScale);
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], false);
+  ctx.Step(20);
+  EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f) << "pulses again once left";
+
+  // The complete screen slides in, counts up to the stage just cleared, and takes a tap at once.
+  playScreen->collisionCount = playScreen->targetCount;
+  TapTarget("button:prank");
+  ASSERT_NO_FATAL_FAILURE(StepUntilComplete());
+  engine::Text* count = completeScreen->stageCounter->text.Get();
+  ASSERT_NE(count, nullptr);
+  std::vector<std::string> shown;
+  for (int i = 0; i < FramesFor(1.0f); ++i) {
+    ctx.Step();
+    if (shown.empty() || shown.back() != count->GetText()) shown.push_back(count->GetText());
+  }
+  EXPECT_GT(shown.size(), 3u) << "the number counts up";
+  EXPECT_EQ(shown.back(), "STAGE 12 CLEAR!");
+
+  store.SetInt("StageTotalNum", 3);
+  TapTarget("button:next");
+  ctx.Step(3);
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
+  playScreen->collisionCount = playScreen->targetCount;
+  TapTarget("button:prank");
+  ASSERT_NO_FATAL_FAILURE(StepUntilComplete());
+  ctx.Step(2);
+  EXPECT_NE(completeScreen->nextButton->Owner().GetTransform().Parent()->RectData()->anchoredPosition.y, 0.0f)
+      << "still sliding in";
+  TapTarget("button:next");
+  ctx.Step();
+  EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false})) << "a tap during the slide-in works";
 }
 
 }  // namespace

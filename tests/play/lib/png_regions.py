@@ -1,0 +1,62 @@
+"""Reads the game's PNG screenshots (8-bit RGB or RGBA, no interlace) and compares regions of them,
+with nothing but the standard library. Regions are (x, y, w, h) in pixels from the lower-left
+corner, as the game's screen positions are."""
+import struct
+import zlib
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat = 8, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, color = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and color in (2, 6), (path, depth, color)
+        elif kind == b"IDAT":
+            idat += body
+    bpp = 3 if color == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * bpp
+    rows, prev, i = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + ((a + b) >> 1)) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return {"w": width, "h": height, "bpp": bpp, "rows": rows}
+
+
+def region(image, box):
+    """The RGB bytes of box (x, y, w, h), y from the bottom."""
+    x, y, w, h = box
+    out = bytearray()
+    bpp = image["bpp"]
+    for row in range(image["h"] - y - h, image["h"] - y):
+        line = image["rows"][row]
+        for px in range(x, x + w):
+            out += line[px * bpp:px * bpp + 3]
+    return bytes(out)
+
+
+def difference(a, b, box):
+    """Mean absolute difference per channel of box in two images, 0..255."""
+    ra, rb = region(a, box), region(b, box)
+    return sum(abs(p - q) for p, q in zip(ra, rb)) / len(ra)
