@@ -1,4 +1,4 @@
-# The shipped game with the test ad adapter: after two losses of the same stage the fail screen
+# The main scene with stages that always lose, and the test ad adapter: after two losses of the same stage the fail screen
 # offers to skip the stage for a rewarded ad; the stage is skipped when the ad reports its reward,
 # and not when it closes without one.
 set -eu
@@ -6,15 +6,16 @@ cat > input.json <<'JSON'
 {"events": [
   {"frame": 130, "event": "tap", "target": "button:start"},
   {"frame": 145, "event": "tap", "target": "button:prank"},
-  {"frame": 375, "event": "tap", "target": "button:next"},
-  {"frame": 385, "event": "tap", "target": "button:start"},
-  {"frame": 400, "event": "tap", "target": "button:prank"},
-  {"frame": 640, "event": "tap", "target": "Canvas/FailScreen/SkipButton"}
+  {"frame": 325, "event": "tap", "target": "button:next"},
+  {"frame": 335, "event": "tap", "target": "button:start"},
+  {"frame": 350, "event": "tap", "target": "button:prank"},
+  {"frame": 525, "event": "tap", "target": "Canvas/FailScreen/SkipButton"}
 ]}
 JSON
 . "$PLAY_DIR/fixtures/ad_assets.sh"
 make_ad_assets 90
-run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --frames 850 --input input.json "$@"; }
+make_open_stage_scene 3 "" lose
+run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --scene scene.json --frames 700 --input input.json "$@"; }
 run --data-dir "$PLAY_TMP/rewarded" --trace rewarded.jsonl
 sed -i 's/"rewardEarned": true/"rewardEarned": false/' "$assets/ads/test_ad_adapter.json"
 run --data-dir "$PLAY_TMP/unrewarded" --trace unrewarded.jsonl

@@ -1,5 +1,6 @@
 # A picture from the content server: a first run fetches it from a local server on 127.0.0.1 and
-# caches it; a second run, offline and without the server, shows it from the cache with no request.
+# caches it; a second run, offline and without the server, shows it from the cache with no request;
+# a run that starts offline fetches once the network comes.
 set -eu
 mkdir -p site/promo cache_run
 python3 - site/promo/picture.png <<'PY'
@@ -24,6 +25,14 @@ for _ in 1 2 3; do
   run --frames 100000 --server "http://127.0.0.1:$port" --device-profile online.json --trace first.jsonl 2> first.log
   grep -q '"web_request"' first.jsonl && break
 done
+# Offline at the start, online from frame 300 (the input script's network event): the load waits,
+# then fetches.
+echo '{"events": [{"frame": 300, "event": "network", "reachable": "local"}]}' > online_later.json
+for _ in 1 2 3; do
+  "$PRANKPOSE_BIN" --headless --scene "$scene" --data-dir "$PLAY_TMP/later" --frames 100000 \
+    --server "http://127.0.0.1:$port" --device-profile offline.json --input online_later.json --trace later.jsonl
+  grep -q '"web_request"' later.jsonl && break
+done
 kill $server
 run --frames 120 --server "http://127.0.0.1:1" --device-profile offline.json --trace second.jsonl 2> second.log
 python3 - first.jsonl second.jsonl "$PLAY_TMP/data/cache/picture.png" site/promo/picture.png <<'PY'
@@ -34,5 +43,8 @@ requests = [l for l in first if l["event"] == "web_request"]
 assert len(requests) == 1 and requests[0]["ok"] and requests[0]["url"].endswith("/promo/picture.png"), requests
 assert open(sys.argv[3], "rb").read() == open(sys.argv[4], "rb").read(), "the cache holds the picture"
 assert not [l for l in second if l["event"] == "web_request"], "the offline run asks the web nothing"
+later = [json.loads(l) for l in open("later.jsonl")]
+fetched = [l for l in later if l["event"] == "web_request"]
+assert len(fetched) == 1 and fetched[0]["ok"] and fetched[0]["frame"] >= 300, fetched
 PY
 grep -q "from the cache file" second.log
