@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
+#include "framework/publishing/rate_app_screen.h"
+#include "framework/ui/common_ui.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 #include "game/pranks/chair_collider.h"
@@ -290,6 +292,12 @@ void Autoplayer::AwaitResult(int frame) {
 }
 
 void Autoplayer::PressNext(int frame) {
+  // The rating the game may ask for after a win covers the screen: decline it as a player would.
+  if (const framework::CommonUI* common = framework::CommonUI::Instance();
+      common && Shown(common->rateAppScreen.Get())) {
+    if (std::optional<engine::Vector2> notNow = At("button:no")) Tap(frame, *notNow);
+    return;
+  }
   std::optional<engine::Vector2> next = At("button:next");
   if (!next) return;
   Tap(frame, *next);

@@ -20,7 +20,10 @@ namespace framework {
 namespace {
 
 std::string ServerAddress(std::string_view file) {
-  return fmt::format("{}/{}/{}", PublishManager::Domain(), PublishManager::ControllerFolder(), file);
+  // "--server http://host:port/" comes with a slash of its own.
+  std::string domain = PublishManager::Domain();
+  while (!domain.empty() && domain.back() == '/') domain.pop_back();
+  return fmt::format("{}/{}/{}", domain, PublishManager::ControllerFolder(), file);
 }
 
 std::filesystem::path CacheFolder() {
@@ -46,6 +49,11 @@ void HouseAdManager::Awake() {
 void HouseAdManager::Start() {
   if (Instance() != this) return;
   if (!RunServices::InternetReachable() && LoadCache()) LoadedNativeData = true;
+  // A build without a content server (the desktop default; `--server` sets one) asks nobody.
+  if (PublishManager::Domain().empty()) {
+    engine::Log::Info("HouseAdManager: no content server is set; house ads come only from the cache");
+    return;
+  }
   StartSequence(OnlineLoad());
 }
 
@@ -59,7 +67,8 @@ bool HouseAdManager::LoadNativeDatas(std::string_view text) {
   HouseAdDataFile file = ParseHouseAdDataFile(text, PublishManager::AndroidStorePrefix, [](const std::string& id) {
     return DeviceManager::IsPackageInstalled(id);
   });
-  if (file.videoFolderUrl.empty() && file.boost.empty() && file.normal.empty()) return false;
+  // A file cut short before its first game is as good as none.
+  if (file.boost.empty() && file.normal.empty()) return false;
   // Fresh lists each parse: a cache parse followed by the online one must not list games twice.
   NativeVideoFolderUrl = std::move(file.videoFolderUrl);
   NativeBoostDatas = std::move(file.boost);

@@ -67,7 +67,7 @@ class HouseAdManager final : public engine::Component {
  private:
   static inline engine::Ref<HouseAdManager> instance_;
   engine::Sequence OnlineLoad();
-  /// Parses `text` into fresh lists; false when it names no video folder and no game.
+  /// Parses `text` into fresh lists; false (lists untouched) when it holds no game.
   static bool LoadNativeDatas(std::string_view text);
   /// Parses the cache file; an unreadable or empty one is deleted so it is fetched again.
   bool LoadCache();

@@ -89,14 +89,14 @@ engine::Sequence HouseAdNative::PlayVideo() {
   if (!v) co_return;
   // Off the view while it loads, where it keeps its place on the screen.
   v->GetTransform().SetParent(nullptr, true);
-  v->Play();
   int tries = 0;
   for (;;) {
     v = video.Get();
     if (!v) co_return;
-    if (v->IsPrepared()) break;
     // The source is empty while the download runs (it retries by itself); a file that is there
     // gets a bounded number of tries.
+    if (!v->Url().empty()) v->Play();
+    if (v->IsPrepared()) break;
     const bool failed = v->Playback().State() == engine::VideoState::Failed;
     if (failed || (!v->Url().empty() && ++tries > kMaxPrepareTries)) {
       engine::Log::Warn("HouseAdNative: the video {} will not play ({}); it is deleted", v->Url(),
@@ -106,7 +106,6 @@ engine::Sequence HouseAdNative::PlayVideo() {
       ShowNoAd();
       co_return;
     }
-    v->Play();
     co_await engine::WaitRealSeconds{0.2f};
   }
   SetActive(loadingImage, false);

@@ -7,6 +7,7 @@
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/rate_app_box.h"
+#include "framework/ui/screen_visibility.h"
 
 namespace framework {
 
@@ -33,7 +34,7 @@ std::string RateAppScreen::FeedbackBody(std::string_view deviceModel, std::strin
 
 void RateAppScreen::Awake() {
   if (RateAppBox* box = rateAppBox.Get()) {
-    box->CloseAction.Add(*this, [this] { Owner().SetActive(false); });
+    box->CloseAction.Add(*this, [this] { SetScreenShown(Owner(), false); });
     box->SubmitAction.Add(*this, [this](int stars) { OnClickSubmitButton(stars); });
   }
   if (engine::Button* b = yesButton.Get()) b->onClick.AddListener(*this, [this] { OnClickYesButton(); });
@@ -41,7 +42,7 @@ void RateAppScreen::Awake() {
 }
 
 void RateAppScreen::Show(std::function<void()> notNowAction) {
-  Owner().SetActive(true);
+  SetScreenShown(Owner(), true);
   if (RateAppBox* box = rateAppBox.Get()) box->Show(std::move(notNowAction));
   if (engine::GameObject* question = sendEmailBox.Get()) question->SetActive(false);
 }
@@ -55,7 +56,7 @@ void RateAppScreen::OnClickSubmitButton(int starNum) {
     return;
   }
   PublishManager::OpenProductPage();
-  Owner().SetActive(false);
+  SetScreenShown(Owner(), false);
 }
 
 void RateAppScreen::OnClickYesButton() {
@@ -65,10 +66,10 @@ void RateAppScreen::OnClickYesButton() {
   mailSubject = EscapeURL(RunServices::ProductName() + " Issue");
   mailBody = EscapeURL(body);
   RunServices::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", mailAddress, mailSubject, mailBody));
-  Owner().SetActive(false);
+  SetScreenShown(Owner(), false);
 }
 
-void RateAppScreen::OnClickNoButton() { Owner().SetActive(false); }
+void RateAppScreen::OnClickNoButton() { SetScreenShown(Owner(), false); }
 
 void RateAppScreen::OnClickBackButton() {
   RateAppBox* box = rateAppBox.Get();

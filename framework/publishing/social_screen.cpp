@@ -8,6 +8,7 @@
 #include "framework/core/single_instance.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/world/sprite_atlas_manager.h"
+#include "framework/ui/screen_visibility.h"
 
 namespace framework {
 SocialScreen* SocialScreen::Instance() { return LiveInstance(instance_); }
@@ -30,7 +31,7 @@ void SocialScreen::Show() {
     PreferencesManager::SetSocial(true);
     return;
   }
-  Owner().SetActive(true);
+  SetScreenShown(Owner(), true);
   if (engine::Image* image = characterImage.Get()) image->SetSprite(SpriteAtlasManager::GetCharacterPreview(characterId));
   takeCharacter = false;
 }
@@ -55,7 +56,7 @@ void SocialScreen::Take(bool (*openPage)()) {
 
 void SocialScreen::Close() {
   CloseAction.Invoke(takeCharacter);
-  Owner().SetActive(false);
+  SetScreenShown(Owner(), false);
 }
 
 void SocialScreen::OnClickBackButton() {

@@ -84,6 +84,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("FacebookButton", &SettingsScreen::FacebookButton)
       .Field("InstagramButton", &SettingsScreen::InstagramButton)
       .Field("TwitterButton", &SettingsScreen::TwitterButton)
+      .Field("SocialButton", &SettingsScreen::SocialButton)
       .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
       .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
   registry.Register<SettingsButton>("SettingsButton")

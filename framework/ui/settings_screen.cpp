@@ -1,12 +1,14 @@
 #include "framework/ui/settings_screen.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/social_screen.h"
 #include "framework/ui/screen_visibility.h"
 
 namespace framework {
@@ -17,6 +19,7 @@ void SettingsScreen::Awake() {
   if (engine::Button* b = FacebookButton.Get()) b->onClick.AddListener(*this, [this] { OnClickFacebookButton(); });
   if (engine::Button* b = InstagramButton.Get()) b->onClick.AddListener(*this, [this] { OnClickInstagramButton(); });
   if (engine::Button* b = TwitterButton.Get()) b->onClick.AddListener(*this, [this] { OnClickTwitterButton(); });
+  if (engine::Button* b = SocialButton.Get()) b->onClick.AddListener(*this, [this] { OnClickSocialButton(); });
 }
 
 void SettingsScreen::OnEnable() {
@@ -58,5 +61,15 @@ void SettingsScreen::OnClickSoundButton() {
 void SettingsScreen::OnClickFacebookButton() { PublishManager::OpenFacebookPage(); }
 void SettingsScreen::OnClickInstagramButton() { PublishManager::OpenInstagramPage(); }
 void SettingsScreen::OnClickTwitterButton() { PublishManager::OpenTwitterPage(); }
+
+void SettingsScreen::OnClickSocialButton() {
+  SocialScreen* social = SocialScreen::Instance();
+  if (!social) {
+    engine::Log::Warn("SettingsScreen on '{}': no social screen in the scene to open", Name());
+    return;
+  }
+  Hide();
+  social->Show();
+}
 
 }  // namespace framework

@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel: a sound toggle and three social-page buttons, closed by its back button, by
+// The settings panel: a sound toggle, three social-page buttons and the social reward offer, closed
+// by its back button, by
 // the device back key through its host, or by a tap on its background object named "Blind".
 #include <vector>
 
@@ -26,6 +27,8 @@ class SettingsScreen final : public BaseScreen {
   engine::Ref<engine::Button> FacebookButton;
   engine::Ref<engine::Button> InstagramButton;
   engine::Ref<engine::Button> TwitterButton;
+  /// Closes the panel and opens the social screen's offer.
+  engine::Ref<engine::Button> SocialButton;
 
   /// The hits of the last tap, topmost first.
   std::vector<engine::RaycastResult> touchResults;
@@ -39,6 +42,7 @@ class SettingsScreen final : public BaseScreen {
   void OnClickFacebookButton();
   void OnClickInstagramButton();
   void OnClickTwitterButton();
+  void OnClickSocialButton();
 
   void Awake() override;
   void OnEnable() override;

@@ -1,8 +1,13 @@
 #include "game/stage/complete_screen.h"
 
+#include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
+#include "framework/publishing/house_ad_native.h"
+#include "framework/ui/common_ui.h"
 #include "game/stage/main_scene.h"
 
 namespace game {
@@ -18,6 +23,34 @@ void CompleteScreen::OnEnable() {
     counter->Init(1, "STAGE ", " CLEAR!");
     counter->StartAnimation(cleared);
   }, true);
+}
+
+int CompleteScreen::CountTodaysWin() {
+  const engine::DateTime now = framework::RunServices::LocalNow();
+  const int today = now.year * 10000 + now.month * 100 + now.day;
+  if (todayWinsDate_ != today) todayWins_ = 0;
+  todayWinsDate_ = today;
+  return ++todayWins_;
+}
+
+void CompleteScreen::ResetStatics() {
+  todayWins_ = 0;
+  todayWinsDate_ = 0;
+}
+
+void CompleteScreen::OnWin(int wins) {
+  using framework::PreferencesManager;
+  if (framework::HouseAdNative* view = houseAd.Get()) {
+    if (houseAdEvery > 0 && wins > 0 && wins % houseAdEvery == 0)
+      view->Init();  // hides itself when there is nothing to promote
+    else
+      view->Owner().SetActive(false);
+  }
+  const int today = CountTodaysWin();
+  if (today >= rateAppWinOfDay && !PreferencesManager::TodayRateApp() && !PreferencesManager::RateApp()) {
+    PreferencesManager::SetTodayRateApp(true);
+    framework::CommonUI::ShowRateAppScreen(nullptr);
+  }
 }
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "framework/publishing/rate_app_box.h"
+#include "framework/publishing/rate_app_screen.h"
+#include "framework/publishing/social_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/settings_screen.h"
@@ -54,6 +57,16 @@ const engine::GameObject* ButtonObject(const engine::Ref<engine::Button>& button
 // The OK or No button of the topmost dialog shown, the exit dialog being above the cautions.
 bool ResolveDialogButton(std::string_view name, std::string_view target, engine::Vector2& screen, std::string& error) {
   const framework::CommonUI* ui = framework::CommonUI::Instance();
+  // The rate-app overlay lies above the cautions: its question's Yes and No, or the rating's
+  // Submit and Not now.
+  if (const framework::RateAppScreen* rate = ui ? ui->rateAppScreen.Get() : nullptr;
+      rate && rate->Owner().ActiveInHierarchy()) {
+    const engine::GameObject* question = rate->sendEmailBox.Get();
+    if (question && question->ActiveInHierarchy())
+      return ShownAt(ButtonObject(name == "ok" ? rate->yesButton : rate->noButton), target, screen, error);
+    if (const framework::RateAppBox* box = rate->rateAppBox.Get())
+      return ShownAt(ButtonObject(name == "ok" ? box->submitButton : box->notNowButton), target, screen, error);
+  }
   if (ui)
     for (const framework::CautionScreen* dialog :
          {ui->exitScreen.Get(), ui->internetCautionScreen.Get(), ui->cautionScreen.Get()})
@@ -68,9 +81,12 @@ bool ResolveCloseButton(const engine::Runtime& runtime, std::string_view target,
                         std::string& error) {
   if (const PopupUI* popup = runtime.FindObjectOfType<PopupUI>())
     for (auto it = popup->screens.rbegin(); it != popup->screens.rend(); ++it)
-      if (const auto* panel = dynamic_cast<const framework::SettingsScreen*>(it->Get());
-          panel && panel->Owner().ActiveInHierarchy())
-        return ShownAt(ButtonObject(panel->BackButton), target, screen, error);
+      if (const framework::BaseScreen* shown = it->Get(); shown && shown->Owner().ActiveInHierarchy()) {
+        if (const auto* panel = dynamic_cast<const framework::SettingsScreen*>(shown))
+          return ShownAt(ButtonObject(panel->BackButton), target, screen, error);
+        if (const auto* social = dynamic_cast<const framework::SocialScreen*>(shown))
+          return ShownAt(ButtonObject(social->notNowButton), target, screen, error);
+      }
   error = std::string(target) + ": no panel is shown";
   return false;
 }

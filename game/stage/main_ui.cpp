@@ -4,6 +4,7 @@
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/screen_switch.h"
 #include "game/stage/fail_screen.h"
+#include "game/stage/main_scene.h"
 #include "game/stage/main_screen.h"
 #include "game/stage/play_screen.h"
 
@@ -33,7 +34,11 @@ void MainUI::Init() {
 }
 
 void MainUI::StartGame() { Show(false, true, false, false); }
-void MainUI::WinGame() { Show(false, false, false, true); }
+void MainUI::WinGame() {
+  Show(false, false, false, true);
+  // The running number counts the stages played, the current one included: wins are one fewer.
+  if (CompleteScreen* complete = completeScreen.Get()) complete->OnWin(MainScene::stageTotalNum - 1);
+}
 void MainUI::LoseGame() { Show(false, false, true, false); }
 
 }  // namespace game

@@ -22,7 +22,7 @@ class MainUI final : public engine::Component {
   void Init();
   /// Play screen only.
   void StartGame();
-  /// Complete screen only.
+  /// Complete screen only, then the win's moments of that screen (house ad, rating).
   void WinGame();
   /// Fail screen only.
   void LoseGame();

@@ -124,6 +124,11 @@ void PlayScreen::OnClickPrank() {
 
 void PlayScreen::StartPrank() {
   HideMarkers();
+  // The targets' own looks (their glows) mark where to pose; the prank needs none. The targets
+  // themselves stay, so their sensors still count until the decision.
+  for (auto& target : targetPoints)
+    if (engine::Transform* t = target.Get())
+      for (engine::Transform* look : t->Children()) look->Owner().SetActive(false);
   for (auto& handle : StageManager::handelsUI)
     if (StageHandle* h = handle.Get()) h->Owner().SetActive(false);
 

@@ -9,9 +9,11 @@
 #include "engine/ui/text.h"
 #include "framework/animation/ui_animation.h"
 #include "framework/animation/ui_number_animation.h"
+#include "framework/publishing/house_ad_native.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
+#include "game/stage/character_outfit.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/fail_screen.h"
 #include "game/stage/main_camera.h"
@@ -37,6 +39,7 @@ void ResetStageStatics() {
   StagePrank::isClear = false;
   StageManager::handelsUI.clear();
   Billboard::cameraTransform = nullptr;
+  CompleteScreen::ResetStatics();
 }
 
 template <typename T>
@@ -79,7 +82,15 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       // The field lives on the framework's host, so the member pointer is named for PopupUI explicitly.
       .Field<std::vector<engine::Ref<engine::Template>>>("screenTemplates", &PopupUI::screenTemplates)
       .Method("OnBack", &PopupUI::OnBack);
-  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen").Field("stageCounter", &CompleteScreen::stageCounter);
+  RegisterResultScreen<CompleteScreen>(registry, "CompleteScreen")
+      .Field("stageCounter", &CompleteScreen::stageCounter)
+      .Field("houseAd", &CompleteScreen::houseAd)
+      .Field("houseAdEvery", &CompleteScreen::houseAdEvery)
+      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay);
+  registry.Register<CharacterOutfit>("CharacterOutfit")
+      .Field("characterId", &CharacterOutfit::characterId)
+      .Field("baseColors", &CharacterOutfit::baseColors)
+      .Field("outfitColors", &CharacterOutfit::outfitColors);
   RegisterResultScreen<FailScreen>(registry, "FailScreen");
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)

@@ -1,9 +1,11 @@
 # The built-in player wins every shipped stage in one pass with pointer events only: each stage
 # shows the prank decided as cleared, then the win and the stored progress, and never a loss.
-# Two runs from fresh data folders write identical traces.
+# Two runs from fresh data folders, at the same local time, write identical traces. After the third
+# win the player declines the rating the game asks for, as a person would.
 set -eu
 play() {  # play DATA_DIR TRACE
-  "$PRANKPOSE_BIN" --headless --autoplay --assets "$PRANKPOSE_ASSETS" --data-dir "$1" --trace "$2"
+  "$PRANKPOSE_BIN" --headless --autoplay --now 2027-03-01T10:00:00 --assets "$PRANKPOSE_ASSETS" --data-dir "$1" \
+    --trace "$2"
 }
 play "$PLAY_TMP/d" first.jsonl
 play "$PLAY_TMP/d_again" second.jsonl
@@ -29,13 +31,15 @@ for n, start in enumerate(loads[:len(stages)]):
     decided = next(l for l in stage if l["event"] == "prank_decided")
     assert decided["clear"] is True, (name, decided)
     win = next(l for l in stage if l["event"] == "win")
-    stored = [(l["key"], l["value"]) for l in stage if l["event"] == "pref_set"]
+    stored = [(l["key"], l["value"]) for l in stage if l["event"] == "pref_set" and l["key"].startswith("Stage")]
     want = [("StageNum", (n + 1) % len(stages)), ("StageTotalNum", n + 2)]
     assert stored == want, (name, stored, want)
     assert (win["index"], win["total"]) == (want[0][1], want[1][1]), (name, win)
     # Only a finger: the play screen stays up until the prank button is pressed.
     shown = [l for l in stage if l["event"] == "screen" and l["name"] == "CompleteScreen" and l["shown"]]
     assert shown and shown[0]["frame"] == win["frame"], (name, shown)
+rating = [l["shown"] for l in lines if l["event"] == "screen" and l["name"] == "RateAppScreen"]
+assert rating == ([True, False] if len(stages) >= 3 else []), rating
 end = lines[-1]
 assert end["event"] == "run_end" and end["reason"] == "frames", end
 assert end["frames"] < 600 * len(stages), "the pass takes under 10 s of game time a stage: %d frames" % end["frames"]

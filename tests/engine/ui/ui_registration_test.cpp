@@ -88,7 +88,15 @@ TEST_F(UiSceneData, BadUiSettingsNameThePlace) {
       {"sprite not in the atlas", R"({"type": "Image", "sprite": "ui.json#Stop"})", "Stop"},
       {"missing font file", R"({"type": "Text", "font": "fonts/None.ttf"})", "None.ttf"},
       {"padding of three", R"({"type": "GridLayoutGroup", "padding": [1, 2, 3]})", "padding"},
+      // A folder or a damaged file where an asset belongs: one error naming it, no crash.
+      {"folder as font", R"({"type": "Text", "font": "fonts"})", "fonts: is a folder, not a file"},
+      {"damaged font", R"({"type": "Text", "font": "broken.ttf"})", "broken.ttf: not a font file"},
+      {"folder as atlas", R"({"type": "Image", "sprite": "fonts#Play"})", "fonts: is a folder, not a file"},
+      {"folder as texture", R"({"type": "RawImage", "texture": "fonts"})", "fonts: is a folder, not a file"},
+      {"damaged texture", R"({"type": "RawImage", "texture": "broken.png"})", "broken.png: broken PNG"},
   };
+  Write("broken.ttf", std::string("\0\1\0\0\0\x0f", 6) + std::string(200, 'x'));
+  Write("broken.png", "\x89PNG\r\n\x1a\n garbage after the signature");
   for (const auto& c : table) {
     LoadError error;
     EXPECT_FALSE(Load(std::string(R"({"objects": [{"name": "X", "rect": {}, "components": [)") + c.component + "]}]}", error))

@@ -5,8 +5,9 @@
 #include "engine/core/log.h"
 
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/setup/engine_setup.h"
+#include "game/register_game.h"
 #include "tests/support/engine_test_context.h"
 
 namespace game::test {
@@ -15,6 +16,8 @@ namespace {
 class ChairTest : public ::testing::Test {
  protected:
   ChairTest() {
+    engine::EngineSetup::Register(RegisterGame);
+    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::GameObject& o = ctx.Spawn("Chair");
     o.GetTransform().SetPosition({0, 0, 0});
     auto* mesh = o.AddComponent<engine::MeshCollider>();
@@ -27,7 +30,6 @@ class ChairTest : public ::testing::Test {
     ctx.Step();
   }
   engine::test::EngineTestContext ctx;
-  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
   engine::Rigidbody* body = nullptr;
   Chair* chair = nullptr;
 };

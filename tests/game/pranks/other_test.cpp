@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_system.h"
-#include "engine/physics/register_physics_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/setup/engine_setup.h"
+#include "game/register_game.h"
 #include "tests/support/engine_test_context.h"
 
 namespace game::test {
@@ -16,7 +16,8 @@ namespace {
 class OtherTest : public ::testing::Test {
  protected:
   OtherTest() {
-    engine::RegisterPhysicsComponents(engine::ComponentRegistry::Instance());
+    engine::EngineSetup::Register(RegisterGame);
+    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::GameObject& person = ctx.Spawn("Other");
     idle = &Skeleton("Idle", {0, 1, 0}, 20.0f, &person);
     ragdollMan = &ctx.Spawn("RagDollMan", &person.GetTransform());
@@ -52,7 +53,6 @@ class OtherTest : public ::testing::Test {
   }
 
   engine::test::EngineTestContext ctx;
-  engine::PhysicsSystem& physics = ctx.Rt().AddSystem<engine::PhysicsSystem>();
   engine::GameObject* idle = nullptr;
   engine::GameObject* ragdollMan = nullptr;
   engine::GameObject* ragdoll = nullptr;

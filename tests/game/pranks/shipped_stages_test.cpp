@@ -284,7 +284,8 @@ void EveryStage::CheckEnding(bool win) {
     }
     ASSERT_FALSE(Events("prank_decided").empty());
     const size_t touchesAtDecision = Events("target_touched").size() + Events("target_released").size();
-    if (std::string(c.stage).rfind("chair", 0) == 0) {
+    // The chair and trousers pranks read the gravity pose back before their swings.
+    if (std::string(c.stage).rfind("gas", 0) != 0) {
       EXPECT_GT((posedHips.LocalPosition() - hipsBefore).Magnitude(), 0.05f) << "the read-back takes the fallen pose";
       EXPECT_LT((posedHips.LocalPosition() - InStage("GravityCharacter/Hips").GetTransform().LocalPosition()).Magnitude(),
                 0.05f);

@@ -183,8 +183,11 @@ TEST_F(PlayScreenTest, StartPrankHidesMarkersKnobsAndButtonThenMarksThePrankStar
   UseRecordingPrank();
   ASSERT_EQ(ShownMarkers(), 2);
   for (auto& knob : StageManager::handelsUI) ASSERT_TRUE(knob->Owner().ActiveSelf());
+  engine::GameObject& glow = ctx.Spawn("Glow", playScreen->targetPoints[0].Get());
 
   playScreen->OnClickPrank();
+  EXPECT_FALSE(glow.ActiveSelf()) << "the target's glow goes with the markers";
+  EXPECT_TRUE(playScreen->targetPoints[0]->Owner().ActiveSelf()) << "the target itself still counts";
   EXPECT_EQ(RecordingPrank::started, 1);
   EXPECT_FALSE(RecordingPrank::sawPrankStarted) << "the prank starts before prankStarted is set";
   EXPECT_TRUE(playScreen->prankStarted);

@@ -1,0 +1,74 @@
+# The rating after the third win of a day: 3 stars lead to the feedback question and YES opens the
+# feedback mail (subject and body escaped, spaces as %20); a fourth win that day asks no more. In a
+# second run, 5 stars open the store page. The stages have no targets, so each prank press wins.
+set -eu
+assets="$PLAY_TMP/assets"
+mkdir -p "$assets/open_stages"
+for entry in "$PRANKPOSE_ASSETS"/*; do ln -s "$entry" "$assets/$(basename "$entry")"; done
+printf '{"object": {"name": "Open", "components": [{"type": "StageManager"}], "children": [
+  {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
+  > "$assets/open_stages/open.json"
+python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+for o in scene["objects"]:
+    for c in o.get("components", []):
+        if c["type"] == "MainScene":
+            c["stages"] = ["open_stages/open.json"]
+json.dump(scene, open(sys.argv[2], "w"))
+PY
+# wins.py OUT ROUNDS [EVENTS AFTER THE THIRD WIN...]: rounds of start, prank, next 205 frames apart;
+# the extra events (JSON objects) go 60 frames after the third win's complete screen, 10 apart.
+cat > wins.py <<'PY'
+import json, sys
+out, rounds, extra = sys.argv[1], int(sys.argv[2]), [json.loads(e) for e in sys.argv[3:]]
+events, frame = [], 130
+for r in range(rounds):
+    events += [{"frame": frame, "event": "tap", "target": "button:start"},
+               {"frame": frame + 15, "event": "tap", "target": "button:prank"}]
+    if r == 2:
+        for i, e in enumerate(extra):
+            events.append(dict(e, frame=frame + 240 + 10 * i))
+        frame += 10 * len(extra) + 60
+    events.append({"frame": frame + 195, "event": "tap", "target": "button:next"})
+    frame += 205
+json.dump({"events": events}, open(out, "w"))
+PY
+run() { "$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json "$@"; }
+star() { printf '{"event": "tap", "target": "Framework/CommonUI/RateAppScreen/RateAppBox/Star%s"}' "$1"; }
+ok='{"event": "tap", "target": "button:ok"}'
+python3 wins.py poor.json 4 "$(star 5)" "$(star 3)" "$ok" "$ok"
+run --data-dir "$PLAY_TMP/poor" --frames 1200 --input poor.json --trace poor.jsonl
+python3 wins.py good.json 3 "$(star 5)" "$ok"
+run --data-dir "$PLAY_TMP/good" --frames 800 --input good.json --trace good.jsonl
+python3 - <<'PY'
+import json
+def load(name):
+    lines = [json.loads(l) for l in open(name)]
+    errors = [l for l in lines if l["event"] == "input_error"]
+    assert not errors, (name, errors)
+    return lines
+def shown(lines, name):
+    return [l["shown"] for l in lines if l["event"] == "screen" and l["name"] == name]
+
+poor = load("poor.jsonl")
+wins = [l["frame"] for l in poor if l["event"] == "win"]
+assert len(wins) == 4, wins
+asked = [l["frame"] for l in poor if l["event"] == "screen" and l["name"] == "RateAppScreen" and l["shown"]]
+assert asked == [wins[2]], "asked once, at the third win: %s (wins %s)" % (asked, wins)
+assert shown(poor, "RateAppScreen") == [True, False], shown(poor, "RateAppScreen")
+sets = [(l["key"], l["value"]) for l in poor if l["event"] == "pref_set" and l["key"] in ("RateApp", "TodayRateApp")]
+assert sets == [("TodayRateApp", 0), ("TodayRateApp", 1), ("RateApp", 1)], sets
+urls = [l["url"] for l in poor if l["event"] == "open_url"]
+assert len(urls) == 1 and urls[0].startswith("mailto:feedback@prankpose.example?subject=Prank%20Pose%20Issue&body="), urls
+body = urls[0].split("&body=", 1)[1]
+assert body.startswith("Device%20Model%20%3A%20") and "%0A%0ADevice%20OS%20%3A%20" in body, body
+assert body.endswith("%0A%0A______%0A%0ATell%20us%20what%20you%20didn%27t%20like%20%3A%20%0A%0A"), body
+assert " " not in urls[0] and "+" not in urls[0], urls[0]
+
+good = load("good.jsonl")
+urls = [l["url"] for l in good if l["event"] == "open_url"]
+assert urls == ["https://play.google.com/store/apps/details?id=com.prankpose.game"], urls
+assert shown(good, "RateAppScreen") == [True, False], shown(good, "RateAppScreen")
+print("rate app ok")
+PY
