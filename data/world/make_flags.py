@@ -47,12 +47,12 @@ def rgb(hexcode):
     return tuple(int(hexcode[i:i + 2], 16) for i in (0, 2, 4))
 
 
-def flag_pixel(spec, x, y):
-    kind = spec[0]
+def flag_pixel(design, x, y):
+    kind = design[0]
     if kind == "disc":
         dx, dy = x + 0.5 - W / 2, y + 0.5 - H / 2
-        return rgb(spec[2] if dx * dx + dy * dy <= (H * 0.3) ** 2 else spec[1])
-    stripes = spec[1]
+        return rgb(design[2] if dx * dx + dy * dy <= (H * 0.3) ** 2 else design[1])
+    stripes = design[1]
     if kind == "v":
         return rgb(stripes[x * len(stripes) // W])
     return rgb(stripes[y * len(stripes) // H])

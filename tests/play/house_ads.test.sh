@@ -5,24 +5,10 @@
 # absolute, short rows, an HTML page as a video, a truncated cache and a 10 MB data file give
 # warnings, never a crash, and nothing is written outside the cache folder.
 set -eu
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/open_stages"
-for entry in "$PRANKPOSE_ASSETS"/*; do ln -s "$entry" "$assets/$(basename "$entry")"; done
-printf '{"object": {"name": "Open", "components": [{"type": "StageManager"}], "children": [
-  {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
-  > "$assets/open_stages/open.json"
 # The view on every win, so a few wins show the rotation; no rating question in the way.
-python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-def walk(o):
-    for c in o.get("components", []):
-        if c["type"] == "MainScene": c["stages"] = ["open_stages/open.json"]
-        if c["type"] == "CompleteScreen": c.update(houseAdEvery=1, rateAppWinOfDay=1000)
-    for child in o.get("children", []): walk(child)
-for o in scene["objects"]: walk(o)
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+# shellcheck source=lib/open_stages.sh
+source "$PLAY_DIR/lib/open_stages.sh"
+open_stages scene.json open -- '{"houseAdEvery": 1, "rateAppWinOfDay": 1000}'
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 server="http://127.0.0.1:$port"
 mkdir -p www/houseads

@@ -2,21 +2,9 @@
 # feedback mail (subject and body escaped, spaces as %20); a fourth win that day asks no more. In a
 # second run, 5 stars open the store page. The stages have no targets, so each prank press wins.
 set -eu
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/open_stages"
-for entry in "$PRANKPOSE_ASSETS"/*; do ln -s "$entry" "$assets/$(basename "$entry")"; done
-printf '{"object": {"name": "Open", "components": [{"type": "StageManager"}], "children": [
-  {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
-  > "$assets/open_stages/open.json"
-python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-for o in scene["objects"]:
-    for c in o.get("components", []):
-        if c["type"] == "MainScene":
-            c["stages"] = ["open_stages/open.json"]
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+# shellcheck source=lib/open_stages.sh
+source "$PLAY_DIR/lib/open_stages.sh"
+open_stages scene.json open
 # wins.py OUT ROUNDS [EVENTS AFTER THE THIRD WIN...]: rounds of start, prank, next 205 frames apart;
 # the extra events (JSON objects) go 60 frames after the third win's complete screen, 10 apart.
 cat > wins.py <<'PY'

@@ -34,44 +34,19 @@ assert granted == [(161, "Social", 1), (161, "CharacterState1", 2), (161, "Selec
 print("social reward ok")
 PY
 "$PRANKPOSE_BIN" --headless --frames 200 --screen 270x480 --data-dir "$PLAY_TMP/data" --screenshot dressed.png --at-frame 190
-python3 - <<'PY'
-import struct, zlib
-# The shirt's orange (255, 122, 61), lit and shaded, shows on the prankster where the plain outfit is blue.
-data = open("dressed.png", "rb").read()
-pos, chunks = 8, []
-width = height = 0
-while pos < len(data):
-    n, tag = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + n]
-    if tag == b"IHDR":
-        width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
-        channels = {2: 3, 6: 4}[ctype]
-    elif tag == b"IDAT":
-        chunks.append(body)
-    pos += 12 + n
-raw = zlib.decompress(b"".join(chunks))
-stride = width * channels + 1
-prev = bytearray(stride - 1)
+PYTHONPATH="$PLAY_DIR/lib" python3 - <<'PY'
+from png_regions import read_png
+# The shirt's orange (255, 122, 61), lit and shaded, shows on the prankster where the plain
+# outfit is blue. He stands left of the chair, between the title and the start button.
+image = read_png("dressed.png")
+w, h, bpp = image["w"], image["h"], image["bpp"]
 orange = blue = 0
-for y in range(height):
-    f, row = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
-    for i in range(len(row)):
-        a = row[i - channels] if i >= channels else 0
-        b, c = prev[i], prev[i - channels] if i >= channels else 0
-        if f == 1: row[i] = (row[i] + a) & 255
-        elif f == 2: row[i] = (row[i] + b) & 255
-        elif f == 3: row[i] = (row[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    prev = row
-    # The prankster stands left of the chair, between the title and the start button.
-    if y % 2 or not 0.3 * height < y < 0.66 * height: continue
-    for x in range(int(0.2 * width), int(0.5 * width), 2):
-        r, g, bl = row[x * channels:x * channels + 3]
-        if r > 180 and 70 < g < 150 and bl < 90: orange += 1
-        if bl > 180 and r < 110 and 120 < g < 200: blue += 1
+for y in range(int(0.34 * h), int(0.7 * h), 2):
+    row = image["rows"][y]
+    for x in range(int(0.2 * w), int(0.5 * w), 2):
+        r, g, b = row[x * bpp:x * bpp + 3]
+        orange += r > 180 and 70 < g < 150 and b < 90
+        blue += b > 180 and r < 110 and 120 < g < 200
 assert orange > 12 and blue < 4, "the won outfit is worn: %d orange, %d blue samples" % (orange, blue)
 print("outfit worn ok")
 PY

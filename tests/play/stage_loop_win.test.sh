@@ -3,23 +3,9 @@
 # screen shows; a second run with the same data folder resumes there; a kill -9 after a win keeps
 # what the trace showed as stored.
 set -eu
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/open_stages"
-for entry in "$PRANKPOSE_ASSETS"/*; do ln -s "$entry" "$assets/$(basename "$entry")"; done
-for name in a b; do
-  printf '{"object": {"name": "Open%s", "components": [{"type": "StageManager"}], "children": [
-    {"name": "Prank", "tag": "Ani", "components": [{"type": "PlaceholderPrank", "decisionDelay": 0.5}]}]}}\n' \
-    "$name" > "$assets/open_stages/$name.json"
-done
-python3 - "$PRANKPOSE_ASSETS/scenes/main.json" scene.json <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-for o in scene["objects"]:
-    for c in o.get("components", []):
-        if c["type"] == "MainScene":
-            c["stages"] = ["open_stages/a.json", "open_stages/b.json"]
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+# shellcheck source=lib/open_stages.sh
+source "$PLAY_DIR/lib/open_stages.sh"
+open_stages scene.json a b
 # Two rounds: start, prank, next.
 cat > wins.json <<'JSON'
 {"events": [
