@@ -11,6 +11,12 @@
 #include <limits>
 
 namespace engine::detail {
+namespace {
+// Glyphs wider or taller than this many pixels are not drawn. A damaged outline can claim a box
+// of tens of thousands of pixels a side, whose bitmap would take gigabytes and overflow the
+// rasteriser's int offsets; a real glyph at the largest size (1024 pixels per em) is smaller.
+constexpr int kMaxGlyphSide = 2048;
+}  // namespace
 
 // A font file is untrusted bytes (a damaged download, a scene naming the wrong file): FreeType
 // checks every table it reads, where a lighter parser trusts offsets and reads out of bounds.
@@ -100,14 +106,16 @@ GlyphBox FontFace::Box(int glyph, float scale) const {
   b.y0 = pixel(std::floor(-box.yMax * scale));
   b.x1 = pixel(std::ceil(box.xMax * scale));
   b.y1 = pixel(std::ceil(-box.yMin * scale));
+  if (b.x1 - b.x0 > kMaxGlyphSide || b.y1 - b.y0 > kMaxGlyphSide) return {};
   return b;
 }
 
 std::vector<uint8_t> FontFace::Rasterise(int glyph, float scale, int w, int h) const {
-  std::vector<uint8_t> out(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)), 0);
-  if (w <= 0 || h <= 0) return out;
+  if (w <= 0 || h <= 0 || w > kMaxGlyphSide || h > kMaxGlyphSide) return {};
+  std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
   const GlyphBox box = Box(glyph, scale);
-  if (box.x1 <= box.x0) return out;
+  // Only the bitmap of the glyph's own box: the outline is placed by that box.
+  if (box.x1 - box.x0 != w || box.y1 - box.y0 != h) return out;
   FT_Outline& outline = impl_->face->glyph->outline;
   // Font units to 26.6 pixels, then the box's top-left corner to the bitmap's.
   const auto fixed = static_cast<FT_Fixed>(std::lround(static_cast<double>(scale) * 64.0 * 65536.0));

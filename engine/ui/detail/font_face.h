@@ -27,7 +27,8 @@ class FontFace {
   /// ascent, descent (negative), line gap in font units.
   void VerticalUnits(int& ascent, int& descent, int& lineGap) const;
   GlyphBox Box(int glyph, float scale) const;
-  /// Coverage 0..255, w*h bytes, top row first.
+  /// Coverage 0..255, w*h bytes, top row first, for the w x h of Box(glyph, scale); nothing for a
+  /// glyph too large to draw (Box gives it an empty box).
   std::vector<uint8_t> Rasterise(int glyph, float scale, int w, int h) const;
 
  private:

@@ -47,12 +47,7 @@ class HouseAdTest : public test::FrameworkTest {
     server.Serve("/served/ads/paper_plane.webm", 200, ShippedContent("paper_plane.webm"));
     server.Serve("/served/ads/marble_run.webm", 200, ShippedContent("marble_run.webm"));
   }
-  ~HouseAdTest() override {
-    RunServices::InstallWeb(nullptr);
-    HouseAdManager::ResetStatics();
-    DataManager::ResetStatics();
-    DeviceManager::ResetStatics();
-  }
+  ~HouseAdTest() override { RunServices::InstallWeb(nullptr); }
 
   /// Platform services over the test's folder, the given network state and installed packages.
   void Launch(bool online, std::vector<std::string> installed = {}) {

@@ -44,12 +44,6 @@ class SocialScreenTest : public test::FrameworkTest {
     o.SetActive(true);
     o.SetActive(false);
   }
-  ~SocialScreenTest() override {
-    SocialScreen::ResetStatics();
-    SpriteAtlasManager::ResetStatics();
-    GameManager::ResetStatics();
-  }
-
   bool Shown() const { return screen->Owner().ActiveInHierarchy(); }
   void SetOnline(bool online) {
     platform->network.SetOverride(online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable);

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/setup/engine_setup.h"
+#include "framework/register_framework.h"
 #include "tests/support/engine_test_context.h"
 
 namespace framework {
@@ -13,11 +15,13 @@ using engine::GameObject;
 
 class ObjectManagerTest : public ::testing::Test {
  protected:
+  // The framework's run-end resets clear the pool when the test's runtime ends.
+  static void SetUpTestSuite() { engine::EngineSetup::Register(RegisterFramework); }
+
   ObjectManagerTest()
       : manager(*ctx.Spawn("Managers").AddComponent<ObjectManager>()), original(ctx.Spawn("Coin")) {
     ctx.Spawn("Child", &original.GetTransform());
   }
-  ~ObjectManagerTest() override { ObjectManager::ResetStatics(); }
 
   std::vector<engine::Ref<GameObject>>& Waiting(const std::string& name) {
     return ObjectManager::objectPool.at(name).Instaces;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/ui/texture.h"
+#include "framework/register_framework.h"
 #include "tests/support/engine_test_context.h"
 
 namespace framework {
@@ -11,7 +13,8 @@ namespace {
 
 class SpriteAtlasManagerTest : public ::testing::Test {
  protected:
-  ~SpriteAtlasManagerTest() override { SpriteAtlasManager::ResetStatics(); }
+  // The framework's run-end resets clear the index's instance when the test's runtime ends.
+  static void SetUpTestSuite() { engine::EngineSetup::Register(RegisterFramework); }
 
   SpriteAtlasManager& Place(std::string_view spritesJson) {
     engine::SpriteAtlasResult atlas = engine::SpriteAtlas::FromJson(

@@ -278,12 +278,14 @@ void EveryStage::CheckEnding(bool win) {
     engine::Transform& posedHips = InStage("Character/Hips").GetTransform();
     engine::Vector3 hipsBefore = posedHips.LocalPosition();
     int frames = 0;
+    size_t touchedBefore = 0, releasedBefore = 0;  // up to the frame before the decision's
     for (; Events("prank_decided").empty() && frames < 600; ++frames) {
       hipsBefore = posedHips.LocalPosition();
+      touchedBefore = Events("target_touched").size();
+      releasedBefore = Events("target_released").size();
       ctx.Step();
     }
     ASSERT_FALSE(Events("prank_decided").empty());
-    const size_t touchesAtDecision = Events("target_touched").size() + Events("target_released").size();
     // The chair and trousers pranks read the gravity pose back before their swings.
     if (std::string(c.stage).rfind("gas", 0) != 0) {
       EXPECT_GT((posedHips.LocalPosition() - hipsBefore).Magnitude(), 0.05f) << "the read-back takes the fallen pose";
@@ -304,11 +306,18 @@ void EveryStage::CheckEnding(bool win) {
       EXPECT_LT((limbTargets[i]->Position() - swung[i]).Magnitude(), 1e-3f)
           << limbTargets[i]->Owner().Name() << " still swings by " << (limbTargets[i]->Position() - swung[i]).Magnitude();
 
-    // Each target is touched and released at most once after the decision.
-    const std::vector<const TraceLine*> touches = Events("target_touched"), releases = Events("target_released");
-    std::vector<const TraceLine*> after(touches.begin(), touches.end());
-    after.insert(after.end(), releases.begin(), releases.end());
-    EXPECT_LE(after.size() - touchesAtDecision, 2u * size_t(c.targets));
+    // From the decision on, each target is touched at most once and released at most once.
+    for (const auto& [event, before] : {std::pair{"target_touched", touchedBefore}, std::pair{"target_released", releasedBefore}}) {
+      const std::vector<const TraceLine*> lines = Events(event);
+      std::vector<std::string> seen;
+      for (size_t i = before; i < lines.size(); ++i) {
+        const std::string& f = lines[i]->fields;
+        const size_t at = f.find(R"("index":)");
+        const std::string index = f.substr(at, f.find(',', at) - at);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), index), 0) << event << " twice for " << index;
+        seen.push_back(index);
+      }
+    }
 
     // 3 s after the decision everybody has come to rest above the floor, inside no other solid.
     const std::vector<engine::Rigidbody*> bodies = PrankBodies(*scene->currentStage);
