@@ -72,6 +72,10 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
                  "start the local clock at TIME (2027-03-01T10:00:00); headless runs advance it with game time");
   cli.add_option("--scene", out.scene, "load another scene file instead of the game's main scene");
   cli.add_option("--server", out.server, "the address of the maker's content server, e.g. a local test server");
+  cli.add_option("--ads", out.ads,
+                 "the ad adapter: none (the desktop default: ad flows run, nothing shows) or test (the local "
+                 "test adapter, settings in <assets>/ads/test_ad_adapter.json)")
+      ->check(CLI::IsMember({"none", "test"}));
   cli.add_option("--quality", out.quality,
                  "rendering quality, low or high; by default chosen from the GL renderer (software GL: low)")
       ->check(CLI::IsMember({"low", "high"}));

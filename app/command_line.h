@@ -30,6 +30,7 @@ struct Options {
   std::string now;
   std::string scene;
   std::string server;
+  std::string ads = "none";  ///< "none" or "test"
   std::string logLevel = "info";
   std::string quality;  ///< "low" or "high"; empty: chosen from the GL renderer
 };

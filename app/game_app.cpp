@@ -19,6 +19,7 @@
 #include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_loader.h"
+#include "engine/core/template.h"
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/platform/date_time.h"
@@ -38,6 +39,7 @@
 #include "engine/window/window.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
+#include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
 #include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
@@ -224,6 +226,12 @@ Outcome Load(const Options& o, GameRun& run) {
       o.scene.empty() ? services.application.AssetsFolder() / "scenes" / "main.json" : std::filesystem::path(o.scene);
   engine::LoadError loadError;
   if (!engine::SceneLoader::LoadScene(*run.runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
+  if (o.ads == "test") {
+    // The test adapter's settings are scene data like any other: a broken file stops the run.
+    engine::Template* adapter = engine::Assets::Instance().LoadTemplate("ads/test_ad_adapter.json", loadError);
+    if (!adapter) return Fail(loadError.ToString(), 2);
+    if (engine::GameObject* ads = run.runtime->Instantiate(*adapter)) run.runtime->DontDestroyOnLoad(*ads);
+  }
 
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
@@ -285,6 +293,10 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
     for (const engine::WindowEvent& e : run.autoplayer->Step(frame)) events.push_back(e);
     if (run.autoplayer->Finished()) return false;
   }
+  // A shown ad takes the back key first, as a phone's ad screen takes the system back.
+  std::erase_if(events, [](const engine::WindowEvent& e) {
+    return e.type == engine::WindowEventType::BackDown && framework::TestAdAdapter::TakeBackKey();
+  });
   for (const engine::WindowEvent& e : events) run.input.Apply(e);
   if (gStopSignal) {
     quit = true;

@@ -34,7 +34,10 @@ constexpr float kVideoCheckSeconds = 10.0f;
 class PendingFetch {
  public:
   explicit PendingFetch(const std::string& url) {
-    if (engine::WebClient* web = RunServices::Web()) id_ = web->Get(url);
+    engine::WebClient* web = RunServices::Web();
+    if (!web) return;
+    const DataManager* manager = DataManager::Instance();
+    id_ = web->Send({.url = url, .timeoutSeconds = manager ? manager->requestTimeoutSeconds : 30.0});
   }
   ~PendingFetch() {
     engine::WebClient* web = RunServices::Web();
@@ -78,6 +81,22 @@ engine::SequenceHandle StartOnInstance(engine::Sequence sequence, std::string_vi
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
+
+// Whether the internet can be reached, for one load's wait: the first "no" says what waits.
+class InternetWait {
+ public:
+  explicit InternetWait(const std::string& url) : url_(url) {}
+  bool Reachable() {
+    if (DeviceManager::InternetEnabled()) return true;
+    if (!said_) engine::Log::Info("{}: waiting for the internet", url_);
+    said_ = true;
+    return false;
+  }
+
+ private:
+  const std::string& url_;
+  bool said_ = false;
+};
 
 void LogFailure(std::string_view what, const std::string& url, int failures, std::string_view error) {
   if (!LogThisFailure(failures)) return;
@@ -189,7 +208,7 @@ engine::Sequence DataManager::LoadCachedWebTextRoutine(std::shared_ptr<WebText> 
 engine::Sequence DataManager::LoadWebTextRoutine(std::shared_ptr<WebText> buffer, std::string webUrl) {
   RetryBackoff backoff;
   for (int failures = 0;;) {
-    while (!DeviceManager::InternetEnabled()) co_await engine::WaitRealSeconds{1.0f};
+    for (InternetWait internet(webUrl); !internet.Reachable();) co_await engine::WaitRealSeconds{1.0f};
     const PendingFetch fetch(webUrl);
     while (!fetch.Done()) co_await engine::NextFrame{};
     if (fetch.Ok()) {
@@ -203,7 +222,7 @@ engine::Sequence DataManager::LoadWebTextRoutine(std::shared_ptr<WebText> buffer
 }
 
 engine::Sequence DataManager::LoadWebTextAndParseRoutine(std::string webUrl, ParseFunction parseFunction) {
-  while (!DeviceManager::InternetEnabled()) co_await engine::WaitRealSeconds{1.0f};
+  for (InternetWait internet(webUrl); !internet.Reachable();) co_await engine::WaitRealSeconds{1.0f};
   for (int failures = 0; failures < kParseAttempts;) {
     const PendingFetch fetch(webUrl);
     while (!fetch.Done()) co_await engine::NextFrame{};
@@ -233,9 +252,10 @@ engine::Sequence DataManager::LoadCachedWebImageRoutine(std::shared_ptr<WebImage
                                                         FinishLoadEvent finishLoadEvent) {
   if (std::optional<std::vector<std::uint8_t>> cached = ReadCache(localPath); cached && CheckPngFile(*cached))
     result->texture = engine::Texture::Decode(*cached, localPath.string()).texture;
+  if (result->texture) engine::Log::Info("web image {}: from the cache file {}", webUrl, localPath.string());
   RetryBackoff backoff;
   for (int failures = 0; !result->texture;) {
-    while (!DeviceManager::InternetEnabled()) co_await engine::WaitRealSeconds{1.0f};
+    for (InternetWait internet(webUrl); !internet.Reachable();) co_await engine::WaitRealSeconds{1.0f};
     const PendingFetch fetch(webUrl);
     while (!fetch.Done()) co_await engine::NextFrame{};
     std::string error = fetch.Error();
@@ -245,6 +265,7 @@ engine::Sequence DataManager::LoadCachedWebImageRoutine(std::shared_ptr<WebImage
       engine::TextureResult decoded = engine::Texture::Decode(bytes, webUrl);
       if (decoded.texture) {
         WriteCache(localPath, bytes);
+        engine::Log::Info("web image {}: fetched and cached", webUrl);
         result->texture = std::move(decoded.texture);
         break;
       }
@@ -276,7 +297,7 @@ engine::Sequence DataManager::LoadCachedWebVideoRoutine(std::shared_ptr<WebVideo
   for (;;) {
     std::optional<std::vector<std::uint8_t>> cached = ReadCache(localPath);
     if (!cached || !HasVideoSignature(*cached)) {
-      while (!DeviceManager::InternetEnabled()) co_await engine::WaitRealSeconds{1.0f};
+      for (InternetWait internet(webUrl); !internet.Reachable();) co_await engine::WaitRealSeconds{1.0f};
       const PendingFetch fetch(webUrl);
       while (!fetch.Done()) co_await engine::NextFrame{};
       // An error page or an empty body is no video: never cached, asked for again later.

@@ -59,6 +59,10 @@ class DataManager final : public engine::Component {
   /// Attempts of LoadWebTextAndParseRoutine before it gives up.
   static constexpr int kParseAttempts = 11;
 
+  /// Scene data: seconds one web request may take, connection to last byte, before it fails
+  /// (and is retried); default 30.
+  float requestTimeoutSeconds = 30.0f;
+
   static DataManager* Instance();
   /// The player-name lists that the preferences count; the data manager never fills them.
   static std::vector<std::string>& EnglishNamesMake();

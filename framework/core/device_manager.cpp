@@ -12,6 +12,7 @@
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
+#include "framework/core/sound_manager.h"
 #include "framework/core/vibration.h"
 #include "framework/ui/common_ui.h"
 
@@ -136,8 +137,10 @@ void DeviceManager::SetInternetEnabled(bool enabled) {
 }
 
 void DeviceManager::Vibrate(int64_t millisec) {
-  // The player's one sound switch silences the buzz too.
-  if (!PreferencesManager::SoundState()) return;
+  // The player's one sound switch silences the buzz too; without a sound manager the stored
+  // switch alone decides.
+  const bool muted = SoundManager::Instance() ? SoundManager::Mute() : !PreferencesManager::SoundState();
+  if (muted) return;
   Vibration::Vibrate(millisec);
 }
 

@@ -38,12 +38,11 @@ class PendingRequest {
       : kind_(kind), hasClose_(static_cast<bool>(close)), hasFinish_(finish && *finish),
         since_(engine::Time::RealtimeSinceStartup()) {}
   ~PendingRequest() {
-    if (done_) return;
-    std::string lost;
-    if (hasClose_) lost = "its close action";
+    // A request without actions loses nothing when it is dropped.
+    if (done_ || (!hasClose_ && !hasFinish_)) return;
+    std::string lost = hasClose_ ? "its close action" : "";
     if (hasFinish_) lost += lost.empty() ? "its finish action" : " and finish action";
-    engine::Log::Warn("ad request ({}) dropped before its ad closed: {}", kind_,
-                      lost.empty() ? "it had no actions" : lost + " will not run");
+    engine::Log::Warn("ad request ({}) dropped before its ad closed: {} will not run", kind_, lost);
   }
   PendingRequest(const PendingRequest&) = delete;
   PendingRequest& operator=(const PendingRequest&) = delete;

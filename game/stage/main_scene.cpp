@@ -6,6 +6,7 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/prefs.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/device_manager.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/time_extensions.h"
 #include "framework/ui/logo_screen.h"
@@ -120,7 +121,9 @@ void MainScene::WinGame() {
     engine::Log::Warn("stage won without a MainCamera on the main camera: no victory effect is shown");
   endGame = true;
   engine::TraceEvent("win").Int("index", stageNum).Int("total", stageTotalNum).Emit();
+  framework::DeviceManager::Vibrate(framework::DeviceManager::kTapVibrationMs);
   if (MainUI* ui = mainUI.Get()) ui->WinGame();
+  stageEnded.Invoke(true);
 }
 
 void MainScene::LoseGame() {
@@ -128,6 +131,7 @@ void MainScene::LoseGame() {
   if (MainUI* ui = mainUI.Get()) ui->LoseGame();
   endGame = true;
   engine::TraceEvent("lose").Int("index", stageNum).Int("total", stageTotalNum).Emit();
+  stageEnded.Invoke(false);
 }
 
 }  // namespace game

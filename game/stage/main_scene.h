@@ -40,6 +40,8 @@ class MainScene final : public engine::Component {
   engine::Ref<engine::GameObject> currentStage;
   /// The main camera's MainCamera, looked up again by every InitScene.
   engine::Ref<MainCamera> mainCamera;
+  /// Called with true when a stage is won, false when it is lost (once per stage); multicast.
+  engine::Action<bool> stageEnded;
 
   /// Starts the win sequence unless the stage already has a result.
   void WinGame();

@@ -23,6 +23,7 @@
 #include "game/stage/placeholder_prank.h"
 #include "game/stage/play_screen.h"
 #include "game/stage/popup_ui.h"
+#include "game/stage/stage_ads.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_prank.h"
 
@@ -53,6 +54,12 @@ engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& 
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetStageStatics);
+  registry.Register<StageAds>("StageAds")
+      .Field("freeStagesPerLaunch", &StageAds::freeStagesPerLaunch)
+      .Field("stagesPerInterstitial", &StageAds::stagesPerInterstitial)
+      .Field("lossesBeforeSkipOffer", &StageAds::lossesBeforeSkipOffer)
+      .Field("skipButton", &StageAds::skipButton)
+      .Method("OnClickSkip", &StageAds::OnClickSkip);
   registry.Register<MainScene>("MainScene")
       .Field("mainUI", &MainScene::mainUI)
       .Field("stages", &MainScene::stages)

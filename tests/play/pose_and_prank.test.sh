@@ -27,6 +27,10 @@ loaded = next(e for e in win if e["event"] == "stage_loaded")
 assert loaded["template"] == "stages/chair_pull.json" and len(loaded["knobs"]) == 5, loaded
 touched = [e for e in win if e["event"] == "target_touched" and e["frame"] < 265]
 assert {e["index"] for e in touched} == {0, 1}, touched
+# A short buzz as each target turns green and at the win (the sound switch is on).
+buzz = [e["frame"] for e in win if e["event"] == "vibrate" and e["ms"] == 30]
+assert set(e["frame"] for e in touched) <= set(buzz), (touched, buzz)
+assert next(e for e in win if e["event"] == "win")["frame"] in buzz, buzz
 assert next(e for e in win if e["event"] == "prank_started")["clear"] is True
 assert next(e for e in win if e["event"] == "prank_decided")["clear"] is True
 result = next(e for e in win if e["event"] in ("win", "lose"))

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
+#include "framework/core/device_manager.h"
 #include "game/stage/main_scene.h"
 #include "game/stage/main_ui.h"
 #include "game/stage/play_screen.h"
@@ -22,7 +23,8 @@ PlayScreen* FindPlayScreen(const engine::Component& sensor) {
   return screen;
 }
 
-void TraceTarget(const PlayScreen& screen, const engine::Transform& target, bool touched) {
+void ReportTarget(const PlayScreen& screen, const engine::Transform& target, bool touched) {
+  if (touched) framework::DeviceManager::Vibrate(framework::DeviceManager::kTapVibrationMs);
   if (!engine::Trace::Enabled()) return;
   long long index = -1;
   for (size_t j = 0; j < screen.targetPoints.size(); ++j)

@@ -165,10 +165,15 @@ TEST_F(DataManagerTest, FailingTextRetriesBackingOffWithFewLogLinesUntilItArrive
 }
 
 TEST_F(DataManagerTest, EveryServerFaultIsRetriedAndNothingBadIsCached) {
-  // The engine's fault routes: a redirect loop and a body cut midway.
-  for (const char* path : {"/loop", "/close-midway", "/status/404"}) {
+  // The engine's fault routes: a redirect loop, a body cut midway, a body that outlasts the timeout.
+  manager->requestTimeoutSeconds = 0.3f;
+  engine::LogCapture log;
+  for (const char* path : {"/loop", "/close-midway", "/status/404", "/slow"}) {
     std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("fault.txt"), server.Url(path));
     StepSeconds(2.5f);
+    if (std::string_view(path) == "/slow") {
+      EXPECT_TRUE(StepUntil([&] { return log.Contains(engine::LogLevel::Warn, "timed out"); }, 60));
+    }
     EXPECT_FALSE(text->arrived) << path;
     EXPECT_FALSE(engine::Files::FileExists(Cache("fault.txt"))) << path;
     manager->StopAllSequences();

@@ -10,6 +10,7 @@
 #include "framework/core/device_display.h"
 #include "framework/core/ios_install_checker.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/core/sound_manager.h"
 #include "framework/core/vibration.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -38,7 +39,10 @@ class DeviceManagerTest : public test::FrameworkTest {
     platform->network = engine::NetworkReachability(phone.network);
     engine::Screen::Set(phone.screenWidth, phone.screenHeight, phone.dpi);
   }
-  ~DeviceManagerTest() override { DeviceManager::ResetStatics(); }
+  ~DeviceManagerTest() override {
+    DeviceManager::ResetStatics();
+    SoundManager::ResetStatics();
+  }
 
   DeviceManager& Spawn() { return *ctx.Spawn("Device").AddComponent<DeviceManager>(); }
   std::vector<std::string> Vibrations() const { return TraceOf("vibrate"); }
@@ -150,8 +154,15 @@ TEST_F(DeviceManagerTest, VibrationGoesToTheVibratorAndIsTracedUnlessSoundIsOff)
   EXPECT_EQ(Vibrations().size(), 1u) << "sound off: no buzz";
   PreferencesManager::SetSoundState(true);
   EXPECT_EQ(Vibrations()[0], "\"ms\":30");
+  // With a sound manager its Mute decides, so the start-up silence holds the buzz too.
+  ctx.Spawn("Sound").AddComponent<SoundManager>();
+  DeviceManager::Vibrate(30);
+  EXPECT_EQ(Vibrations().size(), 1u) << "silent while the logo shows";
+  SoundManager::RestoreSoundState();
+  DeviceManager::Vibrate(30);
+  EXPECT_EQ(Vibrations().size(), 2u);
   Vibration::Vibrate(0);
-  EXPECT_EQ(Vibrations().size(), 1u);
+  EXPECT_EQ(Vibrations().size(), 2u);
   EXPECT_TRUE(Logged("positive duration"));
 }
 
