@@ -3,8 +3,7 @@
 # which is played on without waiting for it.
 set -eu
 . "$PLAY_DIR/fixtures/ad_assets.sh"
-make_ad_assets 1
-make_open_stage_scene 12
+ad_stages 1 12
 "$PRANKPOSE_BIN" --headless --autoplay --ads test --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/data" \
   --trace run.jsonl
 python3 - run.jsonl <<'PY'

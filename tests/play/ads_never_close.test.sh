@@ -2,8 +2,7 @@
 # on and the next stage is won although the interstitial's close never comes.
 set -eu
 . "$PLAY_DIR/fixtures/ad_assets.sh"
-make_ad_assets -1
-make_open_stage_scene 4 0
+ad_stages -1 4 0
 # Win, next (the interstitial shows and never closes), back, then win the next stage.
 cat > input.json <<'JSON'
 {"events": [

@@ -13,8 +13,7 @@ cat > input.json <<'JSON'
 ]}
 JSON
 . "$PLAY_DIR/fixtures/ad_assets.sh"
-make_ad_assets 90
-make_open_stage_scene 3 "" lose
+ad_stages 90 3 "" lose
 run() { "$PRANKPOSE_BIN" --headless --ads test --assets "$assets" --scene scene.json --frames 700 --input input.json "$@"; }
 run --data-dir "$PLAY_TMP/rewarded" --trace rewarded.jsonl
 sed -i 's/"rewardEarned": true/"rewardEarned": false/' "$assets/ads/test_ad_adapter.json"
