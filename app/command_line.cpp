@@ -52,7 +52,8 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   cli.add_option("--stage", stage, "before the scene loads, store K as the current stage index");
   cli.add_option("--input", out.input, "play the input script FILE");
   cli.add_option("--record", out.record,
-                 "write the pointer and key events of this run as an input script that --input replays exactly");
+                 "write the pointer and key events of this run, and each frame's real delta (\"deltas\"), as an "
+                 "input script that --input replays exactly (headless, a replay steps by the recorded deltas)");
   cli.add_flag("--autoplay", out.autoplay,
                "a built-in player: each stage, press start, drag every knob onto the target it can reach, press "
                "the prank button, press next; it uses only the same input events a person would make");
@@ -75,6 +76,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
                  "the ad adapter: none (the desktop default: ad flows run, nothing shows) or test (the local "
                  "test adapter, settings in <assets>/ads/test_ad_adapter.json)")
       ->check(CLI::IsMember({"none", "test"}));
+  cli.add_option("--quality", out.quality,
+                 "rendering quality, low or high; by default chosen from the GL renderer (software GL: low)")
+      ->check(CLI::IsMember({"low", "high"}));
   cli.add_option("--log-level", out.logLevel, "trace, debug, info, warn, error")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
   try {

@@ -32,6 +32,7 @@ struct Options {
   std::string server;
   std::string ads = "none";  ///< "none" or "test"
   std::string logLevel = "info";
+  std::string quality;  ///< "low" or "high"; empty: chosen from the GL renderer
 };
 
 struct ParseResult {

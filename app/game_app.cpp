@@ -34,6 +34,7 @@
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
 #include "framework/core/run_services.h"
@@ -74,6 +75,7 @@ struct GameRun {
   // [parse]
   std::unique_ptr<engine::PlatformServices> services;
   std::vector<engine::ScriptEvent> script;
+  std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
   TraceWriter trace;
   // [set up]
   std::optional<engine::PrefsOpenResult> prefs;
@@ -88,6 +90,7 @@ struct GameRun {
   std::optional<engine::InputScriptPlayer> player;
   std::optional<Autoplayer> autoplayer;
   engine::InputRecorder recorder;
+  std::optional<engine::FramePacer> pacer;  ///< the window's real clock; headless runs step fixed deltas
 };
 
 // [parse] Everything that can reject its input comes first, before anything runs.
@@ -115,6 +118,7 @@ Outcome Parse(const Options& o, GameRun& run) {
     engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
     if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
     run.script = std::move(parsed.events);
+    run.scriptDeltas = std::move(parsed.deltas);
   }
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
@@ -177,17 +181,26 @@ void SetUpServices(const Options& o, GameRun& run) {
     });
 }
 
+// The window picks its quality from the GL renderer, to keep its frame rate on software GL;
+// headless screenshots have no frame rate to keep and draw high unless told.
+engine::RenderQuality QualityOf(const Options& o) {
+  if (o.quality == "low") return engine::RenderQuality::Low;
+  if (o.quality == "high" || o.headless) return engine::RenderQuality::High;
+  return engine::RenderQuality::Auto;
+}
+
 // No GL at all for a headless run without screenshots.
 Outcome SetUpOutput(const Options& o, GameRun& run) {
   const engine::RenderServerDef renderDef{.width = o.screenWidth, .height = o.screenHeight};
+  const engine::Gles3BackendDef gl{.quality = QualityOf(o)};
   if (!o.headless) {
     engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
     if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
     run.window = std::move(made.window);
     run.window->MakeCurrent();
-    run.renderer = engine::CreateRendererForCurrentContext(renderDef);
+    run.renderer = engine::CreateRendererForCurrentContext(renderDef, gl);
   } else if (!o.screenshots.empty()) {
-    run.renderer = engine::CreateHeadlessRenderer(renderDef, true);
+    run.renderer = engine::CreateHeadlessRenderer(renderDef, true, gl);
   }
   if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
     return Fail("prankpose: no renderer: " + run.renderer.error, 1);
@@ -233,6 +246,16 @@ Outcome Load(const Options& o, GameRun& run) {
 void SetUpDrivers(const Options& o, GameRun& run) {
   run.player.emplace(std::move(run.script));
   if (o.autoplay) run.autoplayer.emplace();
+  if (run.window)
+    run.pacer.emplace(engine::FramePacerDef{.vsyncRequested = run.window->VsyncGranted(),
+                                            .refreshRate = double(run.window->RefreshRate())});
+}
+
+// The window plays on real time; a headless run repeats exactly: a recording's deltas while they
+// last, then the fixed step.
+float RealDelta(int frame, GameRun& run) {
+  if (run.pacer) return run.pacer->BeginFrame();
+  return size_t(frame) < run.scriptDeltas.size() ? run.scriptDeltas[size_t(frame)] : kHeadlessDelta;
 }
 
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
@@ -293,11 +316,14 @@ std::string Loop(const Options& o, GameRun& run) {
     run.input.BeginFrame();
     if (!GatherEvents(frame, run, events, endReason)) break;
 
-    run.runtime->Frame(o.headless ? kHeadlessDelta : 1.0f / 60.0f);
+    const float delta = RealDelta(frame, run);
+    run.recorder.RecordDelta(delta);
+    run.runtime->Frame(delta);
 
     if (run.window) {
       run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
       run.window->SwapBuffers();
+      run.pacer->EndFrame();
     }
     if (run.services->application.QuitRequested()) {
       endReason = "quit";

@@ -17,9 +17,12 @@ function(prankpose_apply_settings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   # GCC 12 reports out-of-bounds copies inside inlined std::string code that cannot happen
-  # (its bug 105329 and kin); the sanitizer build checks real bounds at run time.
+  # (its bug 105329 and kin); the sanitizer build checks real bounds at run time. At -O3 it also
+  # takes the engaged flag of a copied std::optional for uninitialised (bug 105562 and kin): the
+  # other build types keep that warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                             -Wno-restrict $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
   endif()
   if(PRANKPOSE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow

@@ -177,6 +177,7 @@ class RawGl {
     glUniform3f(u("uGroundAmbient"), 0.59f, 0.52f, 0.47f);
     glUniform3f(u("uCameraPos"), p.view.position.x, p.view.position.y, p.view.position.z);
     glUniform1f(u("uShadowTexel"), 1.0f / 2048);
+    glUniform1i(u("uShadowRadius"), 1);  // the high quality the server draws by default
     glUniform1f(u("uLit"), 1);
     glUniform1f(u("uSmoothness"), 0.35f);
     glUniform2f(u("uUvScale"), 1, 1);

@@ -23,7 +23,9 @@ RendererSetup CreateHeadlessRenderer(const RenderServerDef& def, bool needPixels
 RendererSetup CreateRendererForCurrentContext(const RenderServerDef& def, const Gles3BackendDef& gl) {
   RendererSetup s;
   std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &s.error);
-  if (backend) s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  if (!backend) return s;
+  s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  Log::Info("Rendering on {}", s.server->BackendDescription());
   return s;
 }
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/video/detail/ffmpeg_decoder.h"
+#include "engine/video/detail/video_decoder.h"
 
 namespace engine {
 namespace {
@@ -48,13 +48,15 @@ struct VideoPlayback::Worker {
   std::thread thread;
 
   void Run(std::filesystem::path file) {
-    detail::FfmpegDecoder decoder;
-    if (!decoder.Open(file)) {
+    std::string why;
+    std::unique_ptr<detail::VideoDecoder> made = detail::CreateVideoDecoder(&why);
+    if (!made || !made->Open(file)) {
       std::lock_guard lock(mutex);
       failed = true;
-      error = decoder.Error();
+      error = made ? made->Error() : why;
       return;
     }
+    detail::VideoDecoder& decoder = *made;
     {
       std::lock_guard lock(mutex);
       opened = true;

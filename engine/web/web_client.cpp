@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/web/detail/curl_worker.h"
+#include "engine/web/detail/web_transport.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ std::string_view WebRequestStateName(WebRequestState state) {
   return "Cancelled";
 }
 
-WebClient::WebClient() : worker_(std::make_unique<detail::CurlWorker>()) {}
+WebClient::WebClient() = default;
 
 WebClient::~WebClient() = default;
 
@@ -31,11 +31,27 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   record.attempt = ++it->second;
   record.sequence = ++sequence_;
   const WebRequestId id = requests_.Insert(std::move(record));
+  // The transport (and libcurl with it) loads at the first request, not at start-up.
+  std::string why;
+  if (!worker_) worker_ = detail::CreateWebTransport(&why);
+  if (!worker_) {
+    Complete(*requests_.Get(id), {.id = id, .error = why});
+    return id;
+  }
   worker_->Submit({.id = id, .sequence = sequence_, .def = std::move(def)});
   return id;
 }
 
+void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
+  r.state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
+  r.status = o.status;
+  r.error = std::move(o.error);
+  r.body = std::move(o.body);
+  TraceEvent("web_request").Str("url", r.url).Int("attempt", r.attempt).Bool("ok", o.ok).Int("status", o.status).Emit();
+}
+
 void WebClient::Poll() {
+  if (!worker_) return;
   startedThrough_ = worker_->StartedThrough();
   std::vector<detail::WebOutcome> outcomes;
   worker_->TakeOutcomes(outcomes);
@@ -43,11 +59,7 @@ void WebClient::Poll() {
     Record* r = requests_.Get(o.id);
     // Late news of an aborted or released request changes nothing.
     if (!r || r->state == WebRequestState::Cancelled) continue;
-    r->state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
-    r->status = o.status;
-    r->error = std::move(o.error);
-    r->body = std::move(o.body);
-    TraceEvent("web_request").Str("url", r->url).Int("attempt", r->attempt).Bool("ok", o.ok).Int("status", o.status).Emit();
+    Complete(*r, std::move(o));
   }
 }
 
@@ -58,6 +70,7 @@ bool WebClient::WaitFor(WebRequestId id, double seconds) {
   for (;;) {
     Poll();
     if (IsDone(id)) return true;
+    if (!worker_) return false;  // nothing is running that could finish it
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) return false;
     worker_->WaitForOutcome(std::chrono::duration<double>(deadline - now).count());
@@ -111,7 +124,7 @@ void WebClient::Abort(WebRequestId id) {
   if (r->state != WebRequestState::Queued && r->state != WebRequestState::Running) return;
   r->state = WebRequestState::Cancelled;
   r->error = "cancelled";
-  worker_->Abort(id);
+  if (worker_) worker_->Abort(id);
 }
 
 void WebClient::Release(WebRequestId id) {

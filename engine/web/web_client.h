@@ -14,7 +14,8 @@
 namespace engine {
 
 namespace detail {
-class CurlWorker;
+class WebTransport;
+struct WebOutcome;
 }
 
 class WebClient {
@@ -66,13 +67,14 @@ class WebClient {
     std::vector<std::uint8_t> body;
   };
   const Record* Find(WebRequestId id, std::string_view call) const;
+  void Complete(Record& r, detail::WebOutcome&& outcome);
 
   HandlePool<WebRequestTag, Record> requests_;
   std::map<std::string, int, std::less<>> attempts_;
   uint64_t sequence_ = 0;
   /// The worker's progress as of the last Poll: queued requests up to here are running.
   uint64_t startedThrough_ = 0;
-  std::unique_ptr<detail::CurlWorker> worker_;
+  std::unique_ptr<detail::WebTransport> worker_;  ///< made at the first request
 };
 
 }  // namespace engine

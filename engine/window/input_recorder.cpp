@@ -46,7 +46,14 @@ std::string InputRecorder::ToJson() const {
       out += fmt::format(", \"x\": {}, \"y\": {}", s.at.position.x, s.at.position.y);
     out += "}";
   }
-  return out + "\n]}\n";
+  out += "\n]";
+  if (!deltas_.empty()) {
+    // The float widened to double prints exactly, so the replay reads back the very same float.
+    out += ",\n\"deltas\": [";
+    for (size_t i = 0; i < deltas_.size(); ++i) out += fmt::format("{}{}", i ? ", " : "", double(deltas_[i]));
+    out += "]";
+  }
+  return out + "}\n";
 }
 
 bool InputRecorder::Save(const std::string& path, std::string* error) const {

@@ -1,5 +1,6 @@
 #pragma once
-// Records a person's pointer and back-key events as an input script that replays them exactly.
+// Records a person's pointer and back-key events, and each frame's real delta, as an input script
+// that replays them exactly.
 #include <string>
 #include <vector>
 
@@ -12,13 +13,17 @@ class InputRecorder {
  public:
   /// Keeps presses, releases, moves while pressed, back-key presses and quit; drops the rest.
   void Record(int frame, const WindowEvent& event);
+  /// Appends the real seconds of the next frame (one call a frame, from frame 0).
+  void RecordDelta(float seconds) { deltas_.push_back(seconds); }
   const std::vector<ScriptEvent>& Events() const { return events_; }
+  const std::vector<float>& Deltas() const { return deltas_; }
   std::string ToJson() const;
   /// Writes through a temporary file renamed into place.
   bool Save(const std::string& path, std::string* error = nullptr) const;
 
  private:
   std::vector<ScriptEvent> events_;
+  std::vector<float> deltas_;
   bool held_ = false;
 };
 

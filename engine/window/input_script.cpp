@@ -61,6 +61,7 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   InputScriptResult r;
   auto fail = [&](const std::string& where, const std::string& why) {
     r.events.clear();
+    r.deltas.clear();
     r.error = fmt::format("{}: {}{}", Escaped(fileName), where, why);
     return r;
   };
@@ -128,12 +129,25 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
     }
     r.events.push_back(std::move(ev));
   }
+  if (const DataValue deltas = doc.Root().Find("deltas"); !deltas.IsMissing()) {
+    if (!deltas.IsArray()) return fail("deltas", ": expected an array of seconds, one a frame");
+    r.deltas.reserve(deltas.Size());
+    for (size_t i = 0; i < deltas.Size(); ++i) {
+      const DataValue d = deltas.At(i);
+      if (!IsFloat(d) || d.AsNumber() < 0.0) return fail(fmt::format("deltas[{}]", i), ": expected seconds, 0 or more");
+      r.deltas.push_back(static_cast<float>(d.AsNumber()));
+    }
+  }
   return r;
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
   FileResult<std::string> text = Files::ReadText(path);
-  if (!text.Ok()) return {{}, text.message};
+  InputScriptResult failed;
+  if (!text.Ok()) {
+    failed.error = text.message;
+    return failed;
+  }
   return ParseInputScript(text.value, path);
 }
 

@@ -16,6 +16,8 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   detail::SdlEventTranslator translator;
+  bool vsync = false;
+  int refreshRate = 0;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -71,11 +73,16 @@ WindowResult Window::Create(const WindowDef& def) {
     impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
     if (impl->context) {
-      SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
+      impl->vsync = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
+      if (!impl->vsync) SDL_GL_SetSwapInterval(0);
+      SDL_DisplayMode mode;
+      if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(impl->window)), &mode) == 0)
+        impl->refreshRate = mode.refresh_rate;
       int ww = 0, wh = 0;
       SDL_GetWindowSize(impl->window, &ww, &wh);
       impl->translator.SetMapping({def.screenWidth, def.screenHeight, ww, wh});
-      Log::Info("Window {}x{} for a {}x{} screen, {}", ww, wh, def.screenWidth, def.screenHeight, kind.name);
+      Log::Info("Window {}x{} for a {}x{} screen, {}, vsync {}, {} Hz", ww, wh, def.screenWidth, def.screenHeight,
+                kind.name, impl->vsync ? "on" : "off", impl->refreshRate);
       return {std::unique_ptr<Window>(new Window(std::move(impl), kind.name)), {}};
     }
     failures += fmt::format("{}{}: {}", failures.empty() ? "" : "; ", kind.name, SDL_GetError());
@@ -102,6 +109,10 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
 bool Window::MakeCurrent() { return SDL_GL_MakeCurrent(impl_->window, impl_->context) == 0; }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+
+bool Window::VsyncGranted() const { return impl_->vsync; }
+
+int Window::RefreshRate() const { return impl_->refreshRate; }
 
 int Window::DrawableWidth() const {
   int w = 0, h = 0;

@@ -18,7 +18,7 @@ struct WindowDef {
   /// Share of the usable desktop the window may take, default 0.9.
   float maxDesktopFraction = 0.9f;
   bool resizable = true;
-  /// Wait for the display's refresh on swap, default on.
+  /// Ask to wait for the display's refresh on swap, default on.
   bool vsync = true;
 };
 
@@ -42,6 +42,10 @@ class Window {
   void SwapBuffers();
   int DrawableWidth() const;
   int DrawableHeight() const;
+  /// Whether the driver accepted a swap interval of 1 (it may still not wait: see FramePacer).
+  bool VsyncGranted() const;
+  /// The display's refresh in Hz, 0 when unknown.
+  int RefreshRate() const;
   /// E.g. "OpenGL ES 3.0"; which kind of context was made.
   const std::string& ContextKind() const { return contextKind_; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"

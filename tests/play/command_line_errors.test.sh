@@ -28,6 +28,9 @@ expect_2 "broken scene" "broken_scene.json: /objects/0/components/0/fieldOfView:
 expect_2 "missing scene" "no_scene.json" --scene no_scene.json
 expect_2 "bad device profile" "bad_profile.json" --scene "$scene" --device-profile bad_profile.json
 expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
+expect_2 "unknown quality" "--quality" --scene "$scene" --quality medium
+printf '{"events": [], "deltas": [0.016, -1]}' > bad_deltas.json
+expect_2 "negative recorded delta" "bad_deltas.json: deltas[1]" --scene "$scene" --input bad_deltas.json
 # Hostile input: numbers that wrap or overflow, folders and devices where a file belongs.
 printf '{"objects": [{"position": [1e400, 0, 0]}]}' > huge_number.json
 expect_2 "screen size beyond int" "--screen \"4294967396x1920\"" --screen 4294967396x1920

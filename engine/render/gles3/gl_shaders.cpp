@@ -85,7 +85,8 @@ void main() {
 )";
 
 // Lighting runs in linear light (gamma 2 as a cheap stand-in for sRGB): a wrapped diffuse term for
-// soft terminators, sky/ground ambient, a gentle highlight and rim, and a 3x3 filtered shadow.
+// soft terminators, sky/ground ambient, a gentle highlight and rim, and a filtered shadow (3x3 taps, or
+// one where the quality is low: the sampler's own 2x2 compare still softens it).
 const char* const kLitFragment = R"(
 uniform vec4 uColor;
 uniform sampler2D uTexture;
@@ -98,6 +99,7 @@ uniform vec3 uCameraPos;
 uniform float uSmoothness;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform int uShadowRadius;
 uniform float uLit;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -110,10 +112,11 @@ float ShadowAt(float ndl) {
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = uShadowTexel * mix(2.5, 1.0, clamp(ndl, 0.0, 1.0));
   float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
+  for (int y = -uShadowRadius; y <= uShadowRadius; ++y)
+    for (int x = -uShadowRadius; x <= uShadowRadius; ++x)
       lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - bias));
-  return lit / 9.0;
+  float taps = float(2 * uShadowRadius + 1);
+  return lit / (taps * taps);
 }
 
 void main() {

@@ -30,8 +30,17 @@ struct GlTexture {
 
 struct LitUniforms {
   GLint model, normalMatrix, viewProjection, lightViewProjection, uvScale, color, texture, shadowMap, lightDir,
-      lightColor, skyAmbient, groundAmbient, cameraPos, smoothness, shadowStrength, shadowTexel, lit;
+      lightColor, skyAmbient, groundAmbient, cameraPos, smoothness, shadowStrength, shadowTexel, shadowRadius, lit;
 };
+
+// What each quality draws (see RenderQuality).
+struct QualitySettings {
+  int samples;        ///< MSAA samples wanted; clamped to what the driver offers
+  int shadowMapSize;  ///< shadow map edge in texels
+  int shadowRadius;   ///< shadow filter taps either side of the centre
+};
+constexpr QualitySettings kLowQuality{1, 1024, 0};
+constexpr QualitySettings kHighQuality{4, 2048, 1};
 
 // epoxy aborts on a GL call without a context, so ask EGL (and GLX on X11) first.
 bool HasCurrentContext() {
@@ -72,6 +81,7 @@ class Gles3Backend final : public RenderBackend {
   GLuint TextureName(TextureId id) const;
 
   Gles3BackendDef def_;
+  QualitySettings quality_ = kHighQuality;
   bool es_ = true;
   std::string description_;
   GLuint litProgram_ = 0, shadowProgram_ = 0, colorProgram_ = 0;
@@ -82,7 +92,7 @@ class Gles3Backend final : public RenderBackend {
   std::vector<GlTexture> textures_;
 
   int width_ = 0, height_ = 0, samples_ = 1;
-  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;  ///< multisampled when samples_ > 1
+  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;  ///< multisampled when samples_ > 1; else the resolve FBO
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
   GLuint shadowFbo_ = 0, shadowDepth_ = 0;
   GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
@@ -128,8 +138,13 @@ bool Gles3Backend::Init(std::string* error) {
   if ((es_ && v < 30) || (!es_ && v < 33))
     return fail(fmt::format("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL",
                             v / 10, v % 10));
-  description_ = fmt::format("{} | {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                             reinterpret_cast<const char*>(version));
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) renderer = "unknown renderer";
+  if (def_.quality == RenderQuality::Auto)
+    def_.quality = IsSoftwareRenderer(renderer) ? RenderQuality::Low : RenderQuality::High;
+  quality_ = def_.quality == RenderQuality::Low ? kLowQuality : kHighQuality;
+  description_ = fmt::format("{} | {} | {} quality", renderer, reinterpret_cast<const char*>(version),
+                             RenderQualityName(def_.quality));
   std::string why;
   litProgram_ = gles3::BuildProgram(es_, gles3::kLitVertex, gles3::kLitFragment, &why);
   if (!litProgram_) return fail("lit shader: " + why);
@@ -143,7 +158,7 @@ bool Gles3Backend::Init(std::string* error) {
           u("uUvScale"),     u("uColor"),        u("uTexture"),        u("uShadowMap"),
           u("uLightDir"),    u("uLightColor"),   u("uSkyAmbient"),     u("uGroundAmbient"),
           u("uCameraPos"),   u("uSmoothness"),   u("uShadowStrength"), u("uShadowTexel"),
-          u("uLit")};
+          u("uShadowRadius"), u("uLit")};
   shadowModel_ = glGetUniformLocation(shadowProgram_, "uModel");
   shadowViewProjection_ = glGetUniformLocation(shadowProgram_, "uLightViewProjection");
   colorViewProjection_ = glGetUniformLocation(colorProgram_, "uViewProjection");
@@ -151,15 +166,16 @@ bool Gles3Backend::Init(std::string* error) {
   glUseProgram(litProgram_);
   glUniform1i(lit_.texture, 0);
   glUniform1i(lit_.shadowMap, 1);
+  glUniform1i(lit_.shadowRadius, quality_.shadowRadius);
   glUseProgram(colorProgram_);
   glUniform1i(colorTexture_, 0);
 
   GLint maxSamples = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::clamp(def_.samples, 1, std::max(1, int(maxSamples)));
+  samples_ = std::clamp(quality_.samples, 1, std::max(1, int(maxSamples)));
 
   // The shadow map: a depth texture compared in the sampler, so filtering gives soft edges.
-  const int s = std::clamp(def_.shadowMapSize, 256, 8192);
+  const int s = quality_.shadowMapSize;
   glGenTextures(1, &shadowDepth_);
   glBindTexture(GL_TEXTURE_2D, shadowDepth_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
@@ -176,7 +192,6 @@ bool Gles3Backend::Init(std::string* error) {
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return fail("shadow framebuffer incomplete");
-  def_.shadowMapSize = s;
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -285,7 +300,7 @@ GLuint Gles3Backend::TextureName(TextureId id) const {
 // [SECTION] Targets
 
 void Gles3Backend::ReleaseTargets() {
-  glDeleteFramebuffers(1, &sceneFbo_);
+  if (sceneFbo_ != resolveFbo_) glDeleteFramebuffers(1, &sceneFbo_);
   glDeleteRenderbuffers(1, &sceneColor_);
   glDeleteRenderbuffers(1, &sceneDepth_);
   glDeleteFramebuffers(1, &resolveFbo_);
@@ -308,6 +323,17 @@ void Gles3Backend::EnsureTargets(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_, 0);
 
+  if (samples_ == 1) {
+    // Without multisampling the frame is drawn straight into the texture: no resolve copy.
+    sceneFbo_ = resolveFbo_;
+    glGenRenderbuffers(1, &sceneDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("GL backend: the {}x{} scene framebuffer is incomplete", width, height);
+    return;
+  }
   glGenFramebuffers(1, &sceneFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
   glGenRenderbuffers(1, &sceneColor_);
@@ -326,7 +352,7 @@ void Gles3Backend::EnsureTargets(int width, int height) {
 
 void Gles3Backend::DrawShadowMap(const FramePacket& packet) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, def_.shadowMapSize, def_.shadowMapSize);
+  glViewport(0, 0, quality_.shadowMapSize, quality_.shadowMapSize);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   if (!packet.shadows) return;
@@ -356,7 +382,7 @@ void Gles3Backend::DrawMeshes(const FramePacket& packet, const std::vector<Packe
   glUniform3f(lit_.skyAmbient, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
   glUniform3f(lit_.groundAmbient, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
   glUniform3f(lit_.cameraPos, packet.view.position.x, packet.view.position.y, packet.view.position.z);
-  glUniform1f(lit_.shadowTexel, 1.0f / float(def_.shadowMapSize));
+  glUniform1f(lit_.shadowTexel, 1.0f / float(quality_.shadowMapSize));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowDepth_);
   glActiveTexture(GL_TEXTURE0);
@@ -462,9 +488,11 @@ void Gles3Backend::Render(const FramePacket& packet) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (sceneFbo_ != resolveFbo_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
   hasFrame_ = true;
@@ -493,14 +521,36 @@ void Gles3Backend::Present(int drawableWidth, int drawableHeight) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Bars only where the frame leaves room: a full-window frame overwrites every pixel anyway.
+  if (w != drawableWidth || h != drawableHeight) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBlitFramebuffer(0, 0, width_, height_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace
+
+bool IsSoftwareRenderer(std::string_view glRenderer) {
+  // Mesa names its rasterisers in the renderer text (also under zink or virgl wrappers that run on them).
+  for (std::string_view name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+    if (glRenderer.find(name) != std::string_view::npos) return true;
+  return false;
+}
+
+std::string_view RenderQualityName(RenderQuality quality) {
+  switch (quality) {
+    case RenderQuality::Low:
+      return "low";
+    case RenderQuality::High:
+      return "high";
+    case RenderQuality::Auto:
+      break;
+  }
+  return "auto";
+}
 
 std::unique_ptr<RenderBackend> CreateGles3Backend(const Gles3BackendDef& def, std::string* error) {
   auto backend = std::make_unique<Gles3Backend>(def);

@@ -150,3 +150,8 @@ bool FfmpegDecoder::Rewind() {
 }
 
 }  // namespace engine::detail
+
+// The plug-in's entry point (video_decoder.h): the engine finds it with dlsym.
+extern "C" __attribute__((visibility("default"))) engine::detail::VideoDecoder* prankpose_create_video_decoder() {
+  return new engine::detail::FfmpegDecoder();
+}

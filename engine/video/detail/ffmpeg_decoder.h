@@ -1,40 +1,25 @@
 #pragma once
-// Internal to engine/video (and its tests): one open video file decoded frame by frame to RGBA
-// with FFmpeg. Not thread-safe; the player's worker thread owns it.
-#include <cstdint>
-#include <filesystem>
+// Internal to the video decoder plug-in: VideoDecoder on FFmpeg. Only the plug-in module links it.
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/video/detail/video_decoder.h"
 
 namespace engine::detail {
 
-struct DecodedFrame {
-  int width = 0;
-  int height = 0;
-  double seconds = 0.0;  ///< presentation time from the start of the file
-  std::vector<std::uint8_t> rgba;  ///< rows top first
-};
-
-class FfmpegDecoder {
+class FfmpegDecoder final : public VideoDecoder {
  public:
   FfmpegDecoder();
-  ~FfmpegDecoder();
+  ~FfmpegDecoder() override;
   FfmpegDecoder(const FfmpegDecoder&) = delete;
   FfmpegDecoder& operator=(const FfmpegDecoder&) = delete;
 
-  /// Opens the file and its best video stream; false with Error() set.
-  bool Open(const std::filesystem::path& file);
-  /// The next frame; false at the end of the file or on a decoding error (then Error() is set).
-  bool Next(DecodedFrame& frame);
-  /// Back to the first frame.
-  bool Rewind();
-
-  /// Seconds, 0 when the file does not tell.
-  double Duration() const { return duration_; }
-  /// Seconds between frames as the stream states it (1/30 when it does not).
-  double FrameInterval() const { return frameInterval_; }
-  const std::string& Error() const { return error_; }
+  bool Open(const std::filesystem::path& file) override;
+  bool Next(DecodedFrame& frame) override;
+  bool Rewind() override;
+  double Duration() const override { return duration_; }
+  double FrameInterval() const override { return frameInterval_; }
+  const std::string& Error() const override { return error_; }
 
  private:
   struct State;

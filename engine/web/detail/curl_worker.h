@@ -1,6 +1,6 @@
 #pragma once
-// Internal to engine/web (and its tests): one thread that drives every transfer through a libcurl
-// multi handle and hands outcomes back through a locked queue.
+// Internal to the web transport plug-in: one thread that drives every transfer through a libcurl
+// multi handle and hands outcomes back through a locked queue. Only the plug-in module links it.
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -8,25 +8,22 @@
 #include <thread>
 #include <vector>
 
-#include "engine/web/detail/web_job.h"
+#include "engine/web/detail/web_transport.h"
 
 namespace engine::detail {
 
-class CurlWorker {
+class CurlWorker final : public WebTransport {
  public:
   CurlWorker();
-  ~CurlWorker();
+  ~CurlWorker() override;
   CurlWorker(const CurlWorker&) = delete;
   CurlWorker& operator=(const CurlWorker&) = delete;
 
-  void Submit(WebJob job);
-  void Abort(WebRequestId id);
-  /// Moves every outcome reported so far into `out`; cheap when there is none.
-  void TakeOutcomes(std::vector<WebOutcome>& out);
-  /// Sequence number of the last job whose transfer has begun.
-  uint64_t StartedThrough() const { return startedThrough_.load(std::memory_order_acquire); }
-  /// Blocks until an outcome is waiting or `seconds` pass.
-  void WaitForOutcome(double seconds);
+  void Submit(WebJob job) override;
+  void Abort(WebRequestId id) override;
+  void TakeOutcomes(std::vector<WebOutcome>& out) override;
+  uint64_t StartedThrough() const override { return startedThrough_.load(std::memory_order_acquire); }
+  void WaitForOutcome(double seconds) override;
 
  private:
   struct Transfer;

@@ -72,6 +72,29 @@ void DrawLitSceneOn(RenderServer& s, Color boxColor) {
   for (MeshId m : {plane, box, sphere}) s.DestroyMesh(m);
 }
 
+// Compares the server's last frame with the reference, or rewrites it in update mode; the actual
+// frame lands in the temp folder on a mismatch so it can be looked at.
+void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) {
+  PixelImage actual;
+  ASSERT_TRUE(server.ReadPixels(actual));
+  const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
+  if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
+    ASSERT_TRUE(WritePng(actual, ref.string()));
+    return;
+  }
+  ImageResult expected = ReadImageFile(ref.string());
+  ASSERT_TRUE(expected.Ok()) << expected.error;
+  ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
+  const bool ok = Matches(d, int64_t(actual.width) * actual.height);
+  if (!ok) {
+    const auto out = std::filesystem::temp_directory_path() / "prankpose-render-test";
+    std::filesystem::create_directories(out);
+    WritePng(actual, (out / (name + ".actual.png")).string());
+  }
+  EXPECT_TRUE(ok) << name << ": " << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta
+                  << ", max " << d.maxChannelDelta;
+}
+
 class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -105,28 +128,7 @@ class Screenshot : public ::testing::Test {
     canvas.batches.push_back({.texture = std::move(texture), .firstIndex = first, .indexCount = uint32_t(mesh.IndexCount())});
   }
 
-  // Compares with the reference, or rewrites it in update mode; the actual frame lands in the temp
-  // folder on a mismatch so it can be looked at.
-  static void ExpectMatchesReference(const std::string& name) {
-    PixelImage actual;
-    ASSERT_TRUE(server_->ReadPixels(actual));
-    const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
-    if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
-      ASSERT_TRUE(WritePng(actual, ref.string()));
-      return;
-    }
-    ImageResult expected = ReadImageFile(ref.string());
-    ASSERT_TRUE(expected.Ok()) << expected.error;
-    ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
-    const bool ok = Matches(d, int64_t(actual.width) * actual.height);
-    if (!ok) {
-      const auto out = std::filesystem::temp_directory_path() / "prankpose-render-test";
-      std::filesystem::create_directories(out);
-      WritePng(actual, (out / (name + ".actual.png")).string());
-    }
-    EXPECT_TRUE(ok) << name << ": " << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta
-                    << ", max " << d.maxChannelDelta;
-  }
+  static void ExpectMatchesReference(const std::string& name) { ExpectFrameMatchesReference(*server_, name); }
 
   static RendererSetup* setup_;
   static RenderServer* server_;
@@ -138,6 +140,44 @@ RenderServer* Screenshot::server_ = nullptr;
 TEST_F(Screenshot, LitBoxOnAPlane) {
   DrawLitScene(Color::FromBytes(255, 128, 112));
   ExpectMatchesReference("lit_box_on_plane");
+}
+
+// Its own suite: the low-quality renderer needs its own context, and the fixture's must stay current.
+TEST(ScreenshotQuality, LowDrawsTheSceneWithoutMultisamplingAndSaysSo) {
+  PixelImage high;
+  {
+    RendererSetup setup = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
+    ASSERT_NE(setup.server, nullptr) << setup.error;
+    EXPECT_TRUE(setup.server->BackendDescription().ends_with("| high quality")) << setup.server->BackendDescription();
+    DrawLitSceneOn(*setup.server, Color::FromBytes(255, 128, 112));
+    ASSERT_TRUE(setup.server->ReadPixels(high));
+  }
+  RendererSetup setup =
+      CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true, {.quality = RenderQuality::Low});
+  ASSERT_NE(setup.server, nullptr) << setup.error;
+  EXPECT_TRUE(setup.server->BackendDescription().ends_with("| low quality")) << setup.server->BackendDescription();
+  DrawLitSceneOn(*setup.server, Color::FromBytes(255, 128, 112));
+  ExpectFrameMatchesReference(*setup.server, "lit_box_on_plane_low");
+  // The same picture, but its edges are not smoothed: some pixels must differ from the high one.
+  PixelImage low;
+  ASSERT_TRUE(setup.server->ReadPixels(low));
+  EXPECT_NE(low.rgba, high.rgba);
+}
+
+TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
+  const std::pair<const char*, bool> cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"virgl (NVIDIA GeForce GTX 1060)", false},
+      {"", false},
+  };
+  for (const auto& [name, software] : cases) EXPECT_EQ(IsSoftwareRenderer(name), software) << name;
 }
 
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.

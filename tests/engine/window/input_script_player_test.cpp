@@ -108,15 +108,18 @@ TEST(InputScriptPlayer, EventsOutOfOrderInTheFilePlayInFrameOrder) {
   EXPECT_EQ(Play(p, 4), (std::vector<std::string>{Ev(1, T::PointerDown, 1), Ev(3, T::PointerDown, 3)}));
 }
 
-TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputState) {
+TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   // A person's frames: press, drag while held, hover moves after release (not needed), back key.
   const std::vector<std::pair<int, WindowEvent>> live = {
       {2, {T::PointerMove, {5, 5}}},   {3, {T::PointerDown, {10, 10}}}, {4, {T::PointerMove, {20, 15}}},
       {4, {T::PointerMove, {30, 20}}}, {6, {T::PointerUp, {30, 20}}},   {7, {T::PointerMove, {90, 90}}},
       {9, {T::BackDown}},
   };
+  // Real frame times as a window measures them: none is a round decimal or a 1/60 s step.
+  const std::vector<float> deltas = {1.0f / 60.0f, 0.0512345f, 0.3999f, 1e-4f, 0.0f, 0.0333333f, 0.016f};
   InputRecorder recorder;
   for (const auto& [frame, e] : live) recorder.Record(frame, e);
+  for (float d : deltas) recorder.RecordDelta(d);
   const auto path = std::filesystem::temp_directory_path() / "prankpose_recording.json";
   std::string error;
   ASSERT_TRUE(recorder.Save(path.string(), &error)) << error;
@@ -124,6 +127,7 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputState) {
   std::filesystem::remove(path);
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
   EXPECT_EQ(parsed.events.size(), 5u);  // hover moves (not pressed) are not kept
+  EXPECT_EQ(parsed.deltas, deltas);      // bit for bit, so the replay steps the game alike
   InputScriptPlayer player(parsed.events);
 
   InputState a, b;

@@ -58,11 +58,16 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [{"frame": 0, "event": "key", "key": "home"}]})", "events[0].key: expected \"back\""},
       {R"({"events": [{"frame": 0, "event": "network", "reachable": "wifi"}]})", "events[0].reachable"},
       {R"({"events": [{"frame": 0, "event": "quit"}, {"frame": 1, "event": "tap"}]})", "events[1]: expected x"},
+      {R"({"events": [], "deltas": 0.016})", "s.json: deltas: expected an array"},
+      {R"({"events": [], "deltas": [0.016, -0.01]})", "s.json: deltas[1]: expected seconds, 0 or more"},
+      {R"({"events": [], "deltas": [0.016, "0.02"]})", "s.json: deltas[1]"},
+      {R"({"events": [], "deltas": [1e300]})", "s.json: deltas[0]"},
   };
   for (const Case& c : cases) {
     InputScriptResult r = ParseInputScript(c.json, "s.json");
     EXPECT_FALSE(r.Ok()) << c.json;
     EXPECT_TRUE(r.events.empty()) << c.json;
+    EXPECT_TRUE(r.deltas.empty()) << c.json;
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.error;
   }
 }

@@ -219,7 +219,9 @@ TEST_F(DataManagerTest, NothingIsCachedOutsideTheCacheFolder) {
 }
 
 TEST_F(DataManagerTest, ImagesAreCachedOnlyOnceTheyDecodeAndADamagedCacheIsReplaced) {
-  server.Serve("/served/icon.png", 200, "<html><body>maintenance</body></html>");
+  // A PNG signature over a broken body: it passes the check, fails to decode, and is never cached.
+  const std::string broken = "\x89PNG\r\n\x1a\n broken on the server";
+  server.Serve("/served/icon.png", 200, broken);
   const std::filesystem::path file = Cache("icon.png");
   engine::Files::WriteText(file, "\x89PNG\r\n\x1a\n but damaged");
   engine::GameObject& shown = ctx.Spawn("Icon");
@@ -228,8 +230,12 @@ TEST_F(DataManagerTest, ImagesAreCachedOnlyOnceTheyDecodeAndADamagedCacheIsRepla
   std::shared_ptr<WebImage> image =
       DataManager::LoadCachedWebImage(file, server.Url("/served/icon.png"), raw, [&] { finished = true; });
   StepSeconds(3.5f);
-  EXPECT_FALSE(image->loaded) << "an HTML page is no picture";
+  EXPECT_FALSE(image->loaded) << "bytes that do not decode are no picture";
   EXPECT_GE(server.Hits("/served/icon.png"), 2);
+  EXPECT_NE(ReadFile(file), broken) << "only bytes that decode are cached";
+  server.Serve("/served/icon.png", 200, "<html><body>maintenance</body></html>");
+  StepSeconds(4.5f);
+  EXPECT_FALSE(image->loaded) << "an HTML page is no picture";
 
   const Bytes png = TinyPng();
   server.Serve("/served/icon.png", 200, AsString(png));

@@ -9,6 +9,7 @@
 #include "engine/math/quaternion.h"
 #include "framework/world/billboard.h"
 #include "framework/world/chasing_camera_unit.h"
+#include "framework/world/collision_detector.h"
 #include "framework/world/goal_flag.h"
 #include "framework/world/world_demo.h"
 #include "tests/framework/world/world_fixture.h"

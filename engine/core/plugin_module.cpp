@@ -1,0 +1,50 @@
+#include "engine/core/plugin_module.h"
+
+#include <dlfcn.h>
+
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+
+std::vector<std::filesystem::path> PluginCandidates(const char* fileName, const char* buildPath) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) out.push_back(self.parent_path() / fileName);
+  out.emplace_back(buildPath);
+  return out;
+}
+
+PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidates, const char* symbol) {
+  PluginSymbol found;
+  std::string tried;
+  for (const std::filesystem::path& file : candidates) {
+    if (!tried.empty()) tried += "; ";
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      const char* why = dlerror();
+      tried += why ? why : file.string() + ": cannot open";
+      continue;
+    }
+    found.address = dlsym(module, symbol);
+    if (found.address) return found;
+    tried += file.string() + ": no " + symbol;
+    dlclose(module);
+  }
+  found.error = "no plug-in with " + std::string(symbol) + " (" + tried + ")";
+  return found;
+}
+
+const PluginSymbol& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
+  static std::mutex mutex;
+  static std::map<std::string, PluginSymbol, std::less<>> opened;
+  std::lock_guard lock(mutex);
+  auto it = opened.find(fileName);
+  if (it == opened.end())
+    it = opened.emplace(fileName, OpenPluginSymbol(PluginCandidates(fileName, buildPath), symbol)).first;
+  return it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/core/plugin_module.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(PluginModule, EachFileThatFailsIsNamedAndTheFirstThatHasTheSymbolIsUsed) {
+  // A file that is not there, and a shared object without the symbol, before one that has it.
+  PluginSymbol found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "prankpose_no_such_factory");
+  EXPECT_EQ(found.address, nullptr);
+  EXPECT_NE(found.error.find("/nonexistent/plugin.so"), std::string::npos) << found.error;
+  EXPECT_NE(found.error.find("libm.so.6: no prankpose_no_such_factory"), std::string::npos) << found.error;
+
+  found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "cos");
+  ASSERT_NE(found.address, nullptr) << found.error;
+  EXPECT_TRUE(found.error.empty());
+  EXPECT_DOUBLE_EQ(reinterpret_cast<double (*)(double)>(found.address)(0.0), 1.0);
+}
+
+TEST(PluginModule, AModuleIsLookedForNextToTheExecutableFirst) {
+  const auto candidates = PluginCandidates("prankpose_x.so", "/build/engine/x/prankpose_x.so");
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0].filename(), "prankpose_x.so");
+  EXPECT_EQ(candidates[0].parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_EQ(candidates[1], "/build/engine/x/prankpose_x.so");
+}
+
+}  // namespace
+}  // namespace engine
