@@ -102,6 +102,19 @@ float Shortfall(const game::StageHandle& knob, const Goal& goal, const engine::T
 
 std::string KnobName(size_t i) { return fmt::format("knob:{}", i); }
 
+/// The knob that carries the others (the body's), if the stage has one.
+std::optional<size_t> RootKnob() {
+  const auto& knobs = game::StageManager::handelsUI;
+  for (size_t i = 0; i < knobs.size(); ++i) {
+    const auto* ui = dynamic_cast<const game::IKHandleUI*>(knobs[i].Get());
+    if (const game::IKControl* control = ui ? ui->control.Get() : nullptr; control && control->root) return i;
+  }
+  return std::nullopt;
+}
+
+/// World units a drag over the top rises above the higher of its ends: clears a knee-high prop.
+constexpr float kDetourRise = 0.6f;
+
 }  // namespace
 
 Autoplayer::Autoplayer(AutoplayDef def) : def_(def) {}
@@ -163,6 +176,25 @@ void Autoplayer::Drag(int frame, engine::Vector2 from, engine::Vector2 to) {
   gesture_.emplace(std::vector<engine::ScriptEvent>{drag});
 }
 
+void Autoplayer::DragAlong(int frame, const std::vector<engine::Vector2>& points) {
+  std::vector<engine::ScriptEvent> events;
+  const auto add = [&events](engine::ScriptEventKind kind, int at, engine::Vector2 where) {
+    engine::ScriptEvent e;
+    e.frame = at;
+    e.kind = kind;
+    e.at.position = where;
+    events.push_back(e);
+  };
+  add(engine::ScriptEventKind::Down, frame, points.front());
+  int at = frame;
+  for (size_t leg = 1; leg < points.size(); ++leg)
+    for (int step = 1; step <= def_.dragFrames; ++step)
+      add(engine::ScriptEventKind::Move, ++at,
+          engine::Vector2::Lerp(points[leg - 1], points[leg], float(step) / float(def_.dragFrames)));
+  add(engine::ScriptEventKind::Up, at + 1, points.back());
+  gesture_.emplace(std::move(events));
+}
+
 void Autoplayer::AwaitStart(int frame) {
   game::MainScene* scene = Scene();
   if (!scene) {
@@ -195,6 +227,7 @@ void Autoplayer::AwaitPlay(int frame) {
   holder_.assign(targets, std::nullopt);
   tried_.assign(targets, {});
   abandoned_.assign(targets, false);
+  approach_.assign(targets, Approach::Straight);
   attempt_.reset();
   Enter(Phase::Pose, frame);
   // The knobs appear with the play screen and find their places over the next frames.
@@ -260,13 +293,27 @@ void Autoplayer::TryNextKnob(int frame, size_t target, const std::vector<bool>& 
   };
   std::vector<Candidate> candidates;
   const auto& knobs = game::StageManager::handelsUI;
+  // The body's knob carries the others (held targets too): it only ever leans.
+  const std::optional<size_t> root = RootKnob();
   for (size_t i = 0; pointAt && goalAt && i < knobs.size(); ++i) {
+    if (i == root) continue;
     const bool holding = std::any_of(holder_.begin(), holder_.end(), [i](const auto& h) { return h == i; });
     const bool failed = std::find(tried_[target].begin(), tried_[target].end(), i) != tried_[target].end();
     if (holding || failed) continue;
     const game::StageHandle* knob = knobs[i].Get();
     if (std::optional<engine::Vector2> at = At(KnobName(i)); knob && at)
       candidates.push_back({i, *at, Shortfall(*knob, goal, *point), engine::Vector2::Distance(*at, *pointAt)});
+  }
+  if (candidates.empty() && approach_[target] != Approach::Lean) {
+    // Every knob failed this way: try them all again the next way.
+    tried_[target].clear();
+    approach_[target] = approach_[target] == Approach::Straight ? Approach::OverTheTop : Approach::Lean;
+    const std::optional<engine::Vector2> rootAt = root ? At(KnobName(*root)) : std::nullopt;
+    if (approach_[target] == Approach::Lean && rootAt && goalAt) {
+      Drag(frame, *rootAt, *goalAt);
+      engine::Log::Debug("autoplay: stage {}: knob {} leans towards target {}", stagesPlayed_ + 1, *root, target);
+    }
+    return;
   }
   if (candidates.empty()) {
     abandoned_[target] = true;
@@ -278,7 +325,14 @@ void Autoplayer::TryNextKnob(int frame, size_t target, const std::vector<bool>& 
   });
   // The drag moves whatever the knob carries by the same screen offset as the finger.
   const engine::Vector2 mover = goal.carried ? *pointAt : pick.at;
-  Drag(frame, pick.at, *goalAt + (pick.at - mover));
+  const engine::Vector2 to = *goalAt + (pick.at - mover);
+  const std::optional<engine::Vector2> raised = Project(goal.world + engine::Vector3{0.0f, kDetourRise, 0.0f});
+  if (approach_[target] == Approach::OverTheTop && raised) {
+    const float top = std::max(pick.at.y, to.y) + (raised->y - goalAt->y);
+    DragAlong(frame, {pick.at, {pick.at.x, top}, {to.x, top}, to});
+  } else {
+    Drag(frame, pick.at, to);
+  }
   engine::Log::Debug("autoplay: stage {}: knob {} from ({}, {}) towards target {}", stagesPlayed_ + 1, pick.knob,
                      pick.at.x, pick.at.y, target);
   attempt_ = Attempt{.target = target, .knob = pick.knob, .knobFrom = pick.at, .touchedBefore = touched};

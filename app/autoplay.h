@@ -40,6 +40,10 @@ class Autoplayer {
 
  private:
   enum class Phase { AwaitStart, AwaitPlay, Pose, AwaitResult, AwaitNext, Done };
+  /// How a target is reached, tried in this order once every knob has failed the one before:
+  /// a straight drag; a drag over the top (round a prop in the way); the body knob leaned
+  /// towards the goal first, then straight drags again.
+  enum class Approach { Straight, OverTheTop, Lean };
 
   /// A drag of one knob towards one target, judged once the markers have settled.
   struct Attempt {
@@ -62,6 +66,8 @@ class Autoplayer {
   void GiveUp(const std::string& why);
   void Tap(int frame, engine::Vector2 at);
   void Drag(int frame, engine::Vector2 from, engine::Vector2 to);
+  /// One press moving through every point in turn (dragFrames a leg), released at the last.
+  void DragAlong(int frame, const std::vector<engine::Vector2>& points);
 
   AutoplayDef def_;
   Phase phase_ = Phase::AwaitStart;
@@ -78,6 +84,7 @@ class Autoplayer {
   std::vector<std::optional<size_t>> holder_;  ///< the knob that touched it
   std::vector<std::vector<size_t>> tried_;     ///< knobs that did not reach it
   std::vector<bool> abandoned_;                ///< no knob reached it
+  std::vector<Approach> approach_;             ///< how its knobs are dragged now
   std::optional<Attempt> attempt_;
 };
 

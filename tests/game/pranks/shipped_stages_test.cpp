@@ -189,6 +189,10 @@ const StageCase kStages[] = {
     {"gas_sneak", 1, {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
     {"gas_floor", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
     {"gas_high", 1, {{"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    // Out of the hand's reach until the body leans towards the sleeper.
+    {"gas_bend", 1, {{"HandleBody", "NoseZone"}, {"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, kGasWin, kGasLose},
+    // A crate stands between the right foot and the trouser leg.
+    {"pants_crate", 2, {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {}, kPantsWin, {}},
     {"chair_duck", 2, {{"HandleArmR", "TargetChairSide"}, {"HandleLegL", "TargetKickBack"}}, {}, kChairWin, {}},
     {"chair_four", 4,
      {{"HandleArmR", "TargetChairBack"}, {"HandleLegR", "TargetSeatEdge"}, {"HandleArmL", "TargetWave"},
@@ -435,7 +439,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, "Chair", kChairLift, kChairHalf},
         ScreenCase{"pants_yank", {{"HandleArmR", "TargetWaistband"}, {"HandleLegL", "TargetKick"}}, {}, "Victim/Pants", {},
                    kPantsHalf},
-        ScreenCase{"gas_sneak", {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, "NoseZone", {}, kGasHalf}),
+        ScreenCase{"gas_sneak", {{"HandleArmL", "NoseZone"}}, {0, 0.1f, 0}, "NoseZone", {}, kGasHalf},
+        ScreenCase{"gas_bend", {{"HandleBody", "NoseZone"}, {"HandleArmR", "NoseZone"}}, {0, 0.1f, 0}, "NoseZone", {},
+                   kGasHalf},
+        ScreenCase{"pants_crate", {{"HandleArmR", "TargetWaistband"}, {"HandleLegR", "TargetTrouserLeg"}}, {},
+                   "Victim/Pants", {}, kPantsHalf}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.stage); });
 
 }  // namespace
