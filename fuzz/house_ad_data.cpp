@@ -1,5 +1,5 @@
 // The house-ad data file (tab-separated, downloaded) from any bytes: entries or skipped rows,
-// never a crash.
+// never a crash, and no video name from it that could leave the cache folder.
 #include <cstdint>
 
 #include "framework/publishing/house_ad_data.h"
@@ -16,5 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       framework::ParseHouseAdDataFile(fuzz::Text(data, size), "https://store.example/", installed, "fuzz.tsv");
   (void)framework::HasGameToShow(file.boost);
   (void)framework::HasGameToShow(file.normal);
+  for (const auto* list : {&file.boost, &file.normal})
+    for (const framework::HouseAdNativeData& game : *list) {
+      const std::string name = framework::HouseAdVideo(game, file.videoFolderUrl).cacheName;
+      if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        __builtin_trap();
+    }
   return 0;
 }
