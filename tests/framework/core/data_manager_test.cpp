@@ -291,7 +291,8 @@ TEST_F(DataManagerTest, VideosAreCachedOnlyAsAContainerAndAnUnplayableCacheIsFet
   ASSERT_TRUE(StepUntil([&] { return finished; }, 40));
   EXPECT_TRUE(video->ready);
   EXPECT_EQ(player->Url(), file.string());
-  EXPECT_EQ(player->Playback().State(), engine::VideoState::Prepared);
+  // The decoder prepares beside the game's frames; on a loaded machine it may still be at it.
+  EXPECT_TRUE(StepUntil([&] { return player->Playback().State() == engine::VideoState::Prepared; }, 10));
   EXPECT_EQ(ReadFile(file), AsString(clip));
 }
 
