@@ -146,6 +146,35 @@ TEST(ChainSolver, FullSnapBackSolvesFromTheRestPoseWhateverCameBefore) {
   EXPECT_LT(Vector3::Distance(P(wandering.hand), P(fresh.hand)), 1e-4f);
 }
 
+TEST(ChainSolver, ChainMovedByOthersBetweenSolvesIsReadAgain) {
+  // The solver keeps the joints of the pose it wrote; a change made by anyone else to the chain or
+  // above it must be seen at the next solve.
+  struct Case {
+    const char* what;
+    void (*change)(IkTestRig::Arm&, Transform& rigRoot);
+  };
+  for (Case c : {Case{"the rig above moved", [](IkTestRig::Arm&, Transform& root) { root.SetPosition({0.5f, -0.3f, 0}); }},
+                 Case{"a bone turned", [](IkTestRig::Arm& a, Transform&) {
+                        a.shoulder->GetTransform().SetLocalRotation(Quaternion::AngleAxis(-70.0f, Vector3::Forward()));
+                      }},
+                 Case{"a bone grew", [](IkTestRig::Arm& a, Transform&) { a.hand->GetTransform().SetLocalPosition({1.5f, 0, 0}); }}}) {
+    IkTestRig rig;
+    GameObject& root = rig.ctx.Spawn("Rig");
+    IkTestRig::Arm arm = rig.MakeArm(1.0f, 1.0f, &root.GetTransform());
+    arm.target->GetTransform().SetPosition({1, 1, 0});
+    rig.ctx.Step();
+    c.change(arm, root.GetTransform());
+    const float upperLength = Vector3::Distance(P(arm.shoulder), P(arm.elbow));
+    const float lowerLength = Vector3::Distance(P(arm.elbow), P(arm.hand));
+    const Vector3 goal = P(arm.shoulder) + Vector3{0.3f, 1.4f, 0};
+    arm.target->GetTransform().SetPosition(goal);
+    rig.ctx.Step();
+    EXPECT_LT(Vector3::Distance(P(arm.hand), goal), 2e-3f) << c.what;
+    EXPECT_NEAR(Vector3::Distance(P(arm.shoulder), P(arm.elbow)), upperLength, 1e-4f) << c.what;
+    EXPECT_NEAR(Vector3::Distance(P(arm.elbow), P(arm.hand)), lowerLength, 1e-4f) << c.what;
+  }
+}
+
 TEST(ChainSolver, UnmovedConvergedChainLeavesTransformVersionsAlone) {
   struct Case {
     const char* what;
