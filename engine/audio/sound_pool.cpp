@@ -103,30 +103,23 @@ SoundStreamId SoundPool::Play(SoundFileId fileId, const SoundPlayDef& play) {
 
   // A free stream first; else the least important, oldest one, if it is not above this sound.
   size_t chosen = slots_.size();
+  size_t victim = 0;
   const uint64_t playing = device_.PlayingMask(firstChannel_, static_cast<int>(slots_.size()));
-  for (size_t i = 0; i < slots_.size(); ++i)
+  for (size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i].active || !(playing >> i & 1)) {
       chosen = i;
       break;
     }
+    const Slot& s = slots_[i];
+    const Slot& v = slots_[victim];
+    if (s.priority < v.priority || (s.priority == v.priority && s.order < v.order)) victim = i;
+  }
   if (chosen == slots_.size()) {
-    // Every stream busy, the common case of rapid one-shots. Without branches on the comparison:
-    // the victim moves round the streams from shot to shot, which no predictor follows.
-    size_t victim = 0;
-    int victimPriority = slots_[0].priority;
-    uint64_t victimOrder = slots_[0].order;
-    for (size_t i = 1; i < slots_.size(); ++i) {
-      const Slot& s = slots_[i];
-      const bool lower = (s.priority < victimPriority) | ((s.priority == victimPriority) & (s.order < victimOrder));
-      victim = lower ? i : victim;
-      victimPriority = lower ? s.priority : victimPriority;
-      victimOrder = lower ? s.order : victimOrder;
-    }
-    if (victimPriority > play.priority) return {};
+    if (slots_[victim].priority > play.priority) return {};
     chosen = victim;  // the device replaces what plays there
   }
 
-  const int sound = SoundForRate(*file, rate);
+  const int sound = rate == 1.0f ? file->sound : SoundForRate(*file, rate);  // most shots play at their own rate
   if (sound == 0) {
     Log::Warn("SoundPool::Play could not make '{}' play at rate {}", file->name, rate);
     return {};
