@@ -1,4 +1,5 @@
 // 200 sequential 64 KB GETs from a local server: our polled client against blocking libcurl calls.
+// Goal: at most 1.2.
 //
 // Our client never blocks the frame loop: a worker thread runs the transfers and the caller learns
 // of the outcome later. So each request here crosses threads twice (handed to the worker, the

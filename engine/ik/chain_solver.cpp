@@ -64,18 +64,22 @@ void ChainSolver::CaptureRestPose() {
 
 bool ChainSolver::Solve() {
   const Transform* goal = target.Get();
-  if (!goal || !CollectBones()) return false;
+  if (!goal) return false;
+  // When nothing in the chain or above it changed (a re-parent counts) since this solver last wrote
+  // its pose, the bones are the same and the joints of that solve are the pose: the walks that
+  // collect the bones and rebuild the joints from the transforms are skipped.
+  bool unchanged = writtenVersion_ != 0 && GetTransform().WorldVersion() == writtenVersion_ && chainLength == writtenLength_;
+  if (!unchanged && !CollectBones()) return false;
   const size_t n = bones_.size() - 1;
   if (rest_.size() != n) CaptureRestPose();  // chainLength changed since wake-up: the pose now is the rest
 
   const float snap = Mathf::Clamp01(snapBackStrength);
-  if (snap > 0.0f)
+  if (snap > 0.0f) {
     for (size_t k = 0; k < n; ++k)
       bones_[k]->SetLocalRotation(Quaternion::Slerp(bones_[k]->LocalRotation(), rest_[k], snap));
-
-  // When nothing in the chain or above it moved since this solver last wrote its pose, the joints
-  // of that solve are the pose, and the walk that rebuilds them from the transforms is skipped.
-  if (bones_.back()->WorldVersion() != writtenVersion_ || bones_ != writtenBones_) ReadPose();
+    unchanged = false;
+  }
+  if (!unchanged) ReadPose();
 
   const Transform* poleTransform = pole.Get();
   const Vector3 polePosition = poleTransform ? poleTransform->Position() : Vector3::Zero();
@@ -99,8 +103,8 @@ bool ChainSolver::Solve() {
       bones_[k]->SetLocalRotation(detail::ShortestTurnUnnormalised(local * offsets_[k], wanted, lengthSq) * local);
     parent = parent * bones_[k]->LocalRotation();
   }
-  writtenVersion_ = bones_.back()->WorldVersion();
-  writtenBones_ = bones_;
+  writtenVersion_ = GetTransform().WorldVersion();
+  writtenLength_ = chainLength;
   return true;
 }
 

@@ -47,10 +47,10 @@ class ChainSolver final : public Component {
   std::vector<float> lengths_;
   std::vector<Quaternion> rest_;  // local rotations at wake-up, base first
   Quaternion parentRotation_;     // world rotation of the base's parent, as of the joints
-  // The end's world version right after this solver last wrote the pose, and the bones it wrote
-  // (0 and none when the pose has to be read again).
+  // The end's world version right after this solver last wrote the pose (0 when the pose has to
+  // be read again), and the chain length it wrote with.
   uint64_t writtenVersion_ = 0;
-  std::vector<Transform*> writtenBones_;
+  int writtenLength_ = 0;
   FabrikResult last_;
   uint64_t system_ = 0;  // serial of the IkSystem that solves this every frame
   bool warnedShort_ = false;
