@@ -66,8 +66,8 @@ bool ChainSolver::Solve() {
   const Transform* goal = target.Get();
   if (!goal) return false;
   // When nothing in the chain or above it changed (a re-parent counts) since this solver last wrote
-  // its pose, the bones are the same and the joints of that solve are the pose: the walks that
-  // collect the bones and rebuild the joints from the transforms are skipped.
+  // its pose, the bones are the same and the joints the write left are the pose: the walks that
+  // collect the bones and read the joints from the transforms are skipped.
   bool unchanged = writtenVersion_ != 0 && GetTransform().WorldVersion() == writtenVersion_ && chainLength == writtenLength_;
   if (!unchanged && !CollectBones()) return false;
   const size_t n = bones_.size() - 1;
@@ -88,20 +88,25 @@ bool ChainSolver::Solve() {
 
   if (!last_.moved) {
     // Nothing to write: the transforms keep their versions. The joints may have moved by less than
-    // counts as a move, so the next solve reads the pose again rather than drift from it.
+    // counts as a move, so the next solve reads the pose again.
     writtenVersion_ = 0;
     return true;
   }
 
   // Each bone turns, in its parent's frame, so that its child offset points where the solve put it.
+  // The joints are then put where the written rotations place them, in the very operations
+  // ReadPose would use, so a next solve that skips reading starts from exactly the same pose.
   Quaternion parent = parentRotation_;
+  Vector3 solvedFrom = joints_[0];
   for (size_t k = 0; k < n; ++k) {
     const Quaternion local = bones_[k]->LocalRotation();
-    const Vector3 wanted = Quaternion::Inverse(parent) * (joints_[k + 1] - joints_[k]);
+    const Vector3 wanted = Quaternion::Inverse(parent) * (joints_[k + 1] - solvedFrom);
+    solvedFrom = joints_[k + 1];
     const float lengthSq = lengths_[k] * lengths_[k];
     if (lengthSq > 0.0f)  // a zero-length bone has no direction to turn
       bones_[k]->SetLocalRotation(detail::ShortestTurnUnnormalised(local * offsets_[k], wanted, lengthSq) * local);
     parent = parent * bones_[k]->LocalRotation();
+    joints_[k + 1] = joints_[k] + parent * offsets_[k];
   }
   writtenVersion_ = GetTransform().WorldVersion();
   writtenLength_ = chainLength;
