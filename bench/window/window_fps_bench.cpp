@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/find_on_path.h"
 #include "engine/window/input_script.h"
 
 extern char** environ;
@@ -35,19 +36,6 @@ constexpr const char* kPoseScript = R"({"events": [
   {"frame": 130, "event": "tap", "target": "button:start"},
   {"frame": 155, "event": "drag", "from": "knob:2", "to": "target:0", "frames": 40},
   {"frame": 205, "event": "drag", "from": "knob:4", "to": "target:1", "frames": 40}]})";
-
-std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = std::min(dirs.find(':', start), dirs.size());
-    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return {};
-}
 
 // Runs argv with both outputs in logFile; true when it exits with 0.
 bool Run(const std::vector<std::string>& args, const fs::path& logFile) {
@@ -126,8 +114,8 @@ void PrintTiming(const char* label, const Timing& t) {
 }  // namespace
 
 int main() {
-  const std::string xvfbRun = FindOnPath("xvfb-run");
-  if (xvfbRun.empty() || FindOnPath("Xvfb").empty()) {
+  const std::string xvfbRun = bench::FindOnPath("xvfb-run");
+  if (xvfbRun.empty() || bench::FindOnPath("Xvfb").empty()) {
     std::printf("# window_fps: skipped: Xvfb is not installed (apt-get install xvfb)\n");
     return 0;
   }
