@@ -3,10 +3,6 @@
 // is one plain Node, also run for one frame (--quit). Each side is a fresh process, so the time
 // is the whole start (loader, libraries, set-up, the first frame, shutdown) and the memory is the
 // process's peak resident size. Skipped, and said so, when godot3-server is not installed.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,44 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/find_on_path.h"
-#include "bench/common/ratio.h"
-
-extern char** environ;
+#include "bench/common/spawn.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Run {
-  double seconds = 0.0;
-  double peakKiB = 0.0;
-  bool ok = false;
-};
-
-// Runs argv with its output thrown away; the peak resident size comes from the child's rusage.
-Run Start(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-  Run run;
-  pid_t pid = 0;
-  const double seconds = bench::TimeOnce([&] {
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) return;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKiB = double(usage.ru_maxrss);
-  });
-  posix_spawn_file_actions_destroy(&files);
-  run.seconds = seconds;
-  return run;
-}
 
 }  // namespace
 
@@ -73,14 +36,14 @@ int main() {
                                          PRANKPOSE_ASSETS_DIR,  "--data-dir", (scratch / "data").string()};
   const std::vector<std::string> theirs = {peer, "--path", project.string(), "--quit"};
   // The first start of each fills the page cache and makes the stored files; then they alternate.
-  Start(ours);
-  Start(theirs);
+  bench::RunProcess(ours);
+  bench::RunProcess(theirs);
   constexpr int kRounds = 15;
   std::vector<double> ourTimes, theirTimes, ourPeaks, theirPeaks;
   bool ok = true;
   for (int i = 0; i < kRounds; ++i) {
-    const Run a = Start(ours);
-    const Run b = Start(theirs);
+    const bench::ProcessRun a = bench::RunProcess(ours);
+    const bench::ProcessRun b = bench::RunProcess(theirs);
     ok = ok && a.ok && b.ok;
     ourTimes.push_back(a.seconds);
     theirTimes.push_back(b.seconds);

@@ -5,9 +5,6 @@
 // frame rate must reach 30, so the ratio is the mean frame time over 1/30 s. The default quality
 // is the one timed against that goal; the other one is timed for the record. Skipped, and said
 // so, when Xvfb is not installed.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,10 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/find_on_path.h"
+#include "bench/common/spawn.h"
 #include "engine/window/input_script.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,22 +31,6 @@ constexpr const char* kPoseScript = R"({"events": [
   {"frame": 130, "event": "tap", "target": "button:start"},
   {"frame": 155, "event": "drag", "from": "knob:2", "to": "target:0", "frames": 40},
   {"frame": 205, "event": "drag", "from": "knob:4", "to": "target:1", "frames": 40}]})";
-
-// Runs argv with both outputs in logFile; true when it exits with 0.
-bool Run(const std::vector<std::string>& args, const fs::path& logFile) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
-  pid_t pid = 0;
-  int status = 0;
-  const bool started = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&files);
-  return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file);
@@ -81,7 +60,7 @@ Timing TimeWindow(const std::string& xvfbRun, const fs::path& scratch, const std
                                    "--log-level", "info"};
   if (!quality.empty()) args.insert(args.end(), {"--quality", quality});
   Timing t;
-  if (!Run(args, log)) {
+  if (!bench::RunProcess(args, log.string()).ok) {
     std::fprintf(stderr, "window_fps: the windowed run failed; its log:\n%s\n", ReadText(log).c_str());
     return t;
   }

@@ -2,10 +2,12 @@
 // The desktop window: SDL2 with an OpenGL ES 3.0 context (desktop GL 3.3 core where ES is
 // missing). The window shows the logical screen letterboxed, scaled down to fit the desktop; the
 // renderer draws the logical size and only needs this context current (the app wires the two).
+// SDL lives in a plug-in module opened by the first Create, so a headless run never loads it.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/window/screen_mapping.h"
 #include "engine/window/window_event.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ struct WindowDef {
 };
 
 class Window;
+namespace detail {
+class WindowBackend;
+}
 
 struct WindowResult {
   std::unique_ptr<Window> window;  ///< null on failure
@@ -32,6 +37,8 @@ struct WindowResult {
 class Window {
  public:
   static WindowResult Create(const WindowDef& def);
+  /// A window over `backend` (the SDL module's, or a test's stand-in).
+  Window(std::unique_ptr<detail::WindowBackend> backend, const WindowDef& def);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -47,13 +54,11 @@ class Window {
   /// The display's refresh in Hz, 0 when unknown.
   int RefreshRate() const;
   /// E.g. "OpenGL ES 3.0"; which kind of context was made.
-  const std::string& ContextKind() const { return contextKind_; }
+  const std::string& ContextKind() const;
 
  private:
-  struct Impl;
-  explicit Window(std::unique_ptr<Impl> impl, std::string contextKind);
-  std::unique_ptr<Impl> impl_;
-  std::string contextKind_;
+  std::unique_ptr<detail::WindowBackend> backend_;
+  ScreenMapping mapping_;
 };
 
 }  // namespace engine

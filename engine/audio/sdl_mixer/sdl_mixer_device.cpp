@@ -9,8 +9,6 @@
 #include <fmt/format.h>
 
 #include "engine/audio/detail/resample.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -32,9 +30,15 @@ int Volume128(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 
 }  // namespace
 
-std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
+std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error, WarnFn warn) {
+  // SDL_mixer's own flag covers another copy of this code (the plug-in beside a direct user).
   if (gOpen.exchange(true)) {
     error = "an SDL_mixer device is already open";
+    return nullptr;
+  }
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+    error = "an SDL_mixer device is already open";
+    gOpen = false;
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -54,7 +58,9 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
   Mix_AllocateChannels(0);
   for (size_t i = 0; i < gStarts.size(); ++i) gEnds[i] = gStarts[i].load();
   Mix_ChannelFinished(&OnChannelFinished);
-  return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
+  auto device = std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
+  device->warn_ = warn;
+  return device;
 }
 
 SdlMixerDevice::~SdlMixerDevice() {
@@ -132,7 +138,7 @@ bool SdlMixerDevice::Play(int channel, int sound, int repetitions) {
   gStarts[c].store(gStarts[c].load(std::memory_order_relaxed) + 1, std::memory_order_release);
   if (Mix_PlayChannel(channel, chunk, repetitions < 0 ? -1 : repetitions) < 0) {
     gEnds[c].fetch_add(1);  // the start that did not happen ends at once
-    Log::Warn("SDL_mixer could not play on channel {}: {}", channel, Mix_GetError());
+    if (warn_) warn_(fmt::format("SDL_mixer could not play on channel {}: {}", channel, Mix_GetError()));
     return false;
   }
   return true;
@@ -181,13 +187,6 @@ uint64_t SdlMixerDevice::PlayingMask(int first, int count) const {
   for (int i = 0; i < count && i < 64; ++i)
     if (IsPlaying(first + i)) mask |= uint64_t{1} << i;
   return mask;
-}
-
-std::unique_ptr<AudioDevice> OpenAudioDevice() {
-  std::string error;
-  if (auto device = SdlMixerDevice::Open(error)) return device;
-  Log::Warn("no audio output ({}); sounds are silent", error);
-  return std::make_unique<NullAudioDevice>();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // SDL_mixer backend: 44.1 kHz 16-bit stereo, every sound decoded once into memory. Only one can
-// be open at a time (SDL_mixer's state is global).
+// be open at a time (SDL_mixer's state is global). It is the body of the plug-in module
+// prankpose_audio_sdl_mixer.so (SDL_mixer's decoders and the sound servers' clients are about 30
+// shared libraries a headless run never calls), so it links nothing of the engine: its warnings
+// go to a function the opener passes in.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -17,8 +20,12 @@ class SdlMixerDevice final : public AudioDevice {
   /// Most channels any device offers.
   static constexpr int kMaxChannels = 256;
 
-  /// Null, with `error` set, when no audio output opens or another device is open.
-  static std::unique_ptr<SdlMixerDevice> Open(std::string& error);
+  /// Receives each warning (a sound that could not play), already formatted.
+  using WarnFn = void (*)(const std::string& message);
+
+  /// Null, with `error` set, when no audio output opens or another device is open. Without
+  /// `warn` the warnings are dropped.
+  static std::unique_ptr<SdlMixerDevice> Open(std::string& error, WarnFn warn = nullptr);
   ~SdlMixerDevice() override;
   SdlMixerDevice(const SdlMixerDevice&) = delete;
   SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
@@ -47,11 +54,16 @@ class SdlMixerDevice final : public AudioDevice {
   Mix_Chunk* Chunk(int sound) const;
   bool ValidChannel(int channel) const { return channel >= 0 && channel < reserved_; }
 
+  WarnFn warn_ = nullptr;
   int reserved_ = 0;
   std::vector<Sound> sounds_;
   std::vector<bool> panned_ = std::vector<bool>(kMaxChannels, false);
   /// Last volume given to each channel (SDL_mixer keeps it across plays), 0..128.
   std::vector<int> volumes_ = std::vector<int>(kMaxChannels, 128);
 };
+
+/// The module's factory, `AudioDevice* (std::string* error, SdlMixerDevice::WarnFn warn)`.
+inline constexpr const char* kOpenSdlMixerSymbol = "prankpose_open_sdl_mixer";
+inline constexpr const char* kSdlMixerPluginName = "prankpose_audio_sdl_mixer.so";
 
 }  // namespace engine

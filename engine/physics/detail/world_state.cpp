@@ -15,10 +15,21 @@ btVector3 LockFactors(uint8_t constraints, int firstBit) {
   return {free(0), free(1), free(2)};
 }
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, about 4 MiB that
+// it writes through at once (a tenth of a headless start). A stage touches a few dozen pairs; past
+// the pool Bullet allocates from the heap, so a bigger scene only pays a little more per new pair.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 WorldState::WorldState()
-    : dispatcher(&config),
+    : config(PoolSizes()),
+      dispatcher(&config),
       world(&dispatcher, &broadphase, &solver, &config),
       filter(matrix) {
   world.getPairCache()->setOverlapFilterCallback(&filter);

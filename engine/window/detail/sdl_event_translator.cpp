@@ -2,10 +2,6 @@
 
 namespace engine::detail {
 
-WindowEvent SdlEventTranslator::Pointer(WindowEventType type, float windowX, float windowY) const {
-  return {type, mapping_.WindowToScreen({windowX, windowY})};
-}
-
 std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -25,8 +21,7 @@ std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
           return WindowEvent{WindowEventType::Resumed};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          mapping_.windowWidth = e.window.data1;
-          mapping_.windowHeight = e.window.data2;
+          SetWindowSize(e.window.data1, e.window.data2);
           return WindowEvent{WindowEventType::Resized, {float(e.window.data1), float(e.window.data2)}};
         default:
           return std::nullopt;
@@ -35,27 +30,27 @@ std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return Pointer(e.type == SDL_MOUSEBUTTONDOWN ? WindowEventType::PointerDown : WindowEventType::PointerUp,
-                     float(e.button.x), float(e.button.y));
+      return WindowEvent{e.type == SDL_MOUSEBUTTONDOWN ? WindowEventType::PointerDown : WindowEventType::PointerUp,
+                         {float(e.button.x), float(e.button.y)}};
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      return Pointer(WindowEventType::PointerMove, float(e.motion.x), float(e.motion.y));
+      return WindowEvent{WindowEventType::PointerMove, {float(e.motion.x), float(e.motion.y)}};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-      const float x = e.tfinger.x * float(mapping_.windowWidth), y = e.tfinger.y * float(mapping_.windowHeight);
+      const Vector2 at{e.tfinger.x * float(windowWidth_), e.tfinger.y * float(windowHeight_)};
       if (e.type == SDL_FINGERDOWN) {
         if (primaryFinger_) return std::nullopt;
         primaryFinger_ = e.tfinger.fingerId;
-        return Pointer(WindowEventType::PointerDown, x, y);
+        return WindowEvent{WindowEventType::PointerDown, at};
       }
       if (primaryFinger_ != e.tfinger.fingerId) return std::nullopt;
       if (e.type == SDL_FINGERUP) {
         primaryFinger_.reset();
-        return Pointer(WindowEventType::PointerUp, x, y);
+        return WindowEvent{WindowEventType::PointerUp, at};
       }
-      return Pointer(WindowEventType::PointerMove, x, y);
+      return WindowEvent{WindowEventType::PointerMove, at};
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -114,5 +114,26 @@ TEST_F(SdlMixerDeviceTest, OnlyOneMixerDeviceOpensAtATime) {
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output"));
 }
 
+// The game opens the mixer through its plug-in module, not the code linked into this test.
+TEST(OpenAudioDevice, OpensTheMixerModuleAndPlaysThroughIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  LogCapture log;
+  std::unique_ptr<AudioDevice> device = OpenAudioDevice();
+  if (log.Contains(LogLevel::Warn, "SDL audio")) GTEST_SKIP() << "no audio output";
+  ASSERT_EQ(device->Name(), "sdl_mixer") << (log.Lines().empty() ? "" : log.Lines().front().message);
+  const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("prankpose-module-" + std::to_string(::getpid()) + ".wav");
+  WriteSineWav(wav, 1.0);
+  std::string error;
+  const int sound = device->LoadSound(wav, error);
+  std::filesystem::remove(wav);
+  ASSERT_NE(sound, 0) << error;
+  const int channel = device->ReserveChannels(1);
+  ASSERT_TRUE(device->Play(channel, sound, 0));
+  EXPECT_TRUE(device->IsPlaying(channel));
+  // While the module's device is open, the linked copy refuses to open a second one.
+  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
+  EXPECT_NE(error.find("already open"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,7 +52,7 @@ SDL_Event WindowEv(Uint8 what, int a = 0, int b = 0) {
 
 class Translator : public ::testing::Test {
  protected:
-  void SetUp() override { t_.SetMapping({1080, 1920, 540, 960}); }
+  void SetUp() override { t_.SetWindowSize(540, 960); }
   SdlEventTranslator t_;
 };
 
@@ -90,12 +90,11 @@ TEST_F(Translator, EventsMapToOursOrToNothing) {
   }
 }
 
-TEST_F(Translator, MouseAndFingerLandOnTheSameScreenPixel) {
-  // The window is half the screen's size; its centre is the screen's centre.
+TEST_F(Translator, MouseAndFingerLandOnTheSameWindowPoint) {
   std::optional<WindowEvent> mouse = t_.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240));
   std::optional<WindowEvent> finger = t_.Translate(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
   ASSERT_TRUE(mouse && finger);
-  EXPECT_EQ(mouse->position, (Vector2{540, 1440}));
+  EXPECT_EQ(mouse->position, (Vector2{270, 240}));
   EXPECT_EQ(finger->position, mouse->position);
 }
 
@@ -114,11 +113,12 @@ TEST_F(Translator, OnlyTheFirstFingerDrivesThePointer) {
   EXPECT_TRUE(t_.Translate(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f)));
 }
 
-TEST_F(Translator, ResizingTheWindowKeepsPointerMappingRight) {
+TEST_F(Translator, FingersFollowTheResizedWindow) {
   std::optional<WindowEvent> r = t_.Translate(WindowEv(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 1920));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->type, T::Resized);
-  EXPECT_EQ(t_.Translate(Mouse(SDL_MOUSEMOTION, 540, 960))->position, (Vector2{540, 960}));
+  EXPECT_EQ(r->position, (Vector2{1080, 1920}));
+  EXPECT_EQ(t_.Translate(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f))->position, (Vector2{540, 480}));
 }
 
 }  // namespace
