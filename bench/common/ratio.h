@@ -26,24 +26,32 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-/// Runs both sides `rounds` times (after one warm-up each) and prints the ratio line plus the
-/// absolute medians for the record.
-inline RatioResult CompareRatio(const char* name, const std::function<void()>& ours,
-                                const std::function<void()>& baseline, int rounds = 15) {
-  ours();
-  baseline();
-  std::vector<double> a, b;
-  for (int i = 0; i < rounds; ++i) {
-    a.push_back(TimeOnce(ours));
-    b.push_back(TimeOnce(baseline));
-  }
-  RatioResult r{Median(a), Median(b), 0.0};
-  r.ratio = r.baselineSeconds > 0.0 ? r.oursSeconds / r.baselineSeconds : 0.0;
+/// Median seconds of one round of each side: `rounds` rounds (after one warm-up each), the sides
+/// interleaved in every round so that machine noise hits them alike.
+inline std::vector<double> MedianTimes(const std::vector<std::function<void()>>& sides, int rounds = 15) {
+  for (const auto& side : sides) side();
+  std::vector<std::vector<double>> times(sides.size());
+  for (int i = 0; i < rounds; ++i)
+    for (size_t s = 0; s < sides.size(); ++s) times[s].push_back(TimeOnce(sides[s]));
+  std::vector<double> medians;
+  for (auto& t : times) medians.push_back(Median(std::move(t)));
+  return medians;
+}
+
+/// Prints the ratio line plus the absolute medians for the record.
+inline RatioResult PrintRatio(const char* name, double oursSeconds, double baselineSeconds) {
+  RatioResult r{oursSeconds, baselineSeconds, baselineSeconds > 0.0 ? oursSeconds / baselineSeconds : 0.0};
   std::printf("# %s: ours %.3f ms, baseline %.3f ms per round\n", name, r.oursSeconds * 1e3,
               r.baselineSeconds * 1e3);
   std::printf("ratio %s %.3f\n", name, r.ratio);
   std::fflush(stdout);
   return r;
+}
+
+inline RatioResult CompareRatio(const char* name, const std::function<void()>& ours,
+                                const std::function<void()>& baseline, int rounds = 15) {
+  const std::vector<double> t = MedianTimes({ours, baseline}, rounds);
+  return PrintRatio(name, t[0], t[1]);
 }
 
 }  // namespace bench

@@ -1,4 +1,10 @@
 // Resuming 10,000 sequences that wait a frame vs calling 10,000 std::functions per frame.
+// Goal: at most 3.0. A next-frame loop is the scheduler's cheap case: it resumes bare coroutine
+// handles from a list, and the scheduler's notes on each sequence live in its 64-byte coroutine
+// frame, so a resume reads the list entry, that one cache line and what the sequence touches. The
+// baseline reads 32 bytes of a dense array per call. What is left is the coroutine itself: a loop
+// of bare resumes with no scheduler at all, over coroutines laid out like these, measured about
+// 1.9 on the development machine.
 #include <functional>
 #include <vector>
 

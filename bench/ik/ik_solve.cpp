@@ -1,6 +1,8 @@
 // Four 3-bone chains solved per frame for 10,000 frames: through ChainSolver components on real
 // transforms (the pass the IkSystem's frame hook runs) against SolveFabrik on plain arrays, both
-// chasing the same moving targets with the same settings.
+// chasing the same moving targets with the same settings. Goal: at most 1.5. What the components
+// add is writing the pose back (three local rotations, each normalised again by the transform)
+// and, only when something else moved the chain, reading it from the transforms.
 #include <array>
 #include <cmath>
 #include <cstdio>

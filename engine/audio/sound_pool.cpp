@@ -119,7 +119,7 @@ SoundStreamId SoundPool::Play(SoundFileId fileId, const SoundPlayDef& play) {
     chosen = victim;  // the device replaces what plays there
   }
 
-  const int sound = SoundForRate(*file, rate);
+  const int sound = rate == 1.0f ? file->sound : SoundForRate(*file, rate);  // most shots play at their own rate
   if (sound == 0) {
     Log::Warn("SoundPool::Play could not make '{}' play at rate {}", file->name, rate);
     return {};

@@ -32,10 +32,24 @@ struct WaitRequest {
   SequenceHandle Other() const { return payload ? *static_cast<const SequenceHandle*>(payload) : SequenceHandle{}; }
 };
 
+namespace detail {
+/// The scheduler's notes on one sequence, kept in its coroutine frame: a resume reads and writes
+/// that frame anyway, so resuming a next-frame loop touches no other memory of the sequence.
+/// Eight bytes, so a simple loop's frame still fits 64.
+struct SequenceMark {
+  static constexpr uint32_t kIdle = 0xffffffffu;           ///< in no next-frame list, not running
+  static constexpr uint32_t kRunning = 0xfffffffeu;        ///< resumed now (or one it started is)
+  static constexpr uint32_t kStopRequested = 0xfffffffdu;  ///< stopped while running: ends at its wait
+  uint32_t state = 0;      ///< index of the sequence's state in the scheduler
+  uint32_t place = kIdle;  ///< one of the above, or its index in one of the two next-frame lists
+};
+}  // namespace detail
+
 class Sequence {
  public:
   struct promise_type {
     WaitRequest wait;
+    detail::SequenceMark mark;
     Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -63,10 +77,19 @@ class Sequence {
 };
 
 namespace detail {
-/// Awaiter of a wait that needs nothing but its kind (and seconds): it carries no state, so it
-/// adds nothing to the coroutine frame.
+/// Awaiter of a wait that needs nothing but its kind: it carries no state, so it adds next to
+/// nothing to the coroutine frame.
 template <WaitKind Kind>
 struct KindAwaiter {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const noexcept {
+    h.promise().wait = {Kind, 0.0f, nullptr};
+  }
+  void await_resume() const noexcept {}
+};
+/// The same for a wait of some seconds, which it carries.
+template <WaitKind Kind>
+struct SecondsAwaiter {
   float seconds = 0.0f;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const noexcept {
@@ -108,12 +131,12 @@ struct NextFixedStep {
 /// A value type, so one wait object may be kept and awaited many times.
 struct WaitSeconds {
   float seconds = 0.0f;
-  detail::KindAwaiter<WaitKind::Seconds> operator co_await() const { return {seconds}; }
+  detail::SecondsAwaiter<WaitKind::Seconds> operator co_await() const { return {seconds}; }
 };
 /// Real (unscaled) seconds.
 struct WaitRealSeconds {
   float seconds = 0.0f;
-  detail::KindAwaiter<WaitKind::RealSeconds> operator co_await() const { return {seconds}; }
+  detail::SecondsAwaiter<WaitKind::RealSeconds> operator co_await() const { return {seconds}; }
 };
 /// Checked once per frame in the sequence phase, from the next frame on.
 struct WaitUntil {

@@ -33,11 +33,12 @@ SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence) {
   s.coro = sequence.Release();
   s.owner = &owner;
   s.live = true;
-  s.running = s.stopRequested = s.hasWaiters = false;
+  s.hasWaiters = false;
+  s.coro.promise().mark.state = slot;
   ++live_;
   SequenceHandle h{slot + 1, s.generation};
   owner.sequences_.push_back(h);
-  Resume(&s);
+  Resume(s.coro);
   // It may have finished within its first part; the handle then simply reads as stopped.
   return h;
 }
@@ -66,35 +67,36 @@ void SequenceScheduler::Enqueue(State& s) {
       }
       // Already finished: go on next frame, so a loop over finished sequences cannot spin.
       w.kind = WaitKind::NextFrame;
-      incoming_.push_back(e);
+      WaitNextFrame(s.coro);
       break;
     case WaitKind::NextFrame:
-    case WaitKind::None: incoming_.push_back(e); break;
+    case WaitKind::None: WaitNextFrame(s.coro); break;
   }
 }
 
-void SequenceScheduler::Resume(State* s) {
-  s->running = true;
-  s->coro.resume();
-  s->running = false;
-  if (s->stopRequested || s->coro.done()) {
-    Finish(s);
+void SequenceScheduler::Settle(Sequence::Coro coro) {
+  Mark& mark = coro.promise().mark;
+  if (mark.place == Mark::kStopRequested || coro.done()) {
+    Finish(&states_[mark.state]);
     return;
   }
-  Enqueue(*s);
+  mark.place = Mark::kIdle;
+  Enqueue(states_[mark.state]);
 }
 
 void SequenceScheduler::BeginFrame() {
-  // due_ is empty here: the last sequence phase resumed all of it.
-  due_.swap(incoming_);
+  // The list that becomes the gathering one is empty: the last sequence phase resumed all of it.
+  gathering_ = &Due();
   ++frameSerial_;
 }
 
 void SequenceScheduler::RunFrameWaits() {
-  processing_.swap(due_);
-  for (Entry e : processing_)
-    if (e.Valid()) Resume(e.state);
-  processing_.clear();
+  // Nothing joins the due list while it runs (new waits gather in the other one), so it never
+  // moves; a resumed sequence may stop one further on, which clears that entry.
+  std::vector<Sequence::Coro>& due = Due();
+  for (Sequence::Coro *it = due.data(), *end = it + due.size(); it != end; ++it)
+    if (Sequence::Coro coro = *it) Resume(coro);
+  due.clear();
 
   // Timed waits and conditions: checked from the frame after they began; not-ready ones keep their place.
   processing_.swap(timed_);
@@ -107,7 +109,7 @@ void SequenceScheduler::RunFrameWaits() {
     if (ready && w.kind == WaitKind::RealSeconds) ready = time_.realtimeSinceStartup >= s.deadline;
     if (ready && w.kind == WaitKind::Until) ready = !w.Condition() || (*w.Condition())();
     if (ready)
-      Resume(&s);
+      Resume(s.coro);
     else
       kept_.push_back(e);
   }
@@ -121,7 +123,7 @@ void SequenceScheduler::RunQueue(std::vector<Entry>& queue) {
   // Entries queued while this runs wait for the next round.
   processing_.swap(queue);
   for (Entry e : processing_)
-    if (e.Valid()) Resume(e.state);
+    if (e.Valid()) Resume(e.state->coro);
   processing_.clear();
 }
 
@@ -131,8 +133,9 @@ void SequenceScheduler::RunFixedStep() { RunQueue(fixed_); }
 void SequenceScheduler::Stop(SequenceHandle h) {
   State* s = Get(h);
   if (!s) return;
-  if (s->running) {
-    s->stopRequested = true;
+  Mark& mark = s->coro.promise().mark;
+  if (mark.place == Mark::kRunning) {
+    mark.place = Mark::kStopRequested;
     return;
   }
   Finish(s);
@@ -140,6 +143,9 @@ void SequenceScheduler::Stop(SequenceHandle h) {
 
 void SequenceScheduler::Finish(State* s) {
   SequenceHandle h = HandleOf(*s);
+  if (const uint32_t place = s->coro.promise().mark.place; place < Mark::kStopRequested)
+    for (std::vector<Sequence::Coro>& list : nextFrame_)
+      if (place < list.size() && list[place] == s->coro) list[place] = {};
   s->coro.destroy();
   s->coro = {};
   auto& owned = s->owner->sequences_;
@@ -158,7 +164,7 @@ void SequenceScheduler::Finish(State* s) {
   free_.push_back(h.index - 1);
   --live_;
   for (SequenceHandle w : waiters)
-    if (State* ws = Get(w)) Resume(ws);
+    if (State* ws = Get(w)) Resume(ws->coro);
 }
 
 }  // namespace engine

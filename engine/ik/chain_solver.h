@@ -38,12 +38,19 @@ class ChainSolver final : public Component {
   /// The bones from the chain's base down to the end; false when the hierarchy is too short.
   bool CollectBones();
   void CaptureRestPose();
+  /// Joints, bone offsets and lengths, and the base's parent rotation, from the transforms.
+  void ReadPose();
 
   std::vector<Transform*> bones_;  // scratch of one solve: bones_[0] is the base, back() the end
   std::vector<Vector3> joints_;
   std::vector<Vector3> offsets_;  // each bone's child offset, scaled, in the bone's rotated frame
   std::vector<float> lengths_;
   std::vector<Quaternion> rest_;  // local rotations at wake-up, base first
+  Quaternion parentRotation_;     // world rotation of the base's parent, as of the joints
+  // The end's world version right after this solver last wrote the pose (0 when the pose has to
+  // be read again), and the chain length it wrote with.
+  uint64_t writtenVersion_ = 0;
+  int writtenLength_ = 0;
   FabrikResult last_;
   uint64_t system_ = 0;  // serial of the IkSystem that solves this every frame
   bool warnedShort_ = false;

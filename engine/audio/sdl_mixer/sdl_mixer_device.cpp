@@ -183,9 +183,14 @@ bool SdlMixerDevice::IsPlaying(int channel) const {
 }
 
 uint64_t SdlMixerDevice::PlayingMask(int first, int count) const {
+  // The range checked once, not per channel: the pool asks before every shot.
+  const int end = std::min({first + count, first + 64, reserved_});
   uint64_t mask = 0;
-  for (int i = 0; i < count && i < 64; ++i)
-    if (IsPlaying(first + i)) mask |= uint64_t{1} << i;
+  for (int ch = std::max(first, 0); ch < end; ++ch) {
+    const auto c = static_cast<size_t>(ch);
+    const bool playing = gStarts[c].load(std::memory_order_relaxed) != gEnds[c].load(std::memory_order_acquire);
+    mask |= uint64_t{playing} << (ch - first);
+  }
   return mask;
 }
 

@@ -22,9 +22,14 @@ struct FreeNode {
   FreeNode* next;
 };
 
+// Slabs start on a cache line, so a 64-byte frame is one line, not parts of two.
+struct SlabFree {
+  void operator()(std::byte* slab) const { ::operator delete[](slab, std::align_val_t{kGranule}); }
+};
+
 struct Pool {
   FreeNode* freeLists[kClasses] = {};
-  std::vector<std::unique_ptr<std::byte[]>> slabs;
+  std::vector<std::unique_ptr<std::byte[], SlabFree>> slabs;
   std::byte* cursor = nullptr;
   size_t left = 0;
 
@@ -35,7 +40,9 @@ struct Pool {
     }
     size_t bytes = (cls + 1) * kGranule;
     if (left < bytes) {
-      slabs.push_back(std::make_unique<std::byte[]>(kSlabBytes));
+      std::unique_ptr<std::byte[], SlabFree> slab(
+          static_cast<std::byte*>(::operator new[](kSlabBytes, std::align_val_t{kGranule})));
+      slabs.push_back(std::move(slab));
       cursor = slabs.back().get();
       left = kSlabBytes;
     }

@@ -104,6 +104,7 @@ void CurlWorker::Submit(WebJob job) {
   {
     std::lock_guard lock(mutex_);
     submitted_.push_back(std::move(job));
+    jobWaiting_.store(true, std::memory_order_release);
   }
   curl_multi_wakeup(multi_);
 }
@@ -211,6 +212,17 @@ void CurlWorker::Finish(Transfer& t, int curlCode) {
   Report(std::move(o));
 }
 
+bool CurlWorker::SpinForJob() const {
+  // A caller that has just had its outcome often sends the next request at once (a list, then its
+  // pictures); waking a sleeping thread costs more than that on a busy machine.
+  constexpr auto kSpin = std::chrono::microseconds(50);
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  do {
+    if (jobWaiting_.load(std::memory_order_acquire)) return true;
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
 void CurlWorker::Run() {
   for (;;) {
     std::vector<WebJob> jobs;
@@ -218,6 +230,7 @@ void CurlWorker::Run() {
     {
       std::lock_guard lock(mutex_);
       if (stop_) return;
+      jobWaiting_.store(false, std::memory_order_relaxed);
       jobs.swap(submitted_);
       aborts.swap(aborted_);
     }
@@ -232,6 +245,7 @@ void CurlWorker::Run() {
     int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;
+    bool finished = false;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       CURL* easy = msg->easy_handle;
@@ -242,7 +256,9 @@ void CurlWorker::Run() {
       Finish(**it, result);
       Recycle(easy);
       transfers_.erase(it);
+      finished = true;
     }
+    if (finished && transfers_.empty() && SpinForJob()) continue;
     curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }
 }

@@ -28,6 +28,8 @@ class CurlWorker final : public WebTransport {
  private:
   struct Transfer;
   void Run();
+  /// True when a job came within a short spin after the last transfer ended.
+  bool SpinForJob() const;
   void StartTransfer(WebJob job);
   void Finish(Transfer& t, int curlCode);
   void Report(WebOutcome outcome);
@@ -41,6 +43,7 @@ class CurlWorker final : public WebTransport {
   std::vector<WebOutcome> outcomes_;
   bool stop_ = false;
   std::atomic<bool> outcomeWaiting_{false};
+  std::atomic<bool> jobWaiting_{false};  // set by Submit, so a worker that just finished sees it without sleeping
   std::atomic<uint64_t> startedThrough_{0};
   std::vector<std::unique_ptr<Transfer>> transfers_;
   /// Finished easy handles kept for reuse (their buffers and state survive a reset).

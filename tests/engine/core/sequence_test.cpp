@@ -30,6 +30,14 @@ class Runner : public Component {
       co_await NextFrame{};
     }
   }
+  // Marks itself each frame; in frame 1 it runs `act` first.
+  Sequence Loop(std::string name, std::function<void()> act = {}) {
+    for (;;) {
+      if (act && Time::FrameCount() == 1) act();
+      Mark(name);
+      co_await NextFrame{};
+    }
+  }
   Sequence ZeroLoop(int* count) {
     for (;;) {
       ++*count;
@@ -109,6 +117,29 @@ TEST_F(Sequences, ZeroIntervalLoopYieldsOncePerFrame) {
   // Once inside the start call, then once in each frame.
   EXPECT_EQ(a, 11);
   EXPECT_EQ(b, 11);
+}
+
+TEST_F(Sequences, NextFrameLoopsResumeInStartOrderAndOneStoppedInThePhaseNeverAgain) {
+  // Loops resume in the order they began waiting. In frame 1, c stops a (resumed before it) and d
+  // (still to come), then starts e, which takes the memory d left: neither stopped one runs again,
+  // and e, which began waiting inside c's turn, runs once a frame from the next one, before c.
+  Runner& r = Make();
+  SequenceHandle a = r.StartSequence(r.Loop("a"));
+  r.StartSequence(r.Loop("b"));
+  SequenceHandle d;
+  r.StartSequence(r.Loop("c", [&] {
+    r.StopSequence(a);
+    r.StopSequence(d);
+    r.StartSequence(r.Loop("e"));
+  }));
+  d = r.StartSequence(r.Loop("d"));
+  ctx.Step(3);
+  EXPECT_EQ(r.marks, (std::vector<std::string>{"a@0", "b@0", "c@0", "d@0",                //
+                                               "a@0", "b@0", "c@0", "d@0", "late@0",      //
+                                               "a@1", "b@1", "e@1", "c@1", "late@1",      //
+                                               "b@2", "e@2", "c@2", "late@2"}));
+  EXPECT_FALSE(ctx.Rt().Sequences().IsRunning(a));
+  EXPECT_EQ(ctx.Rt().Sequences().Count(), 3u);
 }
 
 TEST_F(Sequences, WaitUntilAndWaitForAnother) {

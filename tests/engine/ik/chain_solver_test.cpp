@@ -146,6 +146,62 @@ TEST(ChainSolver, FullSnapBackSolvesFromTheRestPoseWhateverCameBefore) {
   EXPECT_LT(Vector3::Distance(P(wandering.hand), P(fresh.hand)), 1e-4f);
 }
 
+TEST(ChainSolver, ChainMovedByOthersBetweenSolvesIsReadAgain) {
+  // The solver keeps the joints of the pose it wrote; a change made by anyone else to the chain or
+  // above it must be seen at the next solve.
+  struct Case {
+    const char* what;
+    void (*change)(IkTestRig&, IkTestRig::Arm&, Transform& rigRoot);
+  };
+  for (Case c : {Case{"the rig above moved",
+                      [](IkTestRig&, IkTestRig::Arm&, Transform& root) { root.SetPosition({0.5f, -0.3f, 0}); }},
+                 Case{"a bone turned",
+                      [](IkTestRig&, IkTestRig::Arm& a, Transform&) {
+                        a.shoulder->GetTransform().SetLocalRotation(Quaternion::AngleAxis(-70.0f, Vector3::Forward()));
+                      }},
+                 Case{"a bone grew",
+                      [](IkTestRig&, IkTestRig::Arm& a, Transform&) { a.hand->GetTransform().SetLocalPosition({1.5f, 0, 0}); }},
+                 Case{"the arm went under another rig", [](IkTestRig& rig, IkTestRig::Arm& a, Transform&) {
+                        GameObject& other = rig.ctx.Spawn("Other");
+                        other.GetTransform().SetPosition({-0.4f, 0.6f, 0});
+                        a.shoulder->GetTransform().SetParent(&other.GetTransform(), false);
+                      }}}) {
+    IkTestRig rig;
+    GameObject& root = rig.ctx.Spawn("Rig");
+    IkTestRig::Arm arm = rig.MakeArm(1.0f, 1.0f, &root.GetTransform());
+    arm.target->GetTransform().SetPosition({1, 1, 0});
+    rig.ctx.Step();
+    c.change(rig, arm, root.GetTransform());
+    const float upperLength = Vector3::Distance(P(arm.shoulder), P(arm.elbow));
+    const float lowerLength = Vector3::Distance(P(arm.elbow), P(arm.hand));
+    const Vector3 goal = P(arm.shoulder) + Vector3{0.3f, 1.4f, 0};
+    arm.target->GetTransform().SetPosition(goal);
+    rig.ctx.Step();
+    EXPECT_LT(Vector3::Distance(P(arm.hand), goal), 2e-3f) << c.what;
+    EXPECT_NEAR(Vector3::Distance(P(arm.shoulder), P(arm.elbow)), upperLength, 1e-4f) << c.what;
+    EXPECT_NEAR(Vector3::Distance(P(arm.elbow), P(arm.hand)), lowerLength, 1e-4f) << c.what;
+  }
+}
+
+TEST(ChainSolver, StartingFromItsOwnWriteGivesTheSamePoseAsReadingTheTransforms) {
+  // Two arms chase the same targets; one has its rig touched every frame (set to where it is), so
+  // it reads its pose from the transforms at every solve. Both must agree to the last bit.
+  IkTestRig rig;
+  GameObject& still = rig.ctx.Spawn("Still");
+  GameObject& touched = rig.ctx.Spawn("Touched");
+  IkTestRig::Arm a = rig.MakeArm(1.0f, 0.8f, &still.GetTransform());
+  IkTestRig::Arm b = rig.MakeArm(1.0f, 0.8f, &touched.GetTransform());
+  for (int f = 0; f < 60; ++f) {
+    const Vector3 goal{std::cos(f * 0.2f) * 1.2f, std::sin(f * 0.3f) * 1.1f, 0.2f * std::sin(f * 0.5f)};
+    a.target->GetTransform().SetPosition(goal);
+    b.target->GetTransform().SetPosition(goal);
+    touched.GetTransform().SetPosition(touched.GetTransform().Position());
+    rig.ctx.Step();
+    ASSERT_EQ(P(a.elbow), P(b.elbow)) << "frame " << f;
+    ASSERT_EQ(P(a.hand), P(b.hand)) << "frame " << f;
+  }
+}
+
 TEST(ChainSolver, UnmovedConvergedChainLeavesTransformVersionsAlone) {
   struct Case {
     const char* what;
