@@ -4,7 +4,7 @@
 // pulsing, are timed by the game's own clock (the real deltas its --record writes). The window's
 // frame rate must reach 30, so the ratio is the mean frame time over 1/30 s. The default quality
 // is the one timed against that goal; the other one is timed for the record. Skipped, and said
-// so, when Xvfb is not installed.
+// so, when Xvfb is not installed. Goal: at most 1.0.
 #include <unistd.h>
 
 #include <algorithm>
