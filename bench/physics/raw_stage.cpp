@@ -25,6 +25,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const engine::ShapeDef& s) {
 
 RawStage::RawStage(const engine::testing::StageLayout& layout) {
   world_.setGravity(btVector3(0, -9.81f, 0));
+  gDeactivationTime = engine::kSleepSeconds;
   for (const engine::BodyDef& def : layout.bodies) {
     shapes_.push_back(MakeShape(def.shape));
     btCollisionShape* shape = shapes_.back().get();
@@ -36,6 +37,10 @@ RawStage::RawStage(const engine::testing::StageLayout& layout) {
     info.m_angularDamping = 1.0f - std::exp(-def.angularDrag);
     info.m_friction = def.shape.material.friction;
     info.m_restitution = def.shape.material.bounciness;
+    info.m_rollingFriction = def.shape.material.rollingFriction;
+    info.m_spinningFriction = def.shape.material.rollingFriction;
+    info.m_linearSleepingThreshold = engine::kSleepLinearSpeed;
+    info.m_angularSleepingThreshold = engine::kSleepAngularSpeed;
     bodies_.push_back(std::make_unique<btRigidBody>(info));
     btRigidBody* body = bodies_.back().get();
     if (def.shape.isTrigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);

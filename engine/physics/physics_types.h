@@ -15,6 +15,13 @@ using JointId = Handle<JointTag>;
 /// dynamic ones are moved by the simulation.
 enum class BodyType : uint8_t { Static, Kinematic, Dynamic };
 
+/// A dynamic body slower than both of these (units/s, radians/s) is at rest; an island whose
+/// bodies have all been at rest for kSleepSeconds falls asleep. Sized for a person-sized ragdoll:
+/// a limb that still slides or turns visibly stays awake, one that only trembles on the floor does not.
+inline constexpr float kSleepLinearSpeed = 0.4f;
+inline constexpr float kSleepAngularSpeed = 0.8f;
+inline constexpr float kSleepSeconds = 0.8f;
+
 /// Force: newtons over the next step. Impulse: newton-seconds now. VelocityChange: units/s now,
 /// mass ignored. Acceleration: units/s^2 over the next step, mass ignored.
 enum class ForceMode : uint8_t { Force, Impulse, VelocityChange, Acceleration };

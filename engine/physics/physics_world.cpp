@@ -205,8 +205,7 @@ void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   BodyRecord* r = state_->Find(id, "SetMaterial");
   if (!r) return;
   r->shapeDef.material = material;
-  r->body->setFriction(material.friction);
-  r->body->setRestitution(material.bounciness);
+  detail::ApplyMaterial(*r->body, material);
 }
 
 void PhysicsWorld::SetIgnoreCollision(BodyId a, BodyId b, bool ignore) {

@@ -13,11 +13,11 @@
 
 namespace engine {
 
-/// {"friction": 0.6, "bounciness": 0}; either may be left out.
+/// {"friction": 0.6, "bounciness": 0, "rollingFriction": 0}; any may be left out.
 template <>
 struct FieldCodec<PhysicsMaterial> : detail::DefaultCopy<PhysicsMaterial> {
   static bool Read(const DataValue& v, PhysicsMaterial& out, ReadContext& ctx) {
-    if (!v.IsObject()) return ctx.Fail("an object {\"friction\", \"bounciness\"}", v);
+    if (!v.IsObject()) return ctx.Fail("an object {\"friction\", \"bounciness\", \"rollingFriction\"}", v);
     PhysicsMaterial m;
     bool ok = true;
     v.ForEachMember([&](std::string_view key, DataValue value) {
@@ -27,8 +27,10 @@ struct FieldCodec<PhysicsMaterial> : detail::DefaultCopy<PhysicsMaterial> {
         ok = FieldCodec<float>::Read(value, m.friction, ctx);
       else if (key == "bounciness")
         ok = FieldCodec<float>::Read(value, m.bounciness, ctx);
+      else if (key == "rollingFriction")
+        ok = FieldCodec<float>::Read(value, m.rollingFriction, ctx);
       else
-        ok = ctx.FailMessage("unknown material setting (expected friction or bounciness)");
+        ok = ctx.FailMessage("unknown material setting (expected friction, bounciness or rollingFriction)");
       ctx.Pop();
     });
     if (ok) out = m;

@@ -14,12 +14,17 @@ inline constexpr float kMinShapeRadius = 1e-4f;
 enum class ShapeType : uint8_t { None, Box, Sphere, Capsule, ConvexMesh, StaticMesh };
 enum class CapsuleAxis : uint8_t { X, Y, Z };
 
-/// Surface response. Bullet combines two touching materials by multiplying their values.
+/// Surface response. Bullet combines two touching materials by multiplying their friction and
+/// bounciness; rolling friction combines as rollingA * frictionB + rollingB * frictionA.
 struct PhysicsMaterial {
   /// 0..1 and up, default 0.6
   float friction = 0.6f;
   /// 0 (no bounce) .. 1 (elastic), default 0
   float bounciness = 0.0f;
+  /// world units: the lever arm of the contact's resistance to rolling and to spinning about its
+  /// normal (a ball of radius r stays put on slopes up to atan(combined / r)); default 0: round
+  /// shapes roll on for ever
+  float rollingFriction = 0.0f;
 };
 
 struct ShapeDef {

@@ -35,6 +35,8 @@ WorldState::WorldState()
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.setGravity(btVector3(0, -9.81f, 0));
   world.setDebugDrawer(&drawer);
+  // The library keeps the time to sleep in one global; every world of ours sets the same value.
+  gDeactivationTime = kSleepSeconds;
 }
 
 WorldState::~WorldState() {
@@ -89,8 +91,15 @@ void WorldState::ApplyBodySettings(BodyRecord& r) {
   b.setDamping(DragToDamping(r.drag), DragToDamping(r.angularDrag));
   b.setLinearFactor(LockFactors(r.constraints, 0));
   b.setAngularFactor(LockFactors(r.constraints, 3));
-  b.setFriction(r.shapeDef.material.friction);
-  b.setRestitution(r.shapeDef.material.bounciness);
+  ApplyMaterial(b, r.shapeDef.material);
+  b.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+}
+
+void ApplyMaterial(btRigidBody& b, const PhysicsMaterial& m) {
+  b.setFriction(m.friction);
+  b.setRestitution(m.bounciness);
+  b.setRollingFriction(m.rollingFriction);
+  b.setSpinningFriction(m.rollingFriction);
 }
 
 void WorldState::AddToWorld(BodyRecord& r) {

@@ -17,6 +17,9 @@
 
 namespace engine::detail {
 
+/// Friction, bounciness and rolling friction of the material into the simulation body.
+void ApplyMaterial(btRigidBody& b, const PhysicsMaterial& m);
+
 struct WorldState {
   WorldState();
   ~WorldState();

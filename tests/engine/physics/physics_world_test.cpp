@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/testing/stage_layout.h"
 #include "physics_test_util.h"
 
@@ -86,6 +87,51 @@ TEST(PhysicsWorld, DynamicBodyFallsWithGravityOthersStay) {
   EXPECT_EQ(world.GetPosition(floating).y, 10.0f);
   EXPECT_EQ(world.GetPosition(kinematic).y, 10.0f);
   EXPECT_EQ(world.GetPosition(fixed).y, 10.0f);
+}
+
+/// Speed of a ball of radius 0.2 set rolling at 2 units/s on the ground, after `seconds`.
+float RollingSpeedAfter(float seconds, float rollingFriction, bool setLater) {
+  PhysicsWorld world;
+  world.CreateBody(Ground());
+  BodyDef def = Ball({0, 0.2f, 0}, 0.2f);
+  def.velocity = {2, 0, 0};
+  def.angularVelocity = {0, 0, -2.0f / 0.2f * Mathf::Rad2Deg};
+  if (!setLater) def.shape.material.rollingFriction = rollingFriction;
+  const BodyId ball = world.CreateBody(def);
+  if (setLater) world.SetMaterial(ball, {.rollingFriction = rollingFriction});
+  StepFor(world, static_cast<int>(seconds / kStep));
+  return world.GetVelocity(ball).Magnitude();
+}
+
+TEST(PhysicsWorld, RollingFrictionStopsARollingBallOnPlainGround) {
+  EXPECT_GT(RollingSpeedAfter(2.0f, 0.0f, false), 1.5f) << "without it a ball rolls on";
+  // Combined with the ground's plain friction: 0.1 * 0.6 = 0.06 units of lever arm, so a solid
+  // ball slows by 0.06 g / (1.4 r), about 2.1 units/s^2, and stops within a second.
+  EXPECT_NEAR(RollingSpeedAfter(0.5f, 0.1f, false), 2.0f - 0.5f * 2.1f, 0.1f);
+  EXPECT_LT(RollingSpeedAfter(2.0f, 0.1f, false), 0.01f);
+  EXPECT_LT(RollingSpeedAfter(2.0f, 0.1f, true), 0.01f) << "SetMaterial reaches the body too";
+}
+
+TEST(PhysicsWorld, ABodyAtRestSleepsAfterTheSleepTimeAndASlowRollerStaysAwake) {
+  PhysicsWorld world;
+  world.CreateBody(Ground());
+  const BodyId resting = world.CreateBody(Ball({0, 0.5f, 0}));
+  BodyDef slow = Ball({0, 1, 5}, 1.0f);
+  // Half a unit and half a radian a second: slower than the library's own thresholds (0.8, 1),
+  // faster than ours along the ground.
+  slow.velocity = {0.5f, 0, 0};
+  slow.angularVelocity = {0, 0, -0.5f * Mathf::Rad2Deg};
+  const BodyId roller = world.CreateBody(slow);
+  int steps = 0;
+  while (!world.IsSleeping(resting) && steps < 500) {
+    world.Step(kStep);
+    ++steps;
+  }
+  EXPECT_GE(steps * kStep, kSleepSeconds);
+  EXPECT_LE(steps * kStep, kSleepSeconds + 0.1f) << "asleep soon after the sleep time, not the library's 2 s";
+  StepFor(world, static_cast<int>(3.0f / kStep) - steps);
+  EXPECT_FALSE(world.IsSleeping(roller)) << "a body still rolling at 0.5 units/s is not frozen";
+  EXPECT_GT(world.GetVelocity(roller).Magnitude(), 0.4f);
 }
 
 struct ModeCase {

@@ -39,7 +39,7 @@ TEST_F(PhysicsSceneData, SettingsReachTheComponentsAndTheirBodies) {
                                            "ignoredLayerPairs": [["Ground", "Default"]]}]},
       {"name": "Floor", "layer": "Ground", "components": [
           {"type": "BoxCollider", "size": [10, 1, 10], "center": [0, -0.5, 0],
-           "material": {"friction": 0.2, "bounciness": 0.5}}]},
+           "material": {"friction": 0.2, "bounciness": 0.5, "rollingFriction": 0.05}}]},
       {"name": "Limb", "position": [0, 2, 0], "components": [
           {"type": "Rigidbody", "mass": 3, "useGravity": false, "isKinematic": true, "drag": 0.5},
           {"type": "CapsuleCollider", "radius": 0.1, "height": 1, "direction": "Z", "isTrigger": true},
@@ -68,6 +68,7 @@ TEST_F(PhysicsSceneData, SettingsReachTheComponentsAndTheirBodies) {
   EXPECT_TRUE(hinge->Handle());
   auto* floor = ctx.Rt().Find("Floor")->GetComponent<BoxCollider>();
   EXPECT_EQ(floor->Material().bounciness, 0.5f);
+  EXPECT_EQ(floor->Material().rollingFriction, 0.05f);
   const auto hit = Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, Layers::GetMask({"Ground"}));
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f) << "the centre offset reached the body";

@@ -257,7 +257,7 @@ std::vector<engine::Rigidbody*> PrankBodies(engine::GameObject& stage) {
 
 /// The ending after the prank, won (every target reached) or lost (the prank at once).
 /// Game seconds after the decision by which every body of the ending has come to rest.
-constexpr float kSettle = 5.0f;
+constexpr float kSettle = 3.0f;
 
 void EveryStage::CheckEnding(bool win) {
   const StageCase& c = GetParam();
