@@ -1,11 +1,15 @@
 #pragma once
-// Shared by the benchmarks that time whole processes of the real game (or of a peer engine).
+// Shared by the benchmarks that time whole processes of the real game (or of a peer engine, or of
+// the game in a window under Xvfb).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,16 +26,16 @@ struct ProcessRun {
   bool ok = false;          ///< it exited with status 0
 };
 
-/// Runs `args` (the first is the program's path) with its output thrown away; the CPU time and
-/// peak size come from the child's rusage.
-inline ProcessRun RunProcess(const std::vector<std::string>& args) {
+/// Runs `args` (the first is the program's path) with its standard output and error both written
+/// to `outputFile` (by default thrown away); the CPU time and peak size come from the child's rusage.
+inline ProcessRun RunProcess(const std::vector<std::string>& args, const std::string& outputFile = "/dev/null") {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
   ProcessRun run;
   pid_t pid = 0;
   run.seconds = TimeOnce([&] {
@@ -46,6 +50,20 @@ inline ProcessRun RunProcess(const std::vector<std::string>& args) {
   });
   posix_spawn_file_actions_destroy(&files);
   return run;
+}
+
+/// The full path of the executable `name` in $PATH (/usr/bin without one); empty when it is missing.
+inline std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path ? path : "/usr/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    start = end + 1;
+  }
+  return {};
 }
 
 }  // namespace bench

@@ -1,4 +1,5 @@
 // Update of 10,000 components through the frame loop vs a plain loop of virtual calls on them.
+// Goal: at most 2.0.
 #include <vector>
 
 #include "bench/common/ratio.h"

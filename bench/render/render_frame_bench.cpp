@@ -70,7 +70,8 @@ class RawGl {
         const FramePacket& reference)
       : packet_(reference), drawn_(drawn) {
     std::string error;
-    lit_ = gles3::BuildProgram(true, gles3::kLitVertex, gles3::kLitFragment, &error);
+    // The high quality the server draws by default: 3x3 shadow taps.
+    lit_ = gles3::BuildProgram(true, gles3::kLitVertex, gles3::LitFragment(1).c_str(), &error);
     shadow_ = gles3::BuildProgram(true, gles3::kShadowVertex, gles3::kShadowFragment, &error);
     color_ = gles3::BuildProgram(true, gles3::kColorVertex, gles3::kColorFragment, &error);
     for (const StageMesh& m : stage) {
@@ -177,7 +178,6 @@ class RawGl {
     glUniform3f(u("uGroundAmbient"), 0.59f, 0.52f, 0.47f);
     glUniform3f(u("uCameraPos"), p.view.position.x, p.view.position.y, p.view.position.z);
     glUniform1f(u("uShadowTexel"), 1.0f / 2048);
-    glUniform1i(u("uShadowRadius"), 1);  // the high quality the server draws by default
     glUniform1f(u("uLit"), 1);
     glUniform1f(u("uSmoothness"), 0.35f);
     glUniform2f(u("uUvScale"), 1, 1);

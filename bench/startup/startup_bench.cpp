@@ -18,23 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = std::min(dirs.find(':', start), dirs.size());
-    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 int main() {
-  const std::string peer = FindOnPath("godot3-server");
+  const std::string peer = bench::FindOnPath("godot3-server");
   if (peer.empty()) {
     std::printf("# startup: skipped: godot3-server is not installed (apt-get install godot3-server)\n");
     return 0;

@@ -93,6 +93,9 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  // Its object is marked destroyed. The same fact as the object's flag, kept here so the frame's
+  // phases skip the component without reading its object.
+  bool ownerDestroyed_ = false;
   uint32_t phaseMask_ = 0;  // which of Update/LateUpdate/FixedUpdate the type overrides
   std::vector<SequenceHandle> sequences_;
 };

@@ -132,7 +132,7 @@ void Runtime::CallPhase(std::vector<Component*>& list, void (Component::*fn)()) 
   // Index loop: components created during the phase are appended (and are not started yet).
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_) (c->*fn)();
+    if (c->enableCalled_ && c->started_ && !c->destroyed_ && !c->ownerDestroyed_) (c->*fn)();
   }
 }
 
@@ -279,7 +279,10 @@ void Runtime::Destroy(GameObject* object) {
   CollectSubtree(*object, subtree);
   for (GameObject* o : subtree) {
     o->destroyed_ = true;
-    for (auto& c : o->components_) c->StopAllSequences();
+    for (auto& c : o->components_) {
+      c->ownerDestroyed_ = true;
+      c->StopAllSequences();
+    }
   }
   destroyedObjects_.push_back(object);
 }

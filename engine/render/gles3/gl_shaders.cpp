@@ -86,8 +86,12 @@ void main() {
 
 // Lighting runs in linear light (gamma 2 as a cheap stand-in for sRGB): a wrapped diffuse term for
 // soft terminators, sky/ground ambient, a gentle highlight and rim, and a filtered shadow (3x3 taps, or
-// one where the quality is low: the sampler's own 2x2 compare still softens it).
-const char* const kLitFragment = R"(
+// one where the quality is low: the sampler's own 2x2 compare still softens it). The tap count is a
+// constant of the program, not a uniform: a software rasteriser runs a loop with uniform bounds
+// as a real loop for every pixel, which took a fifth of a low-quality frame; unrolled it is free.
+// The highlight is skipped for matte materials (most of the screen: walls and floor) by a branch
+// on a uniform, which every pixel of a draw takes alike.
+const char* const kLitFragmentBody = R"(
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
@@ -99,7 +103,6 @@ uniform vec3 uCameraPos;
 uniform float uSmoothness;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform int uShadowRadius;
 uniform float uLit;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -112,10 +115,10 @@ float ShadowAt(float ndl) {
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = uShadowTexel * mix(2.5, 1.0, clamp(ndl, 0.0, 1.0));
   float lit = 0.0;
-  for (int y = -uShadowRadius; y <= uShadowRadius; ++y)
-    for (int x = -uShadowRadius; x <= uShadowRadius; ++x)
+  for (int y = -SHADOW_RADIUS; y <= SHADOW_RADIUS; ++y)
+    for (int x = -SHADOW_RADIUS; x <= SHADOW_RADIUS; ++x)
       lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - bias));
-  float taps = float(2 * uShadowRadius + 1);
+  float taps = float(2 * SHADOW_RADIUS + 1);
   return lit / (taps * taps);
 }
 
@@ -135,12 +138,19 @@ void main() {
   vec3 light = uLightColor * uLightColor;
   vec3 ambient = mix(uGroundAmbient * uGroundAmbient, uSkyAmbient * uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 h = normalize(l + v);
-  float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.3 * step(0.0, ndl);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+  float specular = 0.0;
+  if (uSmoothness > 0.0)
+    specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.3 * step(0.0, ndl);
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.15;
   vec3 color = albedo * (ambient * 0.55 + light * wrap * 0.75 * shadow) + light * specular * shadow + ambient * rim * 0.5;
   fragColor = vec4(sqrt(color), base.a);
 }
 )";
+
+std::string LitFragment(int shadowRadius) {
+  return "#define SHADOW_RADIUS " + std::to_string(shadowRadius) + "\n" + kLitFragmentBody;
+}
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;

@@ -30,7 +30,7 @@ struct GlTexture {
 
 struct LitUniforms {
   GLint model, normalMatrix, viewProjection, lightViewProjection, uvScale, color, texture, shadowMap, lightDir,
-      lightColor, skyAmbient, groundAmbient, cameraPos, smoothness, shadowStrength, shadowTexel, shadowRadius, lit;
+      lightColor, skyAmbient, groundAmbient, cameraPos, smoothness, shadowStrength, shadowTexel, lit;
 };
 
 // What each quality draws (see RenderQuality).
@@ -146,7 +146,7 @@ bool Gles3Backend::Init(std::string* error) {
   description_ = fmt::format("{} | {} | {} quality", renderer, reinterpret_cast<const char*>(version),
                              RenderQualityName(def_.quality));
   std::string why;
-  litProgram_ = gles3::BuildProgram(es_, gles3::kLitVertex, gles3::kLitFragment, &why);
+  litProgram_ = gles3::BuildProgram(es_, gles3::kLitVertex, gles3::LitFragment(quality_.shadowRadius).c_str(), &why);
   if (!litProgram_) return fail("lit shader: " + why);
   shadowProgram_ = gles3::BuildProgram(es_, gles3::kShadowVertex, gles3::kShadowFragment, &why);
   if (!shadowProgram_) return fail("shadow shader: " + why);
@@ -158,7 +158,7 @@ bool Gles3Backend::Init(std::string* error) {
           u("uUvScale"),     u("uColor"),        u("uTexture"),        u("uShadowMap"),
           u("uLightDir"),    u("uLightColor"),   u("uSkyAmbient"),     u("uGroundAmbient"),
           u("uCameraPos"),   u("uSmoothness"),   u("uShadowStrength"), u("uShadowTexel"),
-          u("uShadowRadius"), u("uLit")};
+          u("uLit")};
   shadowModel_ = glGetUniformLocation(shadowProgram_, "uModel");
   shadowViewProjection_ = glGetUniformLocation(shadowProgram_, "uLightViewProjection");
   colorViewProjection_ = glGetUniformLocation(colorProgram_, "uViewProjection");
@@ -166,7 +166,6 @@ bool Gles3Backend::Init(std::string* error) {
   glUseProgram(litProgram_);
   glUniform1i(lit_.texture, 0);
   glUniform1i(lit_.shadowMap, 1);
-  glUniform1i(lit_.shadowRadius, quality_.shadowRadius);
   glUseProgram(colorProgram_);
   glUniform1i(colorTexture_, 0);
 

@@ -14,7 +14,8 @@ std::string ShaderPreamble(bool es);
 GLuint BuildProgram(bool es, const char* vertexBody, const char* fragmentBody, std::string* error);
 
 extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+/// The lit fragment shader filtering each shadowed pixel from (2 * shadowRadius + 1)^2 compared taps.
+std::string LitFragment(int shadowRadius);
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kColorVertex;
