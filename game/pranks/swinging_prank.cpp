@@ -1,11 +1,23 @@
 #include "game/pranks/swinging_prank.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "game/pranks/detail/rig_bodies.h"
 
 namespace game {
+
+namespace {
+// Degrees per second: how fast a swing's muscle turns a limb at most. Spun any faster, the
+// limbs throw the whole body about and it rolls on past the 3 s it has to come to rest.
+constexpr float kLimbTurnRate = 720.0f;
+}  // namespace
 
 engine::Transform* SwingingPrank::Limb(const std::vector<engine::Ref<engine::Transform>>& list, int index,
                                        const char* field) const {
@@ -52,17 +64,36 @@ void SwingingPrank::PushLimbs(bool fromCentres) {
 }
 
 void SwingingPrank::StartSwings() {
-  if (engine::Transform* gravity = gravityRoot.Get()) detail::HoldBodies(*gravity);
-  for (const Swing& s : Swings()) {
-    ++swinging_;
-    StartSequence(SwingLimb(s.index, s.targetAngle, s.speed, s.logAngle));
-  }
+  for (const Swing& s : Swings()) StartSequence(SwingLimb(s.index, s.targetAngle, s.speed, s.logAngle));
 }
 
-void SwingingPrank::SwingEnded() {
-  if (swinging_ <= 0) return;
-  if (--swinging_ == 0)
-    if (engine::Transform* gravity = gravityRoot.Get()) detail::FreeBodies(*gravity);
+void SwingingPrank::SteerLimb(int index, bool stop) {
+  engine::Transform* posed = originalRoot.Get();
+  engine::Transform* gravity = gravityRoot.Get();
+  if (!posed || !gravity || index < 0 || index >= static_cast<int>(cetnerTransform.size())) return;
+  const engine::Transform* centre = cetnerTransform[size_t(index)].Get();
+  std::vector<engine::Transform*> posedBones, gravityBones;
+  for (int k = 0; k < kLimbGroups && k < posed->ChildCount() && k < gravity->ChildCount(); ++k) {
+    detail::ActiveBones(*posed->Children()[size_t(k)], posedBones);
+    detail::ActiveBones(*gravity->Children()[size_t(k)], gravityBones);
+    for (size_t i = 0; i < std::min(posedBones.size(), gravityBones.size()); ++i) {
+      const engine::Transform& from = *posedBones[i];
+      engine::Transform& to = *gravityBones[i];
+      engine::Rigidbody* body = to.Owner().GetComponent<engine::Rigidbody>();
+      if (body && !body->IsKinematic()) {
+        const bool swung = centre && (&from == centre || from.IsChildOf(*centre));
+        if (!swung || !to.Parent()) continue;
+        const engine::Quaternion wanted = to.Parent()->Rotation() * from.LocalRotation();
+        const float step = engine::Time::FixedDeltaTime();
+        body->SetAngularVelocity(stop ? engine::Vector3{}
+                                      : detail::TurnRate(body->Rotation(), wanted, step, kLimbTurnRate));
+      } else if (!stop && !detail::CarriesDynamicBody(to)) {
+        // Moving this bone moves no body, so it follows the posed rig directly.
+        to.SetLocalPosition(from.LocalPosition());
+        to.SetLocalRotation(from.LocalRotation());
+      }
+    }
+  }
 }
 
 engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float speed, bool logAngle) {
@@ -79,7 +110,7 @@ engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float sp
     }
     if (step == 0) before = detail::SwingAngle(root->Position(), target->Position());
     target->RotateAround(centre->Position(), {0.0f, 0.0f, 1.0f}, speed);
-    CopyLocalPoseToGravity();
+    SteerLimb(index, false);
     const float angle = detail::SwingAngle(root->Position(), target->Position());
     if (logAngle) engine::Log::Debug("prank '{}': limb {} at {} degrees", Name(), index, angle);
     // A step wider than the window can jump over the wanted angle: going across it ends the swing too.
@@ -93,7 +124,9 @@ engine::Sequence SwingingPrank::SwingLimb(int index, float targetAngle, float sp
     before = angle;
     co_await engine::NextFixedStep{};
   }
-  SwingEnded();
+  // The limb ends its last step and then keeps no spin of its own.
+  co_await engine::NextFixedStep{};
+  SteerLimb(index, true);
 }
 
 }  // namespace game

@@ -39,7 +39,7 @@ class SwingingPrank : public AniParents {
   /// `fromCentres` each target's own entry of `cetnerTransform`.
   void PushLimbs(bool fromCentres);
   /// From the next physics step on, each step: turn target `index` by `speed` degrees about the
-  /// Z axis through its centre, hand the limb pose to the gravity rig, and end once the angle
+  /// Z axis through its centre, hand the limb's pose to the gravity rig (SteerLimb), and end once the angle
   /// from the target to `RootM` is within the swing window of `targetAngle` or has gone across
   /// it. A swing that has not ended after detail::SwingStepLimit steps (its geometry never
   /// points the target that way) stops with one warning. `logAngle` writes each step's angle to
@@ -47,15 +47,17 @@ class SwingingPrank : public AniParents {
   engine::Sequence SwingLimb(int index, float targetAngle, float speed, bool logAngle);
   /// This prank's swings, in the order it starts them.
   virtual std::span<const Swing> Swings() const = 0;
-  /// Starts every swing of Swings(). While they run, the gravity rig's bodies are held
-  /// (kinematic, joints off), as the swings pose it bone by bone; when the last one ends,
-  /// physics takes the rig again from rest.
+  /// Starts every swing of Swings(). The gravity rig stays a ragdoll through them: it falls and
+  /// lies on what is under it, and the swings move its limbs as muscles would (SteerLimb).
   void StartSwings();
 
  private:
-  /// A swing has ended: the last one hands the gravity rig back to physics.
-  void SwingEnded();
-  int swinging_ = 0;
+  /// Hands swing `index`'s pose to the gravity rig for one physics step: each dynamic body of the
+  /// limb below `cetnerTransform[index]` gets the spin that turns it, against its parent as it is
+  /// now, onto the posed rig's local rotation; the rig's bones that carry no dynamic body take
+  /// the posed local pose; every other body is left to physics. With `stop` the limb's bodies
+  /// stop spinning instead, and nothing is posed.
+  void SteerLimb(int index, bool stop);
   /// Whether turning target `s.index` about its centre from where it stands now reaches or
   /// goes across `s.targetAngle` within the step limit (RootM held still).
   bool CanEnd(const Swing& s) const;

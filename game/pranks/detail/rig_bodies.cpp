@@ -1,8 +1,10 @@
 #include "game/pranks/detail/rig_bodies.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 
@@ -23,13 +25,18 @@ int FreeBodies(engine::Transform& root) {
   return static_cast<int>(bodies.size());
 }
 
-void HoldBodies(engine::Transform& root) {
-  std::vector<engine::Joint*> joints;
-  root.Owner().GetComponentsInChildren(joints, true);
-  for (engine::Joint* joint : joints) joint->SetEnabled(false);
+bool CarriesDynamicBody(const engine::Transform& bone) {
   std::vector<engine::Rigidbody*> bodies;
-  root.Owner().GetComponentsInChildren(bodies, true);
-  for (engine::Rigidbody* body : bodies) body->SetIsKinematic(true);
+  bone.Owner().GetComponentsInChildren(bodies, true);
+  return std::any_of(bodies.begin(), bodies.end(), [](const engine::Rigidbody* b) { return !b->IsKinematic(); });
+}
+
+engine::Vector3 TurnRate(engine::Quaternion from, engine::Quaternion to, float seconds, float maxDegreesPerSecond) {
+  if (seconds <= 0.0f) return {};
+  float degrees = 0.0f;
+  engine::Vector3 axis;
+  (to * engine::Quaternion::Inverse(from)).ToAngleAxis(degrees, axis);
+  return axis * std::min(degrees / seconds, maxDegreesPerSecond);
 }
 
 }  // namespace game::detail

@@ -255,6 +255,55 @@ std::vector<engine::Rigidbody*> PrankBodies(engine::GameObject& stage) {
   return dynamic;
 }
 
+/// Frame by frame from the decision, how long the prankster hangs in the air: his lowest point is
+/// more than kHeight above the floor while none of his bodies is within kGap of a solid that is
+/// not his own (a prop, the pranked person) to lie on. The bounds carry the physics margin, so
+/// "within kGap" of the bounds is within about 5 cm of the shape.
+class HangWatch {
+ public:
+  static constexpr float kHeight = 0.05f;
+  static constexpr float kGap = 0.01f;
+  /// What the shapes' bounds carry around them (the physics margin).
+  static constexpr float kMargin = 0.04f;
+
+  HangWatch(engine::GameObject& rig, float floorTop) : floorTop_(floorTop) { rig.GetComponentsInChildren(bodies_, true); }
+  void Sample() {
+    float low = 1e9f;
+    bool supported = false;
+    for (engine::Rigidbody* body : bodies_) {
+      engine::Collider* shape = body->GetComponent<engine::Collider>();
+      if (!shape || !shape->Enabled()) continue;
+      engine::Vector3 lo, hi;
+      shape->GetBounds(lo, hi);
+      low = std::min(low, lo.y + kMargin);
+      const engine::Vector3 half = (hi - lo) * 0.5f + engine::Vector3{kGap, kGap, kGap};
+      for (engine::Collider* other : engine::Physics::OverlapBox((lo + hi) * 0.5f, half, {}, engine::kAllLayers,
+                                                                 engine::QueryTriggers::Ignore))
+        if (std::find(bodies_.begin(), bodies_.end(), other->AttachedRigidbody()) == bodies_.end()) supported = true;
+    }
+    const bool hanging = !supported && low > floorTop_ + kHeight;
+    run_ = hanging ? run_ + 1 : 0;
+    if (run_ > longest) {
+      longest = run_;
+      longestFrom = frame_ - run_ + 1;
+    }
+    if (hanging) highest = std::max(highest, low - floorTop_);
+    ++frame_;
+  }
+  int longest = 0;      ///< frames of the longest hang
+  int longestFrom = 0;  ///< its first frame, counted from the first sample
+  float highest = 0.0f; ///< the highest the lowest point was above the floor in a hang
+
+ private:
+  std::vector<engine::Rigidbody*> bodies_;
+  float floorTop_;
+  int frame_ = 0, run_ = 0;
+};
+
+/// Frames the prankster may be off the floor with nothing under him: in 0.1 s a body let go
+/// falls 5 cm, so a hop or a tumble comes down within them, while a body held up does not.
+constexpr int kHangFrames = 6;
+
 /// The ending after the prank, won (every target reached) or lost (the prank at once).
 /// Game seconds after the decision by which every body of the ending has come to rest.
 constexpr float kSettle = 3.0f;
@@ -302,10 +351,20 @@ void EveryStage::CheckEnding(bool win) {
     std::vector<engine::Transform*> limbTargets;
     for (const char* h : {"HandleArmL", "HandleArmR", "HandleLegL", "HandleLegR"})
       limbTargets.push_back(&InStage(std::string("Character/Knobs/") + h).GetTransform());
-    ctx.Step(FramesFor(engine::Time::FixedDeltaTime() * float(detail::SwingStepLimit(12.0f) + 2)));
+    const int swingFrames = FramesFor(engine::Time::FixedDeltaTime() * float(detail::SwingStepLimit(12.0f) + 2));
     std::vector<engine::Vector3> swung;
-    for (engine::Transform* t : limbTargets) swung.push_back(t->Position());
-    ctx.Step(FramesFor(kSettle) - FramesFor(engine::Time::FixedDeltaTime() * float(detail::SwingStepLimit(12.0f) + 2)));
+    const engine::Transform& floor = InStage("Floor").GetTransform();
+    HangWatch hang(InStage("GravityCharacter"),
+                   floor.Position().y + InStage("Floor").GetComponent<engine::BoxCollider>()->Size().y * 0.5f);
+    hang.Sample();
+    for (int frame = 1; frame <= FramesFor(kSettle); ++frame) {
+      ctx.Step();
+      hang.Sample();
+      if (frame == swingFrames)
+        for (engine::Transform* t : limbTargets) swung.push_back(t->Position());
+    }
+    EXPECT_LE(hang.longest, kHangFrames) << "the prankster hangs in the air from frame " << hang.longestFrom
+                                         << " after the decision, " << hang.highest << " above the floor";
     for (size_t i = 0; i < limbTargets.size(); ++i)
       EXPECT_LT((limbTargets[i]->Position() - swung[i]).Magnitude(), 1e-3f)
           << limbTargets[i]->Owner().Name() << " still swings by " << (limbTargets[i]->Position() - swung[i]).Magnitude();
