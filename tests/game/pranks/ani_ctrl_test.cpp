@@ -71,6 +71,40 @@ TEST_F(AniCtrlTest, FirstStepHandsOverToTheGravityRigAndPushesTheUpperLimbsAway)
   EXPECT_EQ(At("Body2"), lower) << "only targets 0 and 1 are pushed";
 }
 
+TEST_F(AniCtrlTest, SwingsTurnTheSwungLimbsBodiesAndLeaveTheOthersToPhysics) {
+  BuildChairStage();
+  // A gravity rig whose bones carry weightless bodies; limb 0 swings about the first group.
+  engine::Transform& stage = stageTemplates.back()->MutableRoot().GetTransform();
+  for (const char* bone : {"Gravity/G0/B1", "Gravity/G1/B1"})
+    stage.Find(bone)->Owner().AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+  stage.Find("Prank")->Owner().GetComponent<AniCtrl>()->cetnerTransform[0] = stage.Find("Posed/G0");
+  LoadAndPlay();
+  PressPrank();
+  ASSERT_GE(StepUntil("prank_decided"), 0);
+  // The posed limbs bend (as the knobs' chains would) after the read-back.
+  const engine::Quaternion bend = engine::Quaternion::AngleAxis(60, {0, 0, 1});
+  std::vector<float> before;
+  std::vector<engine::Vector3> placed;
+  for (const char* group : {"G0", "G1"}) {
+    engine::Transform& posed = InStage(std::string("Posed/") + group + "/B1").GetTransform();
+    posed.SetLocalRotation(bend * posed.LocalRotation());
+    engine::Transform& gravity = InStage(std::string("Gravity/") + group + "/B1").GetTransform();
+    before.push_back(engine::Quaternion::Angle(gravity.LocalRotation(), posed.LocalRotation()));
+    placed.push_back(gravity.Position());
+  }
+  ctx.Step(2);
+  std::vector<float> after;
+  for (const char* group : {"G0", "G1"}) {
+    const engine::Transform& gravity = InStage(std::string("Gravity/") + group + "/B1").GetTransform();
+    const engine::Transform& posed = InStage(std::string("Posed/") + group + "/B1").GetTransform();
+    after.push_back(engine::Quaternion::Angle(gravity.LocalRotation(), posed.LocalRotation()));
+  }
+  EXPECT_LT(after[0], before[0] - 10.0f) << "the swung limb turns towards the posed one";
+  EXPECT_GT(after[0], 0.0f) << "by its spin, not placed there";
+  EXPECT_NEAR(after[1], before[1], 0.1f) << "a limb that does not swing is left to physics";
+  EXPECT_LT((InStage("Gravity/G0/B1").GetTransform().Position() - placed[0]).Magnitude(), 1e-3f) << "turned, not moved";
+}
+
 class AniCtrlOutcomeTest : public AniCtrlTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AniCtrlOutcomeTest, DecidesAtOnePointFiveSecondsAndReportsTwoSecondsLater) {

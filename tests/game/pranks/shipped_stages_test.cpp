@@ -363,8 +363,8 @@ void EveryStage::CheckEnding(bool win) {
       if (frame == swingFrames)
         for (engine::Transform* t : limbTargets) swung.push_back(t->Position());
     }
-    EXPECT_LE(hang.longest, kHangFrames) << "the prankster hangs in the air from frame " << hang.longestFrom
-                                         << " after the decision, " << hang.highest << " above the floor";
+    EXPECT_LE(hang.longest, kHangFrames) << "the prankster hangs in the air for " << hang.longest << " frames from frame "
+                                         << hang.longestFrom << " after the decision, " << hang.highest << " above the floor";
     for (size_t i = 0; i < limbTargets.size(); ++i)
       EXPECT_LT((limbTargets[i]->Position() - swung[i]).Magnitude(), 1e-3f)
           << limbTargets[i]->Owner().Name() << " still swings by " << (limbTargets[i]->Position() - swung[i]).Magnitude();
