@@ -19,7 +19,7 @@ enum class BodyType : uint8_t { Static, Kinematic, Dynamic };
 /// bodies have all been at rest for kSleepSeconds falls asleep. Sized for a person-sized ragdoll:
 /// a limb that still slides or turns visibly stays awake, one that only trembles on the floor does not.
 inline constexpr float kSleepLinearSpeed = 0.4f;
-inline constexpr float kSleepAngularSpeed = 0.8f;
+inline constexpr float kSleepAngularSpeed = 1.0f;
 inline constexpr float kSleepSeconds = 0.8f;
 
 /// Force: newtons over the next step. Impulse: newton-seconds now. VelocityChange: units/s now,
