@@ -1,13 +1,14 @@
 // Starting 1,000 one-shots: our sound pool (stream choice, stealing, volumes) against bare
 // Mix_PlayChannel calls on the same open mixer. Goal: at most 1.5.
 //
-// Not met on the development machine (1.5-1.7 under load): a profile (perf, 3,000 rounds) puts a
-// third of all time in the clock read of SDL_GetTicks inside Mix_PlayChannel (37 ns a call on
-// this VM) and shows our device's own start, without the pool, at 0.99-1.03 of the baseline. The
-// pool's part, about 30 ns a shot, is spread over its checks (pool, file id, rate, volume), the
-// playing state of its six streams, the scan for a free or the oldest least important stream and
-// the stream's bookkeeping, with no single hot spot; a bare start costs 55 ns here, so the goal
-// leaves 27 ns for all of that. See README.md, "Benchmarks".
+// Not met with room on the development machine (1.5-1.6 under load): a profile (perf, 3,000
+// rounds) puts a third of all time in the clock read of SDL_GetTicks inside Mix_PlayChannel (37 ns
+// a call on this VM) and shows our device's own start, without the pool, at 0.99-1.03 of the
+// baseline. The pool's part, about 25 ns a shot, is spread over its checks (pool, file id, rate,
+// volume), the playing state of its six streams, the scan for a free or the oldest least
+// important stream and the stream's bookkeeping, with no single hot spot; a bare start costs
+// 52-55 ns here, so the goal with room leaves under 20 ns for all of that. See README.md,
+// "Benchmarks".
 #include <SDL_mixer.h>
 
 #include <cstdio>

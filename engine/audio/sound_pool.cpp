@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 
-float CheckedVolume(float v, const char* side) {
-  if (v >= 0.0f && v <= 1.0f) return v;
+float ClampedVolume(float v, const char* side) {
   Log::Warn("SoundPool volume {} {} is outside 0..1 and was clamped", side, v);
   return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
+
+// Inline: every shot checks its volumes; only the rare bad one pays for the warning.
+inline float CheckedVolume(float v, const char* side) { return v >= 0.0f && v <= 1.0f ? v : ClampedVolume(v, side); }
 
 }  // namespace
 
