@@ -45,8 +45,12 @@ void ReadManifolds(detail::WorldState& s) {
     const BodyRecord* a = detail::RecordOf(m->getBody0());
     const BodyRecord* b = detail::RecordOf(m->getBody1());
     if (!a || !b) continue;
-    ContactEvent touch{.trigger = a->Trigger() || b->Trigger(), .a = a->id, .b = b->id, .userDataA = a->userData,
-                       .userDataB = b->userData};
+    ContactEvent& touch = s.tracker.Report();
+    touch.trigger = a->Trigger() || b->Trigger();
+    touch.a = a->id;
+    touch.b = b->id;
+    touch.userDataA = a->userData;
+    touch.userDataB = b->userData;
     if (!touch.trigger) {
       const btVector3& at = pt.getPositionWorldOnB();
       const btVector3 velocity = VelocityAt(*a, at) - VelocityAt(*b, at);
@@ -54,7 +58,6 @@ void ReadManifolds(detail::WorldState& s) {
       touch.normal = FromBt(pt.m_normalWorldOnB);
       touch.relativeVelocity = FromBt(velocity);
     }
-    s.tracker.Touch(touch);
   }
 }
 

@@ -23,7 +23,11 @@ ContactEvent ContactTracker::Exit(const Touching& t) {
 
 void ContactTracker::Finish(std::vector<ContactEvent>& out) {
   order_.clear();
-  for (uint32_t i = 0; i < current_.size(); ++i) order_.push_back({Key(current_[i]), i});
+  for (uint32_t i = 0; i < current_.size(); ++i) {
+    ContactEvent& e = current_[i];
+    if (e.b.index < e.a.index) Flip(e);
+    order_.push_back({Key(e), i});
+  }
   // Manifolds keep their order from step to step, so the keys are often sorted already.
   if (!std::is_sorted(order_.begin(), order_.end())) std::sort(order_.begin(), order_.end());
   next_.clear();

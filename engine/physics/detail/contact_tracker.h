@@ -10,11 +10,9 @@ namespace engine::detail {
 
 class ContactTracker {
  public:
-  /// Records one touching pair of this step; the phase is ignored and a/b may come in any order.
-  void Touch(const ContactEvent& contact) {
-    ContactEvent& e = current_.emplace_back(contact);
-    if (e.b.index < e.a.index) Flip(e);
-  }
+  /// A report of one touching pair of this step, for the caller to fill in place (a step reads
+  /// hundreds, so no copy each); the phase is ignored and a/b may come in any order.
+  ContactEvent& Report() { return current_.emplace_back(); }
   /// Ends the step: appends one event per pair that touches now or did before, in pair order.
   void Finish(std::vector<ContactEvent>& out);
   /// Appends an Exit for every pair of `body` and forgets them (the body left the world).

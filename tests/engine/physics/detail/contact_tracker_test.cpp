@@ -9,8 +9,8 @@ BodyId Id(uint32_t index) { return {index, 1}; }
 
 TEST(ContactTracker, PairsComeInKeyOrderWithLowerSlotFirstAndFlippedNormals) {
   ContactTracker t;
-  t.Touch({.a = Id(5), .b = Id(2), .normal = {0, 1, 0}, .relativeVelocity = {1, 0, 0}});
-  t.Touch({.a = Id(1), .b = Id(3)});
+  t.Report() = {.a = Id(5), .b = Id(2), .normal = {0, 1, 0}, .relativeVelocity = {1, 0, 0}};
+  t.Report() = {.a = Id(1), .b = Id(3)};
   std::vector<ContactEvent> out;
   t.Finish(out);
   ASSERT_EQ(out.size(), 2u);
@@ -23,8 +23,8 @@ TEST(ContactTracker, PairsComeInKeyOrderWithLowerSlotFirstAndFlippedNormals) {
 
 TEST(ContactTracker, DuplicateReportsOfAPairCountOnce) {
   ContactTracker t;
-  t.Touch({.a = Id(1), .b = Id(2)});
-  t.Touch({.a = Id(2), .b = Id(1)});
+  t.Report() = {.a = Id(1), .b = Id(2)};
+  t.Report() = {.a = Id(2), .b = Id(1)};
   std::vector<ContactEvent> out;
   t.Finish(out);
   EXPECT_EQ(out.size(), 1u);
@@ -39,7 +39,7 @@ TEST(ContactTracker, PhasesFollowTouchesAcrossSteps) {
   } steps[] = {{true, "E"}, {true, "S"}, {false, "X"}, {false, ""}, {true, "E"}};
   ContactTracker t;
   for (const auto& s : steps) {
-    if (s.touches) t.Touch({.trigger = true, .a = Id(1), .b = Id(2)});
+    if (s.touches) t.Report() = {.trigger = true, .a = Id(1), .b = Id(2)};
     std::vector<ContactEvent> out;
     t.Finish(out);
     std::string seen;
@@ -53,9 +53,9 @@ TEST(ContactTracker, PhasesFollowTouchesAcrossSteps) {
 
 TEST(ContactTracker, DropEndsOnlyThePairsOfThatBody) {
   ContactTracker t;
-  t.Touch({.a = Id(1), .b = Id(2)});
-  t.Touch({.a = Id(2), .b = Id(3)});
-  t.Touch({.a = Id(3), .b = Id(4)});
+  t.Report() = {.a = Id(1), .b = Id(2)};
+  t.Report() = {.a = Id(2), .b = Id(3)};
+  t.Report() = {.a = Id(3), .b = Id(4)};
   std::vector<ContactEvent> out;
   t.Finish(out);
   out.clear();
@@ -64,7 +64,7 @@ TEST(ContactTracker, DropEndsOnlyThePairsOfThatBody) {
   for (const ContactEvent& e : out) EXPECT_EQ(e.phase, ContactPhase::Exit);
   EXPECT_EQ(t.TouchingCount(), 1u);
   out.clear();
-  t.Touch({.a = Id(3), .b = Id(4)});
+  t.Report() = {.a = Id(3), .b = Id(4)};
   t.Finish(out);
   ASSERT_EQ(out.size(), 1u) << "no second exit for dropped pairs";
   EXPECT_EQ(out[0].phase, ContactPhase::Stay);
