@@ -10,7 +10,9 @@ function(prankpose_apply_settings target)
     # clean builds on two cores about a third faster. Anonymous-namespace names must then be
     # unique within a target, and a batch counts as one file for -Wsubobject-linkage.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
   if(PRANKPOSE_WERROR)
@@ -44,24 +46,61 @@ function(prankpose_library name)
   endif()
 endfunction()
 
-# prankpose_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds])
+# prankpose_plugin(LIBRARY MODULE MACRO): LIBRARY opens MODULE at run time and finds it through
+# MACRO, the path where the build put it (an installed game keeps it next to the executable).
+# The browser build has no plug-ins: its backends are linked into the library itself.
+function(prankpose_plugin library module macro)
+  if(EMSCRIPTEN)
+    target_compile_definitions(${library} PRIVATE ${macro}="")
+  else()
+    target_compile_definitions(${library} PRIVATE ${macro}="$<TARGET_FILE:${module}>")
+    add_dependencies(${library} ${module})
+  endif()
+endfunction()
+
+# prankpose_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds]
+#                [DESKTOP_ONLY file "reason" ...] [DESKTOP_LIBS ...])
+# DESKTOP_ONLY files test what the browser build does not have (SDL, a local HTTP server, fork):
+# the browser build leaves them out and lists each as a skipped test that gives its reason.
 function(prankpose_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;DESKTOP_ONLY;DESKTOP_LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  set(sources ${ARG_SOURCES})
+  set(libs ${ARG_LIBS})
+  while(ARG_DESKTOP_ONLY)
+    list(POP_FRONT ARG_DESKTOP_ONLY file reason)
+    if(EMSCRIPTEN)
+      get_filename_component(stem ${file} NAME_WE)
+      add_test(NAME ${name}.${stem} COMMAND ${CMAKE_COMMAND} -E echo "skipped in the browser build: ${reason}")
+      set_tests_properties(${name}.${stem} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped in the browser build")
+    else()
+      list(APPEND sources ${file})
+    endif()
+  endwhile()
+  if(NOT EMSCRIPTEN)
+    list(APPEND libs ${ARG_DESKTOP_LIBS})
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   prankpose_apply_settings(${name})
   # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per target.
-  list(LENGTH ARG_SOURCES source_count)
+  list(LENGTH sources source_count)
   if(source_count GREATER 1)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <string> <vector>)
   endif()
   # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
   # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-    env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  set(runner env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  if(EMSCRIPTEN)
+    prankpose_web_test_settings(${name})
+    list(APPEND runner ${PRANKPOSE_WEB_NODE})
+  endif()
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${runner})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PRANKPOSE_SOURCE_ROOT}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}

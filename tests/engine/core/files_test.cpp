@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "tests/support/browser_skip.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -67,9 +68,8 @@ TEST(FilesTest, FailuresNameThePathAndCause) {
   EXPECT_EQ(Files::ListFiles(dir.path / "nothing").error, FileError::NotFound);
 }
 
-TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
+TEST(FilesTest, ReadsRefuseFoldersAndFilesPastTheirCap) {
   TempFolder dir;
-  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
   ASSERT_TRUE(Files::WriteText(dir.path / "five", "12345").Ok());
   struct Case {
     fs::path path;
@@ -79,9 +79,6 @@ TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
   };
   const Case cases[] = {
       {dir.path, Files::kMaxDataFileBytes, FileError::NotAFile, "is a folder, not a file"},
-      // A device never ends, a pipe would wait for a writer: neither may be read whole.
-      {"/dev/zero", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
-      {dir.path / "pipe", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
       {dir.path / "five", 4, FileError::TooLarge, "is larger than 4 bytes, the most this file may hold"},
       {dir.path / "five" / "x", 4, FileError::NotFound, "no such file"},
   };
@@ -98,7 +95,20 @@ TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
                                                          ": is larger than 16 MiB, the most this file may hold");
 }
 
+TEST(FilesTest, ReadsRefuseDevicesAndPipes) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no devices or pipes");
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  // A device never ends, a pipe would wait for a writer: neither may be read whole.
+  for (const fs::path& path : {fs::path("/dev/zero"), dir.path / "pipe"}) {
+    FileResult<std::string> r = Files::ReadText(path);
+    EXPECT_EQ(r.error, FileError::NotAFile) << path;
+    EXPECT_EQ(r.message, path.string() + ": is not a regular file");
+  }
+}
+
 TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
+  SKIP_IN_BROWSER_BUILD("a page has no file-size limit to make a write fail midway");
   TempFolder dir;
   const fs::path file = dir.path / "keep.txt";
   ASSERT_TRUE(Files::WriteText(file, "precious").Ok());
@@ -119,6 +129,7 @@ TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
 }
 
 TEST(FilesTest, ConcurrentWritersNeverLeaveAMixedFile) {
+  SKIP_IN_BROWSER_BUILD("it has no threads");
   TempFolder dir;
   const fs::path file = dir.path / "race.txt";
   const std::string a(200000, 'a'), b(100000, 'b');
