@@ -50,12 +50,12 @@ class HouseAdTest : public test::FrameworkTest {
   ~HouseAdTest() override { RunServices::InstallWeb(nullptr); }
 
   /// Platform services over the test's folder, the given network state and installed packages.
-  void Launch(bool online, std::vector<std::string> installed = {}) {
+  void Launch(bool online, std::vector<std::string> installed = {}, std::optional<engine::DateTime> now = {}) {
     engine::DeviceFacts facts;
     facts.network = online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable;
     facts.installedPackages = std::move(installed);
     platform = std::make_unique<engine::PlatformServices>(
-        engine::PlatformDef{.application = {.dataDir = dir.path}, .headless = true}, facts);
+        engine::PlatformDef{.application = {.dataDir = dir.path}, .now = now, .headless = true}, facts);
     engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
     RunServices::Install(platform.get());
     RunServices::InstallWeb(&web);
@@ -178,6 +178,21 @@ TEST_F(HouseAdTest, AHostileServerNeverMovesTheStoredDateNorLeavesTheCacheFolder
     EXPECT_EQ(PM::LastUpdateHouseAdNative() != (engine::DateTime{2026, 1, 1, 0, 0, 0}), c.dateMoves);
   }
   EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2027, 1, 2, 7, 0, 0}));
+}
+
+TEST_F(HouseAdTest, AVersionOfTheNextDecadeIsNewerThanTheCache) {
+  // In 2029 the server's "31.01.02" is 2031, not 1931: the cache of 2029 is stale and replaced.
+  Launch(true, {}, engine::DateTime{2029, 6, 1, 12, 0, 0});
+  PM::UpdateLastHouseAdNativeDate({2029, 5, 1, 0, 0, 0});
+  engine::Files::WriteText(Cache("data.tsv"), Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://old"));
+  server.Serve("/served/ads/version.txt", 200, "31.01.02\n");
+  StartManagers();
+  int ended = 0;
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
+  EXPECT_EQ(server.Hits("/served/ads/data.tsv"), 1);
+  EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2031, 1, 2, 0, 0, 0}));
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
 }
 
 TEST_F(HouseAdTest, AnUnreadableCacheIsDeletedAndFetchedAgain) {
