@@ -463,6 +463,26 @@ TEST_F(UIAnimationTest, BlinkTogglesAtItsIntervalWithoutEnd) {
   EXPECT_EQ(group.Alpha(), 0.0f) << "any opacity other than 0 turns to 0";
 }
 
+TEST_F(UIAnimationTest, BlinkIntervalsFollowUseRealTimeWhileTheGameIsPaused) {
+  for (bool realTime : {true, false}) {
+    SCOPED_TRACE(realTime ? "real time" : "game time");
+    engine::GameObject& o = Element();
+    engine::CanvasGroup& group = Group(o);
+    auto* blink = o.AddComponent<UIBlinkAnimation>();
+    blink->intervalTime = 0.25f;
+    blink->useRealTime = realTime;
+    Pause(true);
+    blink->StartAnimation();
+    ASSERT_EQ(group.Alpha(), 0.0f);
+    ctx.Step(16);
+    EXPECT_EQ(group.Alpha(), realTime ? 1.0f : 0.0f) << "a real-time blink goes on while paused; a game-time one holds";
+    Pause(false);
+    ctx.Step(16);
+    EXPECT_EQ(group.Alpha(), realTime ? 0.0f : 1.0f);
+    ctx.Rt().Destroy(&o);
+  }
+}
+
 TEST_F(UIAnimationTest, BlinkOfNoIntervalTogglesOncePerFrame) {
   engine::GameObject& o = Element();
   engine::CanvasGroup& group = Group(o);
