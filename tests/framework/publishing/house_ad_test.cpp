@@ -260,6 +260,57 @@ TEST_F(HouseAdViewTest, ShowsTheGameRotatesAfterThreeShowingsAndOpensItsStorePag
   EXPECT_EQ(PM::NativeIndex(), 0);
 }
 
+TEST_F(HouseAdViewTest, ATapOpensOnlyWebAddressesAndCountsAsATapEitherWay) {
+  SpawnView();
+  view->noAd.Get()->SetActive(false);  // a game is shown
+  struct Case {
+    const char* link;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://games.prankpose.example/a", true},
+      {"HTTP://games.prankpose.example/b", true},
+      {"file:///etc/passwd#http", false},
+      {"javascript:alert(1)//http://x", false},
+      {"mailto:someone@example.com?subject=http", false},
+      {"intent://scan/#Intent;scheme=http;end", false},
+      {"ftp://files.example/http", false},
+      {"data:text/html,<a href=http://x>", false},
+      {"market://details?id=http", false},
+      {" https://leading.example/space", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    PM::SetNativeClicked(false);
+    const size_t opened = TraceOf("open_url").size();
+    view->storeLink = c.link;
+    view->button.Get()->Press();
+    EXPECT_EQ(TraceOf("open_url").size(), opened + (c.opens ? 1 : 0));
+    EXPECT_TRUE(PM::NativeClicked()) << "the tap counts whether or not the link opens";
+  }
+}
+
+TEST_F(HouseAdViewTest, ATappedGameStaysForSixShowingsAndTheNextStartsUntapped) {
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_EQ(PM::NativeShowNum(), 1) << "the view showed the game once the data came";
+  view->button.Get()->Press();
+  for (int showing = 2; showing <= 6; ++showing) {
+    view->ShowAd();
+    EXPECT_EQ(PM::NativeShowNum(), showing) << "a tapped game stays for six showings";
+  }
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 1) << "the seventh moves on";
+  EXPECT_FALSE(PM::NativeClicked()) << "the game after a tapped one starts untapped";
+  view->ShowAd();
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 3);
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 1) << "an untapped game moves on after three";
+}
+
 TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen) {
   const std::string hostile = ShippedContent("native_data.tsv");
   server.Serve("/served/ads/data.tsv", 200,
