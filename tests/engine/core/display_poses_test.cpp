@@ -93,11 +93,12 @@ TEST_F(DisplayPosesTest, WhatTheStepDidNotMoveIsDrawnWhereItIs) {
     Transform& b = ctx.Spawn("Moving").GetTransform();
     rig.SetPosition({});
     Step(b, {0, 0, 0}, {2, 0, 0}, 0.5f);
+    const ObjectId moving = b.Id();
     c.after(b, rig, display);
     ctx.Step();  // removes what was destroyed
     ctx.Rt().Time().accumulator = 0.5f * ctx.Rt().Time().fixedDeltaTime;
     ExpectNear(Drawn(rig), rig.Position(), "the rig");
-    if (Object::Resolve(b.Id())) ExpectNear(Drawn(b), b.Position(), "the body");
+    if (Object::Resolve(moving)) ExpectNear(Drawn(b), b.Position(), "the body");
     display.Unfollow(rig);
     display.BeginStep();
   }
