@@ -6,28 +6,12 @@
 
 namespace engine {
 
-ParticleEmitterDef ParticleSystem::Def() const {
-  return {.maxParticles = maxParticles,
-          .lifetime = lifetime,
-          .speed = speed,
-          .direction = direction,
-          .spreadDeg = spreadDeg,
-          .gravity = gravity,
-          .drag = drag,
-          .startSize = startSize,
-          .endSizeScale = endSizeScale,
-          .startColor = startColor,
-          .endColor = endColor,
-          .emissionRate = emissionRate,
-          .seed = seed};
-}
-
 void ParticleSystem::Awake() {
   Restart();
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Restart() { emitter_ = std::make_unique<ParticleEmitter>(Def()); }
+void ParticleSystem::Restart() { emitter_ = std::make_unique<ParticleEmitter>(static_cast<const ParticleEmitterDef&>(*this)); }
 
 void ParticleSystem::Play() {
   const Vector3 at = GetTransform().Position();
