@@ -11,7 +11,10 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Restart() { emitter_ = std::make_unique<ParticleEmitter>(static_cast<const ParticleEmitterDef&>(*this)); }
+void ParticleSystem::Restart() {
+  const ParticleEmitterDef& settings = *this;
+  emitter_ = std::make_unique<ParticleEmitter>(settings);
+}
 
 void ParticleSystem::Play() {
   const Vector3 at = GetTransform().Position();
