@@ -1,5 +1,5 @@
 // Index of this file
-// [SECTION] lifetime and queries
+// [SECTION] lifetime
 // [SECTION] bodies of components
 // [SECTION] joints
 // [SECTION] the step
@@ -30,7 +30,7 @@ void Compact(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-// [SECTION] lifetime and queries
+// [SECTION] lifetime
 
 PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
   hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
@@ -42,49 +42,6 @@ PhysicsSystem::~PhysicsSystem() {
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
   return world_.IsValid(body) ? ColliderFromUserData(world_.GetUserData(body)) : nullptr;
-}
-
-PhysicsHit PhysicsSystem::ToHit(const RaycastHit& hit) const {
-  Collider* c = ColliderFromUserData(hit.userData);
-  return {.collider = c, .rigidbody = c ? c->AttachedRigidbody() : nullptr, .point = hit.point, .normal = hit.normal,
-          .distance = hit.distance};
-}
-
-std::vector<Collider*> PhysicsSystem::ToColliders(const std::vector<BodyId>& bodies) const {
-  std::vector<Collider*> out;
-  for (BodyId b : bodies)
-    if (Collider* c = ColliderOf(b)) out.push_back(c);
-  return out;
-}
-
-std::optional<PhysicsHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                                 QueryTriggers triggers) {
-  const auto hit = world_.Raycast(origin, direction, maxDistance, mask, triggers);
-  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
-}
-
-std::vector<PhysicsHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                  LayerMask mask, QueryTriggers triggers) {
-  std::vector<PhysicsHit> out;
-  for (const RaycastHit& hit : world_.RaycastAll(origin, direction, maxDistance, mask, triggers))
-    out.push_back(ToHit(hit));
-  return out;
-}
-
-std::optional<PhysicsHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                                    LayerMask mask, QueryTriggers triggers) {
-  const auto hit = world_.SphereCast(origin, radius, direction, maxDistance, mask, triggers);
-  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
-}
-
-std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask,
-                                                    QueryTriggers triggers) {
-  return ToColliders(world_.OverlapSphere(center, radius, mask, triggers));
-}
-
-std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
-                                                 LayerMask mask, QueryTriggers triggers) {
-  return ToColliders(world_.OverlapBox(center, halfExtents, rotation, mask, triggers));
 }
 
 // [SECTION] bodies of components

@@ -26,15 +26,16 @@ TEST_F(PhysicsScene, GroundProbeFindsTheGroundLayerOnlyWithinItsReach) {
   };
   for (const ProbeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto hit = Physics::SphereCast({0, c.handleY + 1.0f, 0}, 0.05f, {0, -1, 0}, 1.1f, mask);
+    const auto hit = Physics::Queries().SphereCast({0, c.handleY + 1.0f, 0}, 0.05f, {0, -1, 0}, 1.1f, mask);
     ASSERT_EQ(hit.has_value(), c.hits);
     if (hit) {
       EXPECT_EQ(hit->collider, ground.GetComponent<BoxCollider>());
       EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f) << "the contact point on the ground";
     }
   }
-  EXPECT_FALSE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f, mask).has_value()) << "the crate is not ground";
-  EXPECT_TRUE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
+  EXPECT_FALSE(Physics::Queries().SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f, mask).has_value())
+      << "the crate is not ground";
+  EXPECT_TRUE(Physics::Queries().SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
 }
 
 TEST_F(PhysicsScene, IgnoredLayersPassThroughEachOther) {
@@ -50,8 +51,8 @@ TEST_F(PhysicsScene, IgnoredLayersPassThroughEachOther) {
 
 TEST(PhysicsWithoutSystem, QueriesWarnAndFindNothing) {
   LogCapture log;
-  EXPECT_FALSE(Physics::Raycast({}, {0, -1, 0}).has_value());
-  EXPECT_TRUE(Physics::OverlapSphere({}, 1).empty());
+  EXPECT_FALSE(Physics::Queries().Raycast({}, {0, -1, 0}).has_value());
+  EXPECT_TRUE(Physics::Queries().OverlapSphere({}, 1).empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "no PhysicsSystem"));
 }
 
