@@ -16,23 +16,9 @@
 
 namespace engine {
 
-namespace {
-
-uint64_t NextSerial() {
-  static uint64_t serial = 0;
-  return ++serial;
-}
-
-template <typename T>
-void Compact(std::vector<Ref<T>>& list) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r.Get(); });
-}
-
-}  // namespace
-
 // [SECTION] lifetime
 
-PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
+PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NewSystemSerial()) {
   hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
@@ -78,8 +64,7 @@ void PhysicsSystem::BuildBody(Rigidbody& rb, Collider* primary) {
   rb.systemSerial_ = serial_;
   rb.primary_ = primary;
   rb.syncedVersion_ = t.WorldVersion();
-  if (rb.listedIn_ != serial_) rigidbodies_.push_back(&rb);
-  rb.listedIn_ = serial_;
+  rigidbodies_.Join(rb);
 }
 
 void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
@@ -93,8 +78,7 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
   c.systemSerial_ = serial_;
   c.syncedVersion_ = t.WorldVersion();
   c.builtScale_ = c.WorldScale();
-  if (c.listedIn_ != serial_) colliders_.push_back(&c);
-  c.listedIn_ = serial_;
+  colliders_.Join(c);
 }
 
 PhysicsSystem* PhysicsSystem::Joining(const Component& component) {
@@ -199,10 +183,7 @@ void PhysicsSystem::Teleport(Rigidbody& rb) {
 // [SECTION] joints
 
 void PhysicsSystem::JointChanged(Joint& joint) {
-  if (joint.systemSerial_ != serial_) {
-    joint.systemSerial_ = serial_;
-    joints_.push_back(&joint);
-  }
+  joints_.Join(joint);
   BuildJoint(joint);
 }
 
@@ -237,12 +218,12 @@ void PhysicsSystem::BuildJoint(Joint& joint) {
 // [SECTION] the step
 
 void PhysicsSystem::PushTransforms() {
-  Compact(rigidbodies_);
-  Compact(colliders_);
-  Compact(joints_);
+  rigidbodies_.Compact();
+  colliders_.Compact();
+  joints_.Compact();
   // Index loops: leaving may rebuild bodies, which appends to these lists.
-  for (size_t i = 0; i < rigidbodies_.size(); ++i) {
-    Rigidbody* rb = rigidbodies_[i].Get();
+  for (size_t i = 0; i < rigidbodies_.Size(); ++i) {
+    Rigidbody* rb = rigidbodies_[i];
     if (!rb || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
     if (!rb->IsActiveAndEnabled()) {
       Leave(*rb);
@@ -259,8 +240,8 @@ void PhysicsSystem::PushTransforms() {
       world_.SetPose(rb->body_, t.Position(), t.Rotation());
     rb->syncedVersion_ = t.WorldVersion();
   }
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i].Get();
+  for (size_t i = 0; i < colliders_.Size(); ++i) {
+    Collider* c = colliders_[i];
     if (!c || c->systemSerial_ != serial_ || !world_.IsValid(c->ownBody_)) continue;
     if (!c->IsActiveAndEnabled()) {
       Leave(*c);
@@ -277,8 +258,8 @@ void PhysicsSystem::PushTransforms() {
       world_.SetPose(c->ownBody_, t.Position(), t.Rotation());
     c->syncedVersion_ = t.WorldVersion();
   }
-  for (size_t i = 0; i < joints_.size(); ++i)
-    if (Joint* j = joints_[i].Get(); j && !world_.IsValid(j->joint_)) BuildJoint(*j);
+  for (size_t i = 0; i < joints_.Size(); ++i)
+    if (Joint* j = joints_[i]; j && !world_.IsValid(j->joint_)) BuildJoint(*j);
 }
 
 void PhysicsSystem::PullTransforms() {

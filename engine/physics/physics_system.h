@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/core/system_members.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
-class Collider;
 class GameObject;
-class Joint;
-class Rigidbody;
 
 class PhysicsSystem {
  public:
@@ -72,9 +73,10 @@ class PhysicsSystem {
   PhysicsWorld world_;
   uint64_t serial_;
   Runtime::HookId hook_ = 0;
-  std::vector<Ref<Rigidbody>> rigidbodies_;
-  std::vector<Ref<Collider>> colliders_;
-  std::vector<Ref<Joint>> joints_;
+  // Bodies built by this system are listed once (and stay listed while disabled).
+  SystemMembers<Rigidbody, &Rigidbody::listedIn_> rigidbodies_{serial_};
+  SystemMembers<Collider, &Collider::listedIn_> colliders_{serial_};
+  SystemMembers<Joint, &Joint::systemSerial_> joints_{serial_};
   std::vector<JointBreakEvent> breaks_;
   std::vector<std::pair<int, Rigidbody*>> pulled_;
 };
