@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/display_poses.h"
 #include "engine/core/runtime.h"
 #include "engine/core/system_members.h"
 #include "engine/physics/collider.h"
@@ -79,6 +80,7 @@ class PhysicsSystem {
   SystemMembers<Joint, &Joint::systemSerial_> joints_{serial_};
   std::vector<JointBreakEvent> breaks_;
   std::vector<std::pair<int, Rigidbody*>> pulled_;
+  std::vector<Pose> before_;  ///< of each pulled body, for the display poses
 };
 
 }  // namespace engine
