@@ -86,7 +86,8 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("stageCounter", &CompleteScreen::stageCounter)
       .Field("houseAd", &CompleteScreen::houseAd)
       .Field("houseAdEvery", &CompleteScreen::houseAdEvery)
-      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay);
+      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay)
+      .Field("rateAppDelay", &CompleteScreen::rateAppDelay);
   registry.Register<CharacterOutfit>("CharacterOutfit")
       .Field("characterId", &CharacterOutfit::characterId)
       .Field("baseColors", &CharacterOutfit::baseColors)

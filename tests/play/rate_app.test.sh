@@ -1,23 +1,26 @@
-# The rating after the third win of a day: 3 stars lead to the feedback question and YES opens the
-# feedback mail (subject and body escaped, spaces as %20); a fourth win that day asks no more. In a
-# second run, 5 stars open the store page. The stages have no targets, so each prank press wins.
+# The rating after the third win of a day, once the win card has been on screen for 1.5 s: 3 stars
+# lead to the feedback question and YES opens the feedback mail (subject and body escaped, spaces
+# as %20); a fourth win that day asks no more. In a second run, 5 stars open the store page. A
+# next press before the card has been seen leaves the question to the day's next win. The stages
+# have no targets, so each prank press wins.
 set -eu
 # shellcheck source=lib/open_stages.sh
 source "$PLAY_DIR/lib/open_stages.sh"
 open_stages scene.json open
-# wins.py OUT ROUNDS [EVENTS AFTER THE THIRD WIN...]: rounds of start, prank, next 205 frames apart;
-# the extra events (JSON objects) go 60 frames after the third win's complete screen, 10 apart.
+# wins.py OUT ROUNDS ROUND [EVENTS...]: rounds of start, prank, next 205 frames apart (the next press
+# half a second after the win); the extra events (JSON objects) go into round ROUND (from 0), 164
+# frames after its win, 10 apart, and hold its next press back until after them.
 cat > wins.py <<'PY'
 import json, sys
-out, rounds, extra = sys.argv[1], int(sys.argv[2]), [json.loads(e) for e in sys.argv[3:]]
+out, rounds, at, extra = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), [json.loads(e) for e in sys.argv[4:]]
 events, frame = [], 130
 for r in range(rounds):
     events += [{"frame": frame, "event": "tap", "target": "button:start"},
                {"frame": frame + 15, "event": "tap", "target": "button:prank"}]
-    if r == 2:
+    if r == at:
         for i, e in enumerate(extra):
-            events.append(dict(e, frame=frame + 240 + 10 * i))
-        frame += 10 * len(extra) + 60
+            events.append(dict(e, frame=frame + 330 + 10 * i))
+        frame += 10 * len(extra) + 150
     events.append({"frame": frame + 195, "event": "tap", "target": "button:next"})
     frame += 205
 json.dump({"events": events}, open(out, "w"))
@@ -25,10 +28,12 @@ PY
 run() { "$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json "$@"; }
 star() { printf '{"event": "tap", "target": "Framework/CommonUI/RateAppScreen/RateAppBox/Star%s"}' "$1"; }
 ok='{"event": "tap", "target": "button:ok"}'
-python3 wins.py poor.json 4 "$(star 5)" "$(star 3)" "$ok" "$ok"
-run --data-dir "$PLAY_TMP/poor" --frames 1200 --input poor.json --trace poor.jsonl
-python3 wins.py good.json 3 "$(star 5)" "$ok"
-run --data-dir "$PLAY_TMP/good" --frames 800 --input good.json --trace good.jsonl
+python3 wins.py poor.json 4 2 "$(star 5)" "$(star 3)" "$ok" "$ok"
+run --data-dir "$PLAY_TMP/poor" --frames 1300 --input poor.json --trace poor.jsonl
+python3 wins.py good.json 3 2 "$(star 5)" "$ok"
+run --data-dir "$PLAY_TMP/good" --frames 900 --input good.json --trace good.jsonl
+python3 wins.py quick.json 4 3 '{"event": "tap", "target": "button:no"}'
+run --data-dir "$PLAY_TMP/quick" --frames 1200 --input quick.json --trace quick.jsonl
 python3 - <<'PY'
 import json
 def load(name):
@@ -43,7 +48,8 @@ poor = load("poor.jsonl")
 wins = [l["frame"] for l in poor if l["event"] == "win"]
 assert len(wins) == 4, wins
 asked = [l["frame"] for l in poor if l["event"] == "screen" and l["name"] == "RateAppScreen" and l["shown"]]
-assert asked == [wins[2]], "asked once, at the third win: %s (wins %s)" % (asked, wins)
+# 1.5 s of real time after the third win's card showed: it has slid in and counted up.
+assert asked == [wins[2] + 90], "asked once, after the third win: %s (wins %s)" % (asked, wins)
 assert shown(poor, "RateAppScreen") == [True, False], shown(poor, "RateAppScreen")
 sets = [(l["key"], l["value"]) for l in poor if l["event"] == "pref_set" and l["key"] in ("RateApp", "TodayRateApp")]
 assert sets == [("TodayRateApp", 0), ("TodayRateApp", 1), ("RateApp", 1)], sets
@@ -58,5 +64,12 @@ good = load("good.jsonl")
 urls = [l["url"] for l in good if l["event"] == "open_url"]
 assert urls == ["https://play.google.com/store/apps/details?id=com.prankpose.game"], urls
 assert shown(good, "RateAppScreen") == [True, False], shown(good, "RateAppScreen")
+
+quick = load("quick.jsonl")
+wins = [l["frame"] for l in quick if l["event"] == "win"]
+asked = [l["frame"] for l in quick if l["event"] == "screen" and l["name"] == "RateAppScreen" and l["shown"]]
+assert len(wins) == 4 and asked == [wins[3] + 90], "a quick next at the third win leaves it to the fourth: %s %s" % (asked, wins)
+sets = [(l["key"], l["value"]) for l in quick if l["event"] == "pref_set" and l["key"] in ("RateApp", "TodayRateApp")]
+assert sets == [("TodayRateApp", 0), ("TodayRateApp", 1)], sets
 print("rate app ok")
 PY
