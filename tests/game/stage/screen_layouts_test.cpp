@@ -239,6 +239,8 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   failScreen->skipOffer->SetActive(true);
   ctx.Step(40);
   ExpectScreenLaidOut("Canvas/FailScreen");
+  EXPECT_TRUE(RectBox(*failScreen->cardPanel).Holds(RectBox(failScreen->skipOffer->GetTransform()), 0.0f))
+      << "the skip offer sits on the card";
 
   TapTarget("button:next");
   ctx.Step(3);
