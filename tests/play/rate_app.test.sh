@@ -39,10 +39,10 @@ run --data-dir "$PLAY_TMP/quick" --frames 1200 --input quick.json --trace quick.
 # One day in two launches, two wins and then two; the question of the third win is declined.
 python3 wins.py two.json 2 0
 python3 wins.py later.json 2 1 '{"event": "tap", "target": "button:no"}'
-python3 wins.py next_day.json 3 0
+python3 wins.py next_day.json 3 3 '{"event": "tap", "target": "button:no"}'
 run --data-dir "$PLAY_TMP/split" --now 2027-03-01T10:00:00 --frames 560 --input two.json --trace split1.jsonl
 run --data-dir "$PLAY_TMP/split" --now 2027-03-01T15:00:00 --frames 740 --input later.json --trace split2.jsonl
-run --data-dir "$PLAY_TMP/split" --now 2027-03-02T09:00:00 --frames 800 --input next_day.json --trace split3.jsonl
+run --data-dir "$PLAY_TMP/split" --now 2027-03-02T09:00:00 --frames 900 --input next_day.json --trace split3.jsonl
 python3 - <<'PY'
 import json
 def load(name):
