@@ -3,9 +3,12 @@
 // text, images and videos fetched from the web and cached as files, plus the small helpers their
 // users need. Loads are timed sequences that poll their request once a frame, so the game never
 // blocks on the network; they retry until they succeed, pausing 1 s doubling to 60 s between
-// attempts and waiting for the internet to be reachable before each. Results arrive in shared
-// result objects that the caller and the sequence both hold, so neither can outlive the other's data.
-// All operations are class-level; the sequences started by the Load* calls run on the instance.
+// attempts and waiting for the internet to be reachable before each. They give up only where
+// asking again cannot help: a reply larger than a request may take, a picture over the budget a
+// phone can afford (kWebPictureMaxPixels), a video whose files will not play three times in a
+// row. Pictures are decoded off the frame loop. Results arrive in shared result objects that the
+// caller and the sequence both hold, so neither can outlive the other's data. All operations are
+// class-level; the sequences started by the Load* calls run on the instance.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +27,7 @@
 
 namespace engine {
 class RawImage;
+class TextureDecoder;
 class VideoPlayer;
 }  // namespace engine
 
@@ -34,18 +38,24 @@ namespace framework {
 struct WebText {
   std::string text;
   bool arrived = false;
+  /// The load gave up (a reply larger than a request may take): nothing more will arrive.
+  bool gaveUp = false;
 };
 
 /// A picture of a web or cached load; `texture` is set once it has loaded.
 struct WebImage {
   engine::TexturePtr texture;
   bool loaded = false;
+  /// Why the load gave up (a picture over the budget, a reply too large): nothing will load.
+  std::string error;
 };
 
 /// A video of a web or cached load; `ready` once the local file is the player's source.
 struct WebVideo {
   std::filesystem::path file;
   bool ready = false;
+  /// The load gave up: files that would not play, one after another, or a reply too large.
+  bool failed = false;
 };
 
 /// Called with the text of a successful load.
@@ -58,6 +68,10 @@ class DataManager final : public engine::Component {
   static constexpr std::string_view EnglishNamesGeneratedFileName = "english_names_generated";
   /// Attempts of LoadWebTextAndParseRoutine before it gives up.
   static constexpr int kParseAttempts = 11;
+  /// The most pixels a picture from the web may have (2048 x 2048, 16 MB as a texture); one with
+  /// more, or wider or taller than kWebPictureMaxSide, is refused from its header, never cached.
+  static constexpr std::int64_t kWebPictureMaxPixels = std::int64_t{2048} * 2048;
+  static constexpr int kWebPictureMaxSide = 4096;
 
   /// Scene data: seconds one web request may take, connection to last byte, before it fails
   /// (and is retried); default 30.
@@ -118,10 +132,16 @@ class DataManager final : public engine::Component {
     return EnumFromString<T>(value);
   }
 
+  /// The decoder the picture loads share, made with the first.
+  std::shared_ptr<engine::TextureDecoder> PictureDecoder();
+
   /// Class-wide state as before the first manager (run-end reset).
   static void ResetStatics();
 
   void Awake() override;
+
+ private:
+  std::shared_ptr<engine::TextureDecoder> pictureDecoder_;
 };
 
 }  // namespace framework

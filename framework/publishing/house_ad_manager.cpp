@@ -31,9 +31,9 @@ std::filesystem::path CacheFolder() {
   return platform ? platform->application.TemporaryCacheFolder() : std::filesystem::path{};
 }
 
-// The load retries by itself; an empty reply also arrives, so the wait always ends.
+// The load retries by itself; an empty reply also arrives, and a reply too large ends it.
 engine::WaitUntil Arrived(const std::shared_ptr<WebText>& buffer) {
-  return {[buffer] { return buffer->arrived; }};
+  return {[buffer] { return buffer->arrived || buffer->gaveUp; }};
 }
 
 }  // namespace
