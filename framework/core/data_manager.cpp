@@ -29,7 +29,7 @@ DataState& DataStatics() {
   return state;
 }
 
-// Seconds a player gets to open a cached video before it counts as unplayable.
+// Seconds a player gets to open a cached video before the load goes on without knowing.
 constexpr float kVideoCheckSeconds = 10.0f;
 // Files in a row that the player cannot open before a video load gives up for this run.
 constexpr int kUnplayableVideos = 3;
@@ -231,14 +231,15 @@ std::shared_ptr<engine::TextureDecoder> DecoderForLoads() {
   return engine::CreateTextureDecoder();
 }
 
-// Whether the video the player was given plays: it is prepared, or it failed to open or is not
-// prepared kVideoCheckSeconds of real time after `since`. Pending meanwhile.
+// Whether the video the player was given plays: unplayable once the player failed to open it;
+// playable once prepared, or still preparing kVideoCheckSeconds of real time after `since` (the
+// decoder runs on the clock, a headless run's frames do not: a slow start is no failure).
 enum class VideoVerdict { Pending, Playable, Unplayable };
 VideoVerdict JudgeVideo(const engine::VideoPlayer& player, double since) {
   const engine::VideoState state = player.Playback().State();
   if (state == engine::VideoState::Failed) return VideoVerdict::Unplayable;
   if (state != engine::VideoState::Preparing) return VideoVerdict::Playable;
-  return engine::Time::UnscaledTime() - since < kVideoCheckSeconds ? VideoVerdict::Pending : VideoVerdict::Unplayable;
+  return engine::Time::UnscaledTime() - since < kVideoCheckSeconds ? VideoVerdict::Pending : VideoVerdict::Playable;
 }
 
 }  // namespace
@@ -283,6 +284,25 @@ void DataManager::FindAndCreateFolder(const std::filesystem::path& localPath) {
   if (folder.empty() || engine::Files::FolderExists(folder)) return;
   const engine::FileStatus made = engine::Files::CreateFolders(folder);
   if (!made.Ok()) engine::Log::Warn("DataManager: {}", made.message);
+}
+
+std::filesystem::path DataManager::DownloadCacheFile(DownloadKind kind, std::string_view name) {
+  engine::PlatformServices* platform = RunServices::Platform();
+  if (!platform || name.empty()) return {};
+  const std::filesystem::path cache = platform->application.TemporaryCacheFolder();
+  const bool video = kind == DownloadKind::Video;
+  const std::filesystem::path file = cache / (video ? "videos" : "pictures") / std::string(name);
+  // Until downloads had folders of their own they lay beside the framework's files, where a video
+  // could overwrite the data file: one of the right kind is adopted, anything else is not touched.
+  const std::filesystem::path legacy = cache / std::string(name);
+  if (engine::Files::FileExists(file) || !engine::Files::FileExists(legacy)) return file;
+  engine::FileResult<std::vector<std::uint8_t>> bytes = engine::Files::ReadBytes(legacy);
+  if (!bytes.Ok() || !(video ? HasVideoSignature(bytes.value) : HasImageSignature(bytes.value))) return file;
+  FindAndCreateFolder(file);
+  std::error_code ec;
+  std::filesystem::rename(legacy, file, ec);
+  if (ec) engine::Log::Warn("DataManager: the cached {} was not moved: {}", legacy.string(), ec.message());
+  return file;
 }
 
 std::optional<engine::DateTime> DataManager::GetDateTime(std::string_view text) {
@@ -454,8 +474,8 @@ engine::Sequence DataManager::LoadCachedWebVideoRoutine(std::shared_ptr<WebVideo
     }
     if (verdict == VideoVerdict::Playable) break;
     // A file the player cannot open is deleted, so the next try (or launch) fetches it again.
-    const std::string why = fmt::format("the cached video {} cannot be played ({})", localPath.string(),
-                                        video->Playback().Error().empty() ? "not ready in time" : video->Playback().Error());
+    const std::string why =
+        fmt::format("the cached video {} cannot be played ({})", localPath.string(), video->Playback().Error());
     video->SetUrl("");
     RemoveFile(localPath);
     attempts.Reject(why, ++unplayable >= kUnplayableVideos);

@@ -58,6 +58,10 @@ struct WebVideo {
   bool failed = false;
 };
 
+/// What a downloaded file is: each kind has its own folder in the cache, apart from the
+/// framework's own files there (the house-ad data file, analytics.jsonl), whatever it is named.
+enum class DownloadKind { Video, Picture };
+
 /// Called with the text of a successful load.
 using ParseFunction = std::function<void(std::string_view text)>;
 using FinishLoadEvent = std::function<void()>;
@@ -89,6 +93,11 @@ class DataManager final : public engine::Component {
   static std::string GetFileNameFromUrl(std::string_view url);
   /// Creates the folder that holds the file `localPath` (and its parents) when missing.
   static void FindAndCreateFolder(const std::filesystem::path& localPath);
+  /// Where a download named `name` (one plain file name) is cached: "videos/" or "pictures/" in
+  /// the temporary cache folder. A file of that kind left under the bare name by an older build is
+  /// moved there; any other file of that name (the framework's own) is left alone. Empty without
+  /// platform services.
+  static std::filesystem::path DownloadCacheFile(DownloadKind kind, std::string_view name);
   /// The version date in the first cell of a table, its two-digit year read within the hundred
   /// years around the local clock's; none ("no date") when it is not one.
   static std::optional<engine::DateTime> GetDateTime(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"
+#include "framework/core/component_extensions.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/device_manager.h"
 #include "framework/core/preferences_manager.h"
@@ -155,15 +157,34 @@ int HouseAdManager::LoadNativeData(engine::VideoPlayer* video, engine::RawImage*
     return choice.index;
   }
   const HouseAdNativeData& game = list[static_cast<size_t>(choice.index)];
-  const HouseAdVideoSource source = HouseAdVideo(game, NativeVideoFolderUrl);
-  manager->StartSequence(DataManager::LoadCachedWebVideoRoutine(std::make_shared<WebVideo>(),
-                                                                CacheFolder() / source.cacheName, source.address,
-                                                                video, nullptr));
+  manager->LoadVideo(video, HouseAdVideo(game, NativeVideoFolderUrl));
   storeLink = game.androidStoreLink;
   gameName = game.gameName;
   contents = game.contents;
   haveToLoad = false;
   return choice.index;
+}
+
+void HouseAdManager::LoadVideo(engine::VideoPlayer* video, const HouseAdVideoSource& source) {
+  std::erase_if(videoLoads_, [](const VideoLoad& load) { return !load.player.Get(); });
+  auto load = std::find_if(videoLoads_.begin(), videoLoads_.end(),
+                           [video](const VideoLoad& l) { return l.player.Get() == video; });
+  if (load == videoLoads_.end()) load = videoLoads_.insert(videoLoads_.end(), VideoLoad{.player = video});
+  // Every rotation step starts a load: the one before it (which may be retrying for ever) goes.
+  load->result = std::make_shared<WebVideo>();
+  ComponentExtensions::RestartRoutine(
+      *this, load->sequence,
+      DataManager::LoadCachedWebVideoRoutine(load->result, DataManager::DownloadCacheFile(DownloadKind::Video,
+                                                                                          source.cacheName),
+                                             source.address, video, nullptr));
+}
+
+const WebVideo* HouseAdManager::VideoLoadOf(const engine::VideoPlayer* video) {
+  HouseAdManager* manager = Instance();
+  if (!manager || !video) return nullptr;
+  for (const VideoLoad& load : manager->videoLoads_)
+    if (load.player.Get() == video) return load.result.get();
+  return nullptr;
 }
 
 void HouseAdManager::ResetStatics() {

@@ -41,7 +41,7 @@ for _ in 1 2 3; do
 done
 kill $server
 run --frames 120 --server "http://127.0.0.1:1" --device-profile offline.json --trace second.jsonl 2> second.log
-python3 - first.jsonl second.jsonl "$PLAY_TMP/data/cache/picture.png" site/promo/picture.png <<'PY'
+python3 - first.jsonl second.jsonl "$PLAY_TMP/data/cache/pictures/picture.png" site/promo/picture.png <<'PY'
 import json, sys
 first = [json.loads(l) for l in open(sys.argv[1])]
 second = [json.loads(l) for l in open(sys.argv[2])]

@@ -118,6 +118,41 @@ TEST_F(DataManagerTest, FileNamesAndFolders) {
   EXPECT_FALSE(engine::Files::FileExists(Cache("one/two/file.txt")));
 }
 
+TEST_F(DataManagerTest, DownloadsHaveAFolderOfTheirKindAndOldCachesOfThatKindAreMovedThere) {
+  const Bytes webm{0x1A, 0x45, 0xDF, 0xA3, 1, 2, 3};
+  engine::Files::WriteBytes(Cache("clip.webm"), webm);
+  engine::Files::WriteText(Cache("native_data.tsv"), "26.12.30\tthe data file\n");
+  engine::Files::WriteBytes(Cache("icon.png"), TinyPng());
+  engine::Files::WriteText(Cache("analytics.jsonl"), "{}\n");
+  const struct {
+    DownloadKind kind;
+    const char* name;
+    const char* folder;
+    bool adopted;  ///< the bare-named file moved into the folder
+  } cases[] = {
+      {DownloadKind::Video, "clip.webm", "videos", true},
+      {DownloadKind::Video, "native_data.tsv", "videos", false},   // the framework's own: left alone
+      {DownloadKind::Picture, "icon.png", "pictures", true},
+      {DownloadKind::Picture, "analytics.jsonl", "pictures", false},
+      {DownloadKind::Video, "missing.webm", "videos", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = ReadFile(Cache(c.name));
+    const std::filesystem::path file = DataManager::DownloadCacheFile(c.kind, c.name);
+    EXPECT_EQ(file, Cache(std::string(c.folder) + "/" + c.name));
+    EXPECT_EQ(engine::Files::FileExists(file), c.adopted);
+    EXPECT_EQ(engine::Files::FileExists(Cache(c.name)), before != "<missing>" && !c.adopted);
+    if (c.adopted) {
+      EXPECT_EQ(ReadFile(file), before);
+    }
+  }
+  // Once there, a file of the kind is the download: a bare-named one beside it stays as it is.
+  engine::Files::WriteBytes(Cache("clip.webm"), webm);
+  DataManager::DownloadCacheFile(DownloadKind::Video, "clip.webm");
+  EXPECT_TRUE(engine::Files::FileExists(Cache("clip.webm")));
+}
+
 TEST_F(DataManagerTest, CachedTextIsFetchedOnceThenServedFromTheFile) {
   server.Serve("/served/data.txt", 200, "21.05.03\tGame\n");
   const std::filesystem::path file = Cache("HouseAd/data.txt");
