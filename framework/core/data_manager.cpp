@@ -249,7 +249,13 @@ std::vector<std::string>& DataManager::EnglishNamesMake() { return DataStatics()
 std::vector<std::string>& DataManager::EnglishNamesGenerated() { return DataStatics().namesGenerated; }
 void DataManager::ResetStatics() { DataStatics() = {}; }
 
-void DataManager::Awake() { ClaimInstance(DataStatics().instance, *this); }
+void DataManager::Awake() {
+  if (!ClaimInstance(DataStatics().instance, *this)) return;
+  // A run killed while it wrote a cache file left that file's temporary copy behind.
+  if (engine::PlatformServices* platform = RunServices::Platform())
+    if (const int removed = engine::Files::RemoveStaleTemporaries(platform->application.TemporaryCacheFolder()))
+      engine::Log::Info("DataManager: {} unfinished cache file(s) of an earlier run removed", removed);
+}
 
 std::shared_ptr<engine::TextureDecoder> DataManager::PictureDecoder() {
   if (!pictureDecoder_) pictureDecoder_ = engine::CreateTextureDecoder();

@@ -8,7 +8,8 @@
 // phone can afford (kWebPictureMaxPixels), a video whose files will not play three times in a
 // row. Pictures are decoded off the frame loop. Results arrive in shared result objects that the
 // caller and the sequence both hold, so neither can outlive the other's data. All operations are
-// class-level; the sequences started by the Load* calls run on the instance.
+// class-level; the sequences started by the Load* calls run on the instance, which removes, when it
+// is made, the temporary files that a run killed mid-write left in the cache folder.
 #include <filesystem>
 #include <functional>
 #include <memory>

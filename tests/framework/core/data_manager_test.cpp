@@ -153,6 +153,24 @@ TEST_F(DataManagerTest, DownloadsHaveAFolderOfTheirKindAndOldCachesOfThatKindAre
   EXPECT_TRUE(engine::Files::FileExists(Cache("clip.webm")));
 }
 
+TEST_F(DataManagerTest, TheDataManagerRemovesWhatARunKilledMidWriteLeftInTheCache) {
+  // A pid beyond the system's range names a writer that cannot still run.
+  const std::filesystem::path stale = Cache(".native_data.tsv.tmp-999999999-0");
+  const std::filesystem::path staleVideo = Cache("videos/.clip.webm.tmp-999999999-3");
+  const std::filesystem::path live = Cache(".other.tsv.tmp-" + std::to_string(::getpid()) + "-0");
+  engine::Files::CreateFolders(Cache("videos"));
+  for (const auto& file : {stale, staleVideo, live}) engine::Files::WriteText(file, "half a file");
+  engine::Files::WriteText(Cache("native_data.tsv"), "26.12.30\n");
+  engine::Destroy(&manager->Owner());
+  ctx.Step();
+  DataManager::ResetStatics();
+  ctx.Spawn("Data again").AddComponent<DataManager>();
+  EXPECT_FALSE(engine::Files::FileExists(stale));
+  EXPECT_FALSE(engine::Files::FileExists(staleVideo));
+  EXPECT_TRUE(engine::Files::FileExists(live)) << "a writer that still runs may yet rename it";
+  EXPECT_TRUE(engine::Files::FileExists(Cache("native_data.tsv")));
+}
+
 TEST_F(DataManagerTest, CachedTextIsFetchedOnceThenServedFromTheFile) {
   server.Serve("/served/data.txt", 200, "21.05.03\tGame\n");
   const std::filesystem::path file = Cache("HouseAd/data.txt");
