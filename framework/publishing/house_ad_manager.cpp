@@ -50,7 +50,9 @@ void HouseAdManager::Awake() {
 
 void HouseAdManager::Start() {
   if (Instance() != this) return;
-  if (!RunServices::InternetReachable() && LoadCache()) LoadedNativeData = true;
+  // What is cached shows from the start, whatever comes later: offline, without a server, and
+  // while the server's newer data file is still being fetched (however long that takes).
+  if (LoadCache()) LoadedNativeData = true;
   // A build without a content server (the desktop default; `--server` sets one) asks nobody.
   if (PublishManager::Domain().empty()) {
     engine::Log::Info("HouseAdManager: no content server is set; house ads come only from the cache");

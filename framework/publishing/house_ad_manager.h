@@ -2,7 +2,9 @@
 // House ads: the maker's other games, promoted inside this one. The manager fetches a version file
 // and a tab-separated data file from the content server, keeps the data file in the temporary
 // cache folder, parses it into a boost list (shown first while it holds a game not installed) and
-// a normal list, and picks the game a view shows through a rotation kept in the preferences.
+// a normal list, and picks the game a view shows through a rotation kept in the preferences. The
+// cached file is parsed when the manager starts, online or not, so cached games show until (and
+// unless) a newer file arrives.
 #include <filesystem>
 #include <memory>
 #include <string>

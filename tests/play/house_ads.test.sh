@@ -76,6 +76,17 @@ assert urls == ["https://play.google.com/store/apps/details?id=org.prankpose.mar
 assert "marble_run.webm" in again, again
 print("house ads fetch, cache, rotate and open the store ok")
 PY
+# Without --server, online: nobody is asked and the cached games still show.
+python3 wins.py cached.json 1
+"$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/good" --frames 2000 \
+  --input cached.json --trace cached.jsonl
+python3 - <<'PY'
+import json
+lines = [json.loads(l) for l in open("cached.jsonl")]
+assert not [l for l in lines if l["event"] == "web_request"], "no server, no request"
+shows = [l["value"] for l in lines if l["event"] == "pref_set" and l["key"] == "NativeShowNum"]
+assert shows, "the cached house ad shows without a server"
+PY
 # The hostile server, one run each; every file the runs write stays in the data folder, and
 # every file of the cache folder's own making stays inside it (downloaded videos in its videos/).
 hostile() {

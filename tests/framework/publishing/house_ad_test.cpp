@@ -61,8 +61,9 @@ class HouseAdTest : public test::FrameworkTest {
     RunServices::InstallWeb(&web);
   }
 
-  /// A fresh run's managers: publishing settings pointing at the server, data and house-ad managers.
-  HouseAdManager& StartManagers() {
+  /// A fresh run's managers: publishing settings pointing at the server (or at none), data and
+  /// house-ad managers.
+  HouseAdManager& StartManagers(bool withServer = true) {
     if (engine::GameObject* previous = managers.Get()) ctx.Rt().Destroy(previous);
     HouseAdManager::ResetStatics();
     DataManager::ResetStatics();
@@ -71,7 +72,7 @@ class HouseAdTest : public test::FrameworkTest {
     managers = &root;
     root.SetActive(false);
     auto* publishing = root.AddComponent<PublishManager>();
-    publishing->domain = server.Url("/served");
+    publishing->domain = withServer ? server.Url("/served") : "";
     publishing->controllerFolder = "ads";
     root.AddComponent<DataManager>();
     auto* houseAds = root.AddComponent<HouseAdManager>();
@@ -145,6 +146,34 @@ TEST_F(HouseAdTest, OfflineTheCacheIsParsedAtOnceAndTheOnlineLoadWaits) {
   platform->network.SetOverride(engine::Reachability::ViaLocalNetwork);
   ASSERT_TRUE(StepUntil([&] { return ended == 1; }));
   EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "the online parse replaces the cached lists";
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
+}
+
+TEST_F(HouseAdTest, TheCacheShowsWithoutAServerAndWhileANewerDataFileKeepsFailing) {
+  engine::Files::WriteText(Cache("data.tsv"), Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://cached"));
+  // Online, but no content server: nobody is asked, the cached games are the ones shown.
+  StartManagers(false);
+  ctx.Step();
+  EXPECT_TRUE(HouseAdManager::LoadedNativeData);
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, "http://cached/houseads");
+  EXPECT_EQ(server.Hits("/served/ads/version.txt"), 0);
+
+  // A newer version whose data file keeps failing: the cached games show meanwhile.
+  PM::UpdateLastHouseAdNativeDate({2026, 1, 1, 0, 0, 0});
+  server.Serve("/served/ads/data.tsv", 503, "<html>busy</html>");
+  StartManagers();
+  int ended = 0;
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  ctx.Step();
+  EXPECT_TRUE(HouseAdManager::LoadedNativeData) << "from the first frame";
+  ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/ads/data.tsv") >= 2; }));
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, "http://cached/houseads");
+  EXPECT_EQ(ended, 0);
+  // Once it comes, the new file replaces the cached lists.
+  server.Serve("/served/ads/data.tsv", 200,
+               Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")));
+  ASSERT_TRUE(StepUntil([&] { return ended == 1; }, 600));
   EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
 }
 
