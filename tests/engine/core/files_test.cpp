@@ -177,8 +177,9 @@ TEST(FilesTest, TemporariesOfWritersThatDiedAreRemovedAndOthersKept) {
   } cases[] = {
       {dir.path / (".data.tsv.tmp-" + dead + "-0"), true},
       {dir.path / "videos" / (".clip.webm.tmp-" + dead + "-12"), true},
-      {dir.path / (".data.tsv.tmp-" + alive + "-3"), false},
-      {dir.path / (".data.tsv.tmp-" + self + "-4"), false},
+      // Counters no write of this test reaches: a real write's temporary name must stay free.
+      {dir.path / (".data.tsv.tmp-" + alive + "-900003"), false},
+      {dir.path / (".data.tsv.tmp-" + self + "-900004"), false},
       {dir.path / "data.tsv", false},
       {dir.path / ("data.tsv.tmp-" + dead + "-0"), false},
       {dir.path / (".data.tsv.tmp-" + dead), false},
