@@ -40,7 +40,7 @@ for _ in 1 2 3; do
   grep -q '"web_request"' later.jsonl && break
 done
 kill $server
-run --frames 120 --server "http://127.0.0.1:1" --device-profile offline.json --trace second.jsonl 2> second.log
+run --frames 20000 --server "http://127.0.0.1:1" --device-profile offline.json --trace second.jsonl 2> second.log
 python3 - first.jsonl second.jsonl "$PLAY_TMP/data/cache/pictures/picture.png" site/promo/picture.png <<'PY'
 import json, sys
 first = [json.loads(l) for l in open(sys.argv[1])]
