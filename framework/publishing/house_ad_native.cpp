@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/data_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/house_ad_manager.h"
