@@ -406,7 +406,7 @@ TEST_F(HouseAdViewTest, ALongVideoNameIsCachedOnceAndAPlayerHasOneLoadAtATime) {
 
 TEST_F(HouseAdViewTest, AVideoThatWillNotPlayIsFetchedAgainTwiceThenTheViewShowsNoAd) {
   // A container's first bytes over garbage: cached, then the player fails to open it.
-  server.Serve("/served/ads/paper_plane.webm", 200, std::string("\x1a\x45\xdf\xa3 not really a video", 26));
+  server.Serve("/served/ads/paper_plane.webm", 200, std::string("\x1a\x45\xdf\xa3") + " not really a video");
   StartManagers();
   SpawnView();
   ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
