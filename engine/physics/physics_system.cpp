@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/display_poses.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -33,6 +34,12 @@ void Compact(std::vector<Ref<T>>& list) {
 // [SECTION] lifetime and queries
 
 PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
+  // A destroyed object stays in the world until the end of its frame, and lookups no longer return
+  // it: a stage loaded in the frame that destroyed the last one must not stand on its floor.
+  world_.SetQueryAccept([](uint64_t userData) {
+    const Collider* c = ColliderFromUserData(userData);
+    return !c || !c->Owner().IsDestroyed();
+  });
   hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
@@ -338,9 +345,18 @@ void PhysicsSystem::PullTransforms() {
     pulled_.push_back({depth, rb});
   }
   std::stable_sort(pulled_.begin(), pulled_.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  DisplayPoses* display = runtime_.System<DisplayPoses>();
+  if (display) {
+    display->BeginStep();
+    // Taken before any is written: writing a parent carries its children off their old poses.
+    before_.clear();
+    for (const auto& [depth, rb] : pulled_) before_.push_back({rb->GetTransform().Position(), rb->GetTransform().Rotation()});
+  }
   for (const auto& [depth, rb] : pulled_)
     rb->GetTransform().SetPositionAndRotation(world_.GetPosition(rb->body_), world_.GetRotation(rb->body_));
   for (const auto& [depth, rb] : pulled_) rb->syncedVersion_ = rb->GetTransform().WorldVersion();
+  if (display)
+    for (size_t i = 0; i < pulled_.size(); ++i) display->Stepped(pulled_[i].second->GetTransform(), before_[i]);
 }
 
 void PhysicsSystem::RemoveBrokenJoints() {
