@@ -172,6 +172,7 @@ TEST(FilesTest, ListFilesIsSortedAndSkipsFolders) {
 }
 
 TEST(FilesTest, TemporariesOfWritersThatDiedAreRemovedAndOthersKept) {
+  SKIP_IN_BROWSER_BUILD("a page has one process and makes no others");
   TempFolder dir;
   ASSERT_TRUE(Files::CreateFolders(dir.path / "videos").Ok());
   // A process that has ended: its pid names a writer that will never rename its file.
