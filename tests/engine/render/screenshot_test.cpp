@@ -1,5 +1,6 @@
 // Small fixed scenes rendered headless through the GL ES 3 backend and compared with reference
-// PNGs in reference/. PRANKPOSE_UPDATE_REFERENCES=1 rewrites the references instead (look at them!).
+// PNGs in reference/ (the browser build's in reference/web/). PRANKPOSE_UPDATE_REFERENCES=1
+// rewrites the references instead (look at them!).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,16 @@ constexpr int kHeight = 480;
 std::filesystem::path SourceDir() {
   const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
   return dir ? dir : ".";
+}
+
+// A browser draws through WebGL 2 on SwiftShader, whose rounding and filtering differ from Mesa's
+// llvmpipe: its pictures are references of their own.
+std::filesystem::path Reference(const std::string& name) {
+#if defined(__EMSCRIPTEN__)
+  return SourceDir() / "tests/engine/render/reference/web" / (name + ".png");
+#else
+  return SourceDir() / "tests/engine/render/reference" / (name + ".png");
+#endif
 }
 
 // Driver noise (rounding in llvmpipe, filtering) stays far below these; a moved, missing or
@@ -78,7 +89,7 @@ void DrawLitSceneOn(RenderServer& s, Color boxColor) {
 void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) {
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
+  const std::filesystem::path ref = Reference(name);
   if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     ASSERT_TRUE(WritePng(actual, ref.string()));
     return;
@@ -199,7 +210,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
@@ -209,7 +220,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   DrawLitScene(Color::FromBytes(90, 120, 255));
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
-  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   EXPECT_FALSE(Matches(CompareImages(actual, expected.image, Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
