@@ -62,7 +62,6 @@ EM_JS(int, prankpose_page_listen, (const char* selectorText), {
   const resized = () => queue.push([15, 0, canvas.clientWidth, canvas.clientHeight]);
   window.addEventListener("resize", resized);
   if (window.screen && window.screen.orientation) window.screen.orientation.addEventListener("change", resized);
-  window.prankposeQuit = () => queue.push([16, 0, 0, 0]);
   return 1;
 });
 

@@ -61,9 +61,6 @@ void PageEventTranslator::Translate(const PageEvent& e, std::vector<WindowEvent>
     case PageEventKind::Resize:
       out.push_back({WindowEventType::Resized, at});
       return;
-    case PageEventKind::Quit:
-      out.push_back({WindowEventType::Quit});
-      return;
   }
 }
 

@@ -28,7 +28,6 @@ enum class PageEventKind : int32_t {
   Blur,
   Focus,
   Resize,  ///< x, y: the canvas's new size in CSS pixels
-  Quit,
 };
 
 struct PageEvent {

@@ -67,10 +67,9 @@ TEST(PageEventTranslator, EscapeAndTheBackButtonAreTheBackKeyAndThePageTellsTheL
                               {K::Visible},
                               {K::Blur},
                               {K::Focus},
-                              {K::Resize, 0, 800, 600},
-                              {K::Quit}});
+                              {K::Resize, 0, 800, 600}});
   EXPECT_EQ(Types(out), (std::vector<T>{T::BackDown, T::BackUp, T::BackDown, T::BackUp, T::Paused, T::Resumed,
-                                        T::FocusLost, T::FocusGained, T::Resized, T::Quit}));
+                                        T::FocusLost, T::FocusGained, T::Resized}));
   EXPECT_EQ(out[8].position, (Vector2{800, 600}));
 }
 
