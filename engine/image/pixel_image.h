@@ -1,6 +1,7 @@
 #pragma once
 // The one CPU image type: RGBA8 pixels, rows bottom-first like screen pixels and textures. Decoded
 // files, screenshots and reference images are all PixelImages; image_codec.h reads and writes them.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
