@@ -24,6 +24,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "game/pranks/ani_ctrl.h"
+#include "game/pranks/ani_ctrl2.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "game/posing/register_posing_components.h"
