@@ -12,12 +12,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::detail::WavResult r = engine::detail::ParseWav(std::span<const std::uint8_t>(data, size));
-  if (!r.Ok()) {
-    if (!r.sound.samples.empty()) __builtin_trap();  // a failure hands out nothing
+  const engine::Result<engine::detail::WavSound> r = engine::detail::ParseWav(std::span<const std::uint8_t>(data, size));
+  if (r.HasError()) {
+    if (r.GetError().empty()) __builtin_trap();  // a failure says why
     return 0;
   }
-  const engine::detail::WavSound& s = r.sound;
+  const engine::detail::WavSound& s = r.Get();
   if (s.channels < 1 || s.channels > 8 || s.sampleRate < 1000 || s.samples.size() % size_t(s.channels) != 0)
     __builtin_trap();
   if (s.samples.size() > size) __builtin_trap();  // every sample came from at least one byte

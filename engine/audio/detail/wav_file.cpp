@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <fmt/format.h>
-
 namespace engine::detail {
 namespace {
 
@@ -37,13 +35,8 @@ float Sample(const uint8_t* p, int bits, bool isFloat) {
 
 }  // namespace
 
-WavResult ParseWav(std::span<const uint8_t> bytes) {
-  WavResult r;
-  auto fail = [&](std::string why) {
-    r.error = std::move(why);
-    r.sound = {};
-    return r;
-  };
+Result<WavSound> ParseWav(std::span<const uint8_t> bytes) {
+  auto fail = [](std::string why) { return Result<WavSound>(Failure{std::move(why)}); };
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return fail("not a WAV file (no RIFF WAVE header)");
   uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
@@ -90,12 +83,10 @@ WavResult ParseWav(std::span<const uint8_t> bytes) {
     return fail(fmt::format("its block size {} does not match {} channels of {} bits", blockAlign, channels, bits));
   const size_t frames = data.size() / blockAlign;
   if (frames * channels > kMaxSamples) return fail("it holds more than the 16 Mi samples a sound may");
-  r.sound.channels = channels;
-  r.sound.sampleRate = int(rate);
-  r.sound.samples.resize(frames * channels);
-  for (size_t i = 0; i < r.sound.samples.size(); ++i)
-    r.sound.samples[i] = Sample(data.data() + i * bytesPerSample, bits, isFloat);
-  return r;
+  WavSound sound{.channels = channels, .sampleRate = int(rate), .samples = std::vector<float>(frames * channels)};
+  for (size_t i = 0; i < sound.samples.size(); ++i)
+    sound.samples[i] = Sample(data.data() + i * bytesPerSample, bits, isFloat);
+  return sound;
 }
 
 }  // namespace engine::detail

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine::detail {
 
 struct WavSound {
@@ -16,13 +18,8 @@ struct WavSound {
   std::vector<float> samples;  ///< interleaved, -1..1; samples.size() / channels frames
 };
 
-struct WavResult {
-  WavSound sound;
-  std::string error;  ///< what is wrong with the file; empty on success
-  bool Ok() const { return error.empty(); }
-};
-
-/// Integer PCM of 8, 16, 24 or 32 bits and 32-bit float, 1 to 8 channels, plain or extensible.
-WavResult ParseWav(std::span<const std::uint8_t> bytes);
+/// Integer PCM of 8, 16, 24 or 32 bits and 32-bit float, 1 to 8 channels, plain or extensible;
+/// the error says what is wrong with the file.
+Result<WavSound> ParseWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine::detail

@@ -178,18 +178,19 @@ int WebAudioDevice::LoadSound(const std::filesystem::path& file, std::string& er
     error = bytes.message;
     return 0;
   }
-  detail::WavResult wav = detail::ParseWav(bytes.value);
-  if (!wav.Ok()) {
-    error = file.string() + ": " + wav.error;
+  const Result<detail::WavSound> wav = detail::ParseWav(bytes.value);
+  if (wav.HasError()) {
+    error = wav.ErrorIn(file.string()).message;
     return 0;
   }
-  const int frames = int(wav.sound.samples.size() / size_t(wav.sound.channels));
+  const detail::WavSound& sound = wav.Get();
+  const int frames = int(sound.samples.size() / size_t(sound.channels));
   if (frames == 0) {
     error = file.string() + ": it holds no samples";
     return 0;
   }
-  const int buffer = prankpose_audio_buffer(wav.sound.samples.data(), frames, wav.sound.channels, wav.sound.sampleRate);
-  return AddSound(buffer, double(frames) / wav.sound.sampleRate, 1.0f);
+  const int buffer = prankpose_audio_buffer(sound.samples.data(), frames, sound.channels, sound.sampleRate);
+  return AddSound(buffer, double(frames) / sound.sampleRate, 1.0f);
 }
 
 int WebAudioDevice::AddSound(int buffer, double seconds, float rate) {

@@ -67,21 +67,21 @@ TEST(WavFile, EachSampleFormatReadsAsFloatsInRange) {
       {"extensible 16-bit", 1, 16, {0x00, 0x40}, {0.5f}, true},
   };
   for (const Case& c : cases) {
-    const WavResult r = ParseWav(Wav(c.format, 1, 22050, c.bits, c.data, c.extensible));
-    ASSERT_TRUE(r.Ok()) << c.name << ": " << r.error;
-    EXPECT_EQ(r.sound.channels, 1) << c.name;
-    EXPECT_EQ(r.sound.sampleRate, 22050) << c.name;
-    EXPECT_EQ(r.sound.samples, c.expected) << c.name;
+    const Result<WavSound> r = ParseWav(Wav(c.format, 1, 22050, c.bits, c.data, c.extensible));
+    ASSERT_FALSE(r.HasError()) << c.name << ": " << r.GetError();
+    EXPECT_EQ(r.Get().channels, 1) << c.name;
+    EXPECT_EQ(r.Get().sampleRate, 22050) << c.name;
+    EXPECT_EQ(r.Get().samples, c.expected) << c.name;
   }
 }
 
 TEST(WavFile, StereoStaysInterleavedAndACutDataChunkPlaysWhatIsThere) {
   std::vector<uint8_t> file = Wav(1, 2, 44100, 16, {0x00, 0x40, 0x00, 0xC0, 0x00, 0x20, 0x00, 0xE0});
   file.resize(file.size() - 3);  // a recording that stopped mid-frame
-  const WavResult r = ParseWav(file);
-  ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_EQ(r.sound.channels, 2);
-  EXPECT_EQ(r.sound.samples, (std::vector<float>{0.5f, -0.5f}));
+  const Result<WavSound> r = ParseWav(file);
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  EXPECT_EQ(r.Get().channels, 2);
+  EXPECT_EQ(r.Get().samples, (std::vector<float>{0.5f, -0.5f}));
 }
 
 TEST(WavFile, BrokenFilesSayWhatIsWrong) {
@@ -103,10 +103,9 @@ TEST(WavFile, BrokenFilesSayWhatIsWrong) {
       {Wav(1, 1, 50, 16, pcm), "50 Hz"},
   };
   for (const auto& [bytes, why] : cases) {
-    const WavResult r = ParseWav(bytes);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_NE(r.error.find(why), std::string::npos) << r.error << " (wanted: " << why << ")";
-    EXPECT_TRUE(r.sound.samples.empty());
+    const Result<WavSound> r = ParseWav(bytes);
+    ASSERT_TRUE(r.HasError()) << why;
+    EXPECT_NE(r.GetError().find(why), std::string::npos) << r.GetError() << " (wanted: " << why << ")";
   }
 }
 
@@ -118,9 +117,9 @@ TEST(WavFile, TheShippedSoundsRead) {
     if (entry.path().extension() != ".wav") continue;
     const FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(entry.path());
     ASSERT_TRUE(bytes.Ok()) << bytes.message;
-    const WavResult r = ParseWav(bytes.value);
-    EXPECT_TRUE(r.Ok()) << entry.path() << ": " << r.error;
-    EXPECT_GT(r.sound.samples.size(), 1000u) << entry.path();
+    const Result<WavSound> r = ParseWav(bytes.value);
+    ASSERT_FALSE(r.HasError()) << entry.path() << ": " << r.GetError();
+    EXPECT_GT(r.Get().samples.size(), 1000u) << entry.path();
     ++read;
   }
   EXPECT_GT(read, 5);
