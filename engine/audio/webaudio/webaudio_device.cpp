@@ -24,9 +24,10 @@ EM_JS(int, prankpose_audio_open, (), {
   const ctx = new Context({latencyHint: "interactive"});
   const audio = {ctx: ctx, buffers: [null], sounds: [null], channels: []};
   Module.prankposeAudio = audio;
+  // The first gesture lets the context play; one the game holds (the page in the background)
+  // stays held until the game lets it go.
   const resume = () => {
-    if (ctx.state !== "suspended") return;
-    ctx.resume();
+    if (ctx.state === "suspended" && !audio.held) ctx.resume();
   };
   for (const name of ["pointerdown", "touchend", "mousedown", "keydown"]) window.addEventListener(name, resume, true);
   audio.start = (channel, sound, passes, offset) => {
@@ -138,6 +139,14 @@ EM_JS(void, prankpose_audio_control, (int channel, int what), {
   }
 });
 
+// Holds the whole context where it is, or lets it go on (a gesture may still be needed).
+EM_JS(void, prankpose_audio_hold, (int held), {
+  const audio = Module.prankposeAudio;
+  audio.held = held !== 0;
+  if (audio.held) audio.ctx.suspend();
+  else audio.ctx.resume();
+});
+
 // Bit i of the 32-bit words at `out` for channel first + i: playing (or paused).
 EM_JS(void, prankpose_audio_playing, (int first, int count, uint32_t* out), {
   const channels = Module.prankposeAudio.channels;
@@ -236,6 +245,10 @@ void WebAudioDevice::Pause(int channel) {
 void WebAudioDevice::Resume(int channel) {
   if (ValidChannel(channel)) prankpose_audio_control(channel, 2);
 }
+
+// The context's own suspension holds every source where it is, and keeps a channel paused by the
+// game paused.
+void WebAudioDevice::SetSuspended(bool suspended) { prankpose_audio_hold(suspended ? 1 : 0); }
 
 bool WebAudioDevice::IsPlaying(int channel) const {
   return ValidChannel(channel) && (PlayingMask(channel, 1) & 1u) != 0;

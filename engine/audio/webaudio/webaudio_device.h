@@ -26,6 +26,7 @@ class WebAudioDevice final : public AudioDevice {
   void Stop(int channel) override;
   void Pause(int channel) override;
   void Resume(int channel) override;
+  void SetSuspended(bool suspended) override;
   bool IsPlaying(int channel) const override;
   uint64_t PlayingMask(int first, int count) const override;
 
