@@ -234,6 +234,8 @@
         send({kind: 'exit', code: code, dataExported: exportDataFolder()});
       } else if (code !== 0) {
         show('The game ended (code ' + code + '). Reload the page to play again.', true);
+      } else {
+        leave();
       }
     });
   }
@@ -243,6 +245,36 @@
   window.prankposeQuit = () => {
     window.prankposeQuitRequested = true;
   };
+
+  // The exit dialog's YES: a page has no window to close, so the game ends as it does on a phone
+  // (saved, the store flushed) and the page says goodbye with a way back in. The history entry
+  // the game kept for the back button is taken off, so the next back leaves the site as usual.
+  function leave() {
+    canvas.hidden = true;
+    const page = Module.prankposePage;
+    if (page) page.leaving = true;
+    if (history.state && history.state.prankposeBack) history.back();
+    status.textContent = 'Thanks for playing Prank Pose! ';
+    const again = document.createElement('button');
+    again.textContent = 'Play again';
+    again.onclick = () => window.location.reload();
+    status.appendChild(again);
+    status.hidden = false;
+    status.style.pointerEvents = 'auto';
+  }
+
+  // Says once, in the page, that this browser keeps no progress (private mode, no quota).
+  function warnIfNotKept() {
+    const prefs = Module.prankposePrefs;
+    const why = (prefs && prefs.error) || Module.prankposeStorageError;
+    if (!why || send) return;
+    const notice = document.getElementById('notice');
+    notice.textContent = 'Your progress will not be kept in this browser (' + why + ').';
+    notice.hidden = false;
+    setTimeout(() => {
+      notice.hidden = true;
+    }, 8000);
+  }
 
   const args = run ? run.args : argumentsFromQuery();
   window.Module = {
@@ -277,6 +309,7 @@
         });
       });
     }],
+    onRuntimeInitialized: warnIfNotKept,
     onExit: finish,
     onAbort: (what) => {
       show('The game stopped: ' + what, true);
