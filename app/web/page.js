@@ -55,6 +55,8 @@
     }
   }
 
+  if (send) send({kind: 'hello'});
+
   if (!hasWebGl2()) {
     show('Prank Pose needs WebGL 2, which this browser does not offer (or has switched off). ' +
          'Try a current Chrome, Firefox, Safari or Edge.', true);
@@ -66,6 +68,18 @@
   // program starts, and the output files the driver collects when it ends.
   function mountHostFiles(done) {
     if (!run) return done();
+    for (const entry of run.special || []) {
+      if (entry.kind === 'folder') {
+        FS.mkdirTree(entry.path);
+        continue;
+      }
+      FS.mkdirTree(entry.path.substring(0, entry.path.lastIndexOf('/')) || '/');
+      try {
+        FS.mkdev(entry.path, 0o666, FS.makedev(1, 3));  // like /dev/null: not a regular file
+      } catch (e) {
+        // the page has one there already (/dev/zero, say)
+      }
+    }
     let left = run.files.length;
     if (!left) return done();
     for (const file of run.files) {
@@ -240,11 +254,12 @@
     });
   }
 
-  // What ends the run as the window's close button does: the driver's stop signal, or a page
-  // that is being closed.
-  window.prankposeQuit = () => {
-    window.prankposeQuitRequested = true;
-  };
+  // What ends the run as the window's close button does (a driver sets it up before this page).
+  if (!window.prankposeQuit) {
+    window.prankposeQuit = () => {
+      window.prankposeQuitRequested = true;
+    };
+  }
 
   // The exit dialog's YES: a page has no window to close, so the game ends as it does on a phone
   // (saved, the store flushed) and the page says goodbye with a way back in. The history entry

@@ -323,6 +323,16 @@ async function waitForProfile(profile) {
   }
 }
 
+// SIGINT and SIGTERM end the run as the window's close button does. They are taken from the
+// start; one that comes before the page can hear it waits for the page.
+const stop = {requested: false, deliver: null};
+const onStopSignal = () => {
+  if (stop.deliver) stop.deliver();
+  else stop.requested = true;
+};
+process.on('SIGINT', onStopSignal);
+process.on('SIGTERM', onStopSignal);
+
 async function main() {
   const opts = parseDriverArgs(process.argv.slice(2));
   const args = opts.args.slice();
@@ -334,15 +344,31 @@ async function main() {
     for (const {value} of optionValues(args, name)) hostPaths.add(path.resolve(cwd, value));
   for (const {value} of optionValues(args, '--assets')) for (const f of filesUnder(path.resolve(cwd, value))) hostPaths.add(f);
   for (const mount of opts.mounts) for (const f of filesUnder(mount)) hostPaths.add(f);
+  // Regular files come with their bytes; a folder, a device or a pipe named where a file belongs
+  // is made in the page as what it is (never read: a device may never end), so the program refuses
+  // it as the desktop one does. Missing and unreadable ones are left out: the program says so.
   const hostFiles = [];
+  const special = [];
   for (const file of hostPaths) {
-    let bytes;
+    let stat;
     try {
-      bytes = fs.readFileSync(file);
+      stat = fs.statSync(file);
     } catch {
-      continue;  // missing or unreadable: the program says so as the desktop one does
+      continue;
     }
-    hostFiles.push({path: file, bytes});
+    if (stat.isDirectory()) {
+      special.push({path: file, kind: 'folder'});
+      continue;
+    }
+    if (!stat.isFile()) {
+      special.push({path: file, kind: 'device'});
+      continue;
+    }
+    try {
+      hostFiles.push({path: file, bytes: fs.readFileSync(file)});
+    } catch {
+      // unreadable: left out
+    }
   }
 
   // What the program writes: the trace line by line, the rest when the run ends.
@@ -381,7 +407,7 @@ async function main() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const run = {
     args, cwd, program: opts.program, headless: true, env: opts.env, collect: opts.collect,
-    files: hostFiles.map((f, i) => ({path: f.path, url: `${origin}/__host/${i}`})),
+    files: hostFiles.map((f, i) => ({path: f.path, url: `${origin}/__host/${i}`})), special,
     outputs: outputs.map((o) => ({path: o.path, stream: o.stream, folderExists: o.folderExists,
                                   writeError: o.writeError, isFolder: o.isFolder})),
     dataFolder: dataDir ? {
@@ -409,6 +435,9 @@ async function main() {
       resolve();
     });
   });
+  // A browser that ends (or is killed) closes its pipe: that is the exit handler's to report.
+  browser.stdio[3].on('error', () => {});
+  browser.stdio[4].on('error', () => {});
   const devtools = new DevTools(browser.stdio[3], browser.stdio[4]);
 
   // An output the host cannot take (a full disk) fails the run, as the desktop binary's would.
@@ -425,7 +454,10 @@ async function main() {
   // Each message of the page, in the order it sent them.
   const onMessage = (text) => {
     const m = JSON.parse(text);
-    if (m.kind === 'stdout') process.stdout.write(m.text + '\n');
+    if (m.kind === 'hello') {
+      pageReady = true;
+      if (stop.requested) askPageToQuit();
+    } else if (m.kind === 'stdout') process.stdout.write(m.text + '\n');
     else if (m.kind === 'stderr') process.stderr.write(m.text + '\n');
     else if (m.kind === 'truncate') hostWrite(() => fs.writeFileSync(m.path, ''), m.path);
     else if (m.kind === 'append') hostWrite(() => fs.appendFileSync(m.path, m.text), m.path);
@@ -454,22 +486,26 @@ async function main() {
     devtools.send('Browser.close').catch(() => {});
   });
 
-  // SIGINT and SIGTERM end the run as the window's close button does; a page that does not end
-  // within a few seconds (or a second signal) closes the browser.
+  // A stop reaches the page through prankposeQuit once the page has said hello (one that came
+  // earlier waits for it); a page that does not end within a few seconds after, or a second
+  // signal, closes the browser.
   let sessionId = null;
-  let quitting = false;
-  const quit = () => {
-    if (quitting || !sessionId) {
+  let pageReady = false;
+  let asked = false;
+  const askPageToQuit = () => {
+    if (asked) return;
+    asked = true;
+    devtools.send('Runtime.evaluate', {expression: 'window.prankposeQuit()'}, sessionId).catch(() => {});
+    setTimeout(() => browser.kill('SIGTERM'), 5000).unref();
+  };
+  stop.deliver = () => {
+    if (stop.requested) {
       browser.kill('SIGTERM');
       return;
     }
-    quitting = true;
-    devtools.send('Runtime.evaluate', {expression: 'window.prankposeQuit && window.prankposeQuit()'}, sessionId)
-        .catch(() => {});
-    setTimeout(() => browser.kill('SIGTERM'), 5000).unref();
+    stop.requested = true;
+    if (pageReady) askPageToQuit();
   };
-  process.on('SIGINT', quit);
-  process.on('SIGTERM', quit);
 
   try {
     const {targetId} = await devtools.send('Target.createTarget', {url: 'about:blank'});
@@ -477,7 +513,10 @@ async function main() {
     await devtools.send('Runtime.addBinding', {name: 'prankposeDriverSend'}, sessionId);
     await devtools.send('Runtime.enable', {}, sessionId);
     await devtools.send('Page.enable', {}, sessionId);
-    await devtools.send('Page.addScriptToEvaluateOnNewDocument', {source: `window.prankposeRun = ${JSON.stringify(run)};`}, sessionId);
+    // The run and prankposeQuit exist before the page's own scripts.
+    const before = `window.prankposeRun = ${JSON.stringify(run)};
+      window.prankposeQuit = () => { window.prankposeQuitRequested = true; };`;
+    await devtools.send('Page.addScriptToEvaluateOnNewDocument', {source: before}, sessionId);
     await devtools.send('Page.navigate', {url: `${origin}/index.html`}, sessionId);
   } catch (e) {
     if (exitCode === null) {
