@@ -46,7 +46,6 @@ class ParticleSystem final : public Component {
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;
-  static const std::vector<ParticleSystem*>& AllEnabled();
 
  private:
   ParticleEmitterDef Def() const;

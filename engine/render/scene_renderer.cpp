@@ -81,7 +81,7 @@ void SceneRenderer::RenderFrame() {
       std::none_of(screenshots_.begin(), screenshots_.end(), [&](const auto& s) { return s.first == index; }))
     return;
   ++frame_;
-  const Camera* camera = Camera::Main();
+  const Camera* camera = Camera::MainOf(runtime_);
   RenderView view;
   if (camera) {
     const Transform& t = camera->GetTransform();
@@ -91,7 +91,7 @@ void SceneRenderer::RenderFrame() {
             .clearColor = camera->backgroundColor};
   }
   DirectionalLight light;
-  for (const Light* l : Light::AllEnabled())
+  for (const Light* l : runtime_.Enabled<Light>())
     if (l->IsActiveAndEnabled()) {
       light = l->ToDirectionalLight();
       break;
@@ -99,7 +99,7 @@ void SceneRenderer::RenderFrame() {
   server_.BeginFrame(view, light);
   // Without a camera there is no world to see; overlay UI still draws.
   if (camera) {
-    for (const MeshRenderer* r : MeshRenderer::AllEnabled()) {
+    for (const MeshRenderer* r : runtime_.Enabled<MeshRenderer>()) {
       if (!Visible(*r, camera)) continue;
       const MeshFilter* filter = r->GetComponent<MeshFilter>();
       if (!filter) continue;
@@ -110,7 +110,7 @@ void SceneRenderer::RenderFrame() {
                         .localToWorld = r->GetTransform().LocalToWorldMatrix(),
                         .castShadows = r->castShadows});
     }
-    for (const SpriteRenderer* s : SpriteRenderer::AllEnabled()) {
+    for (const SpriteRenderer* s : runtime_.Enabled<SpriteRenderer>()) {
       if (!Visible(*s, camera) || !s->sprite || !s->sprite->texture) continue;
       const Sprite& sp = *s->sprite;
       const float ppu = sp.pixelsPerUnit > 0 ? sp.pixelsPerUnit : 100.0f;
@@ -122,7 +122,7 @@ void SceneRenderer::RenderFrame() {
                           .pivot = sp.pivot,
                           .sortingOrder = s->sortingOrder});
     }
-    for (const ParticleSystem* p : ParticleSystem::AllEnabled())
+    for (const ParticleSystem* p : runtime_.Enabled<ParticleSystem>())
       if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
         server_.DrawParticles({.emitter = &p->Emitter(), .additive = p->additive, .sortingOrder = p->sortingOrder});
   }

@@ -273,6 +273,7 @@ TEST_F(MainSceneTest, ProgressIsStoredBeforeTheCompleteScreenShows) {
                        R"(pref_set "key":"StageNum","value":0)",
                        R"(pref_set "key":"StageTotalNum","value":2)",
                        R"(win "index":0,"total":2)",
+                       R"(vibrate "ms":30)",
                        R"(screen "name":"PlayScreen","shown":false)",
                        R"(screen "name":"CompleteScreen","shown":true)",
                    }));
