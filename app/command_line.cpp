@@ -67,7 +67,9 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
       ->allow_extra_args(false);
   cli.add_option("--device-profile", out.deviceProfile,
                  "device facts (screen, dpi, model, OS text, locale country, installed packages, network state)");
-  cli.add_option("--seed", out.seed, "seed of every random choice in the run (default fixed), so runs repeat exactly");
+  cli.add_option("--seed", out.seed,
+                 "seed of every random choice in the run, so runs repeat exactly (default: fixed in headless runs; "
+                 "a fresh seed each windowed launch, stored by --record)");
   cli.add_option("--now", out.now,
                  "start the local clock at TIME (2027-03-01T10:00:00); headless runs advance it with game time");
   cli.add_option("--scene", out.scene, "load another scene file instead of the game's main scene");

@@ -276,6 +276,9 @@ TEST_F(MainSceneTest, ProgressIsStoredBeforeTheCompleteScreenShows) {
                        R"(vibrate "ms":30)",
                        R"(screen "name":"PlayScreen","shown":false)",
                        R"(screen "name":"CompleteScreen","shown":true)",
+                       // The shown screen counts the day's win for the rating, on the run's clock.
+                       R"(pref_set "key":"TodayWinDate","value":20270310)",
+                       R"(pref_set "key":"TodayWinNum","value":1)",
                    }));
 }
 
