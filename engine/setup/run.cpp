@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/display_poses.h"
 #include "engine/ik/ik_system.h"
 #include "engine/physics/physics_system.h"
 
@@ -29,6 +30,8 @@ Run::Run(RunDef def) : runtime_(def.runtime) {
   }
   UISystem& ui = runtime_.AddSystem<UISystem>();
   if (def.pointer) ui.SetPointerSource(std::move(def.pointer));
+  // Bodies are drawn between physics steps from the poses each step leaves.
+  runtime_.AddSystem<DisplayPoses>();
   runtime_.AddSystem<PhysicsSystem>();
   runtime_.AddSystem<AnimationSystem>();
   // After the animators in the same phase, so chains bend from the animated pose.

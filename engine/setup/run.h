@@ -15,7 +15,7 @@
 //      bridge, local clock, random source, links, back key (PlatformServices)
 //   2. the preference store (PreferenceStore; committed at the end of every frame)
 //   3. the web client (WebClient; polled in the input phase, before the sequences that ask it)
-//   4. UI, physics, animation, IK and audio on the run's sound device (EngineSetup)
+//   4. UI, the display poses, physics, animation, IK and audio on the run's sound device
 // The runtime ends them in reverse, after its objects: every OnDisable and OnDestroy, and every
 // sequence that stops with its object (and releases its web request), still finds all of them.
 // A system made later by a component (the framework's sound pool) ends before all of these.
