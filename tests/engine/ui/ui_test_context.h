@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_system.h"

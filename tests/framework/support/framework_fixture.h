@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs.h"
 #include "engine/setup/run.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -12,6 +12,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/ik/chain_solver.h"
 #include "engine/ik/look_at_solver.h"
 #include "engine/physics/box_collider.h"

@@ -13,9 +13,11 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/template.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs.h"
 #include "engine/setup/run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
