@@ -23,6 +23,8 @@ struct WebJob {
 struct WebOutcome {
   WebRequestId id{};
   bool ok = false;
+  /// The reply was larger than the request's cap, by its announced length or by what arrived.
+  bool tooLarge = false;
   /// HTTP status; 0 without a response.
   long status = 0;
   /// Empty on success; the cause otherwise ("HTTP 404", a timeout, a refused scheme).
