@@ -128,7 +128,10 @@ void SceneRenderer::RenderFrame() {
     }
     for (const ParticleSystem* p : runtime_.Enabled<ParticleSystem>())
       if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
-        server_.DrawParticles({.emitter = &p->Emitter(), .additive = p->additive, .sortingOrder = p->sortingOrder});
+        server_.DrawParticles({.emitter = &p->Emitter(),
+                               .additive = p->additive,
+                               .sortingOrder = p->sortingOrder,
+                               .overScene = p->overScene});
   }
   if (UISystem* ui = runtime_.System<UISystem>())
     for (const UIDrawList* list : ui->DrawLists())
