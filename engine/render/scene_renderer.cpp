@@ -161,7 +161,9 @@ void SceneRenderer::RenderFrame() {
     std::string error;
     if (!server_.ReadPixels(image))
       error = fmt::format("{}: frame {} has no pixels to save", it->second, index);
-    else if (WritePng(image, it->second, &error))
+    else if (const Result<void> written = WritePng(image, it->second); written.HasError())
+      error = written.GetError();
+    else
       Log::Info("Screenshot of frame {} saved to {}", index, it->second);
     if (!error.empty()) {
       Log::Error("Screenshot failed: {}", error);
