@@ -94,11 +94,16 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   RegisterResultScreen<FailScreen>(registry, "FailScreen")
       .Field("cardPanel", &FailScreen::cardPanel)
       .Field("skipOffer", &FailScreen::skipOffer)
-      .Field("skipOfferRoom", &FailScreen::skipOfferRoom);
+      .Field("skipOfferRoom", &FailScreen::skipOfferRoom)
+      .Field("loseSound", &FailScreen::loseSound);
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)
       .Field("stageText", &PlayScreen::stageText)
       .Field("correctAnswerPoint", &PlayScreen::correctAnswerPoint)
+      .Field("touchSound", &PlayScreen::touchSound)
+      .Field("releaseSound", &PlayScreen::releaseSound)
+      .Field("grabSound", &PlayScreen::grabSound)
+      .Field("prankPulse", &PlayScreen::prankPulse)
       .Method("OnClickPrank", &PlayScreen::OnClickPrank);
   registry.Register<StageManager>("StageManager").Field("handleSize", &StageManager::handleSize);
   registry.Register<MainCamera>("MainCamera")

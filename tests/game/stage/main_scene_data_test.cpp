@@ -135,5 +135,35 @@ TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false})) << "a tap during the slide-in works";
 }
 
+TEST_F(MainSceneDataTest, AMarkerPopsAsItsTargetTurnsGreenAndThePrankButtonPulsesWhileAllAre) {
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
+  ASSERT_EQ(playScreen->targetCount, 2);
+  framework::UIScaleAnimation* pulse = playScreen->prankPulse.Get();
+  ASSERT_NE(pulse, nullptr);
+  engine::Transform& marker = *playScreen->answerPoints[0];
+  const engine::Vector3 rest = playScreen->answerPointPulses[0]->initScale;
+  // Tracks the prank button's largest scale over some frames.
+  const auto largestPulse = [&](int frames) {
+    float largest = 0.0f;
+    for (int i = 0; i < frames; ++i, ctx.Step()) largest = std::max(largest, pulse->GetTransform().LocalScale().x);
+    return largest;
+  };
+
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
+  ctx.Step();
+  EXPECT_GT(marker.LocalScale().x, rest.x * 1.4f) << "the marker pops";
+  EXPECT_FLOAT_EQ(largestPulse(FramesFor(PlayScreen::kPopSeconds) + 2), 1.0f) << "one of two: the button waits";
+  EXPECT_EQ(marker.LocalScale(), rest) << "and settles at its own size";
+
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[1], true);
+  EXPECT_GT(largestPulse(40), 1.05f) << "every target green: the prank button pulses";
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[1], false);
+  ctx.Step();
+  EXPECT_GT(playScreen->answerPoints[1]->LocalScale().x, rest.x * 1.4f) << "a lost target pops too";
+  EXPECT_FLOAT_EQ(largestPulse(40), 1.0f) << "one lost: the button rests";
+}
+
 }  // namespace
 }  // namespace game::test
