@@ -92,17 +92,17 @@ TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
   EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.04f);
   EXPECT_LT(sizes.back(), 1.04f) << "and comes back";
 
-  // Markers pulse until their target is touched, then rest at their own size.
+  // Markers pulse until their target is touched, then (after their pop) rest at their own size.
   TapTarget("button:start");
   ctx.Step(FramesFor(MainScene::kStartDelay) + 20);
   framework::UIScaleAnimation* marker = playScreen->answerPointPulses[0].Get();
   ASSERT_NE(marker, nullptr);
   EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f);
   playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
-  ctx.Step(10);
+  ctx.Step(FramesFor(PlayScreen::kPopSeconds) + 2);
   EXPECT_EQ(marker->GetTransform().LocalScale(), marker->initScale);
   playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], false);
-  ctx.Step(20);
+  ctx.Step(FramesFor(PlayScreen::kPopSeconds) + 20);
   EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f) << "pulses again once left";
 
   // The complete screen slides in, counts up to the stage just cleared, and takes a tap at once.
