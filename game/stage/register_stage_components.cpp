@@ -27,6 +27,7 @@
 #include "game/stage/play_screen.h"
 #include "game/stage/popup_ui.h"
 #include "game/stage/stage_ads.h"
+#include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_prank.h"
 #include "game/stage/target_guide.h"
