@@ -161,20 +161,26 @@ engine::Sequence PlayCoach::HandRoutine(engine::Ref<TargetGuide> guide) {
   // In at the knob, press, the drag, release at the goal, out; again until a target is touched.
   constexpr float kIn = 0.35f, kDrag = 1.2f, kHold = 0.3f;
   while (true) {
+    // The goal stands still while posing (looked up once a pass); the knob, under the player's
+    // finger, may not. The guide is looked up anew each frame: a stage load destroys it.
+    const TargetGuide* first = guide.Get();
+    if (!first) co_return;
+    const engine::Vector3 goal = GoalOf(first->GetTransform());
+    const bool carried = IsCarried(first->GetTransform());
     for (float t = 0.0f; t < kHandSeconds; t += engine::Time::UnscaledDeltaTime()) {
       const TargetGuide* g = guide.Get();
       const StageHandle* knob = g ? g->knob.Get() : nullptr;
-      if (!g || !knob) co_return;
+      if (!knob) co_return;
+      const engine::Transform& point = g->GetTransform();
       engine::Vector2 from, target, to;
       std::string error;
-      const engine::Transform& point = g->GetTransform();
-      if (!detail::ScreenPointOf(knob->GetTransform(), from, error) || !detail::ProjectToScreen(point.Position(), target, error) ||
-          !detail::ProjectToScreen(GoalOf(point), to, error)) {
+      if (!detail::ScreenPointOf(knob->GetTransform(), from, error) ||
+          !detail::ProjectToScreen(point.Position(), target, error) || !detail::ProjectToScreen(goal, to, error)) {
         co_await engine::NextFrame{};
         continue;
       }
       // A carried target moves with the knob: the knob goes as far as the target must.
-      if (IsCarried(point)) to = to + (from - target);
+      if (carried) to = to + (from - target);
       const float move = Ease((t - kIn) / kDrag);
       const engine::Vector2 at = engine::Vector2::Lerp(from, to, move);
       engine::RectUtility::SetWorldPosition(*h, {at.x, at.y, 0.0f});
