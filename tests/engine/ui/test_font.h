@@ -13,7 +13,7 @@ inline std::string SourcePath(const std::string& relative) {
 }
 
 inline FontPtr ShippedFont() {
-  static FontPtr font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  static FontPtr font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   return font;
 }
 
