@@ -9,7 +9,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/text.h"
 #include "framework/core/component_extensions.h"
@@ -40,7 +39,7 @@ float Ease(float t) {
 void PlayCoach::Awake() { screen_ = GetComponent<PlayScreen>(); }
 
 void PlayCoach::OnEnable() {
-  touched_ = TouchedTargets();
+  touched_ = screen_ ? screen_->TouchedCount() : 0;
   heldSeconds_ = 0.0f;
   lastHeld_ = nullptr;
   ShowHint(false);
@@ -67,16 +66,6 @@ void PlayCoach::EndHand() {
   handShown_ = false;
 }
 
-int PlayCoach::TouchedTargets() const {
-  const PlayScreen* screen = screen_.Get();
-  if (!screen) return 0;
-  int touched = 0;
-  for (int j = 0; j < screen->targetCount && j < PlayScreen::kMarkerCount; ++j)
-    if (const engine::Image* marker = screen->answerPointImages[static_cast<size_t>(j)].Get())
-      touched += marker->GetColor() == PlayScreen::kTouchedColor ? 1 : 0;
-  return touched;
-}
-
 void PlayCoach::Update() {
   const PlayScreen* screen = screen_.Get();
   if (!screen || screen->prankStarted) {
@@ -84,7 +73,7 @@ void PlayCoach::Update() {
     ShowHint(false);
     return;
   }
-  const int touched = TouchedTargets();
+  const int touched = screen->TouchedCount();
   if (touched > touched_) {
     // One more target: the player has the idea. The hand is done for good, the hint for now.
     tutorialDone_ = true;
@@ -121,9 +110,8 @@ std::optional<TargetTip> PlayCoach::TipToGive() const {
   std::optional<TargetTip> best;
   float bestDistance = 0.0f;
   for (int j = 0; j < screen->targetCount && j < PlayScreen::kMarkerCount; ++j) {
-    const engine::Image* marker = screen->answerPointImages[static_cast<size_t>(j)].Get();
     const engine::Transform* target = screen->targetPoints[static_cast<size_t>(j)].Get();
-    if (!marker || !target || marker->GetColor() == PlayScreen::kTouchedColor) continue;
+    if (!target || screen->IsTouched(j)) continue;
     const TargetTip tip = TipOf(target->Owner().GetComponent<TargetGuide>());
     if (HintFor(tip).empty()) continue;
     engine::Vector2 targetAt;

@@ -57,7 +57,6 @@ class PlayCoach final : public engine::Component {
  private:
   engine::Sequence HandRoutine(engine::Ref<TargetGuide> guide);
   void EndHand();
-  int TouchedTargets() const;
   /// Shows the hint of TipToGive (nothing when there is none) or hides it.
   void ShowHint(bool shown);
   const std::string& HintFor(TargetTip tip) const;

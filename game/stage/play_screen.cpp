@@ -69,29 +69,33 @@ void PlayScreen::SetMarkerPulse(int index, bool pulsing) {
 }
 
 engine::Sequence PlayScreen::PopMarker(int index) {
-  framework::UIScaleAnimation* pulse = answerPointPulses[static_cast<size_t>(index)].Get();
-  engine::Transform* marker = answerPoints[static_cast<size_t>(index)].Get();
-  if (!pulse || !marker) co_return;
-  const engine::Image* image = answerPointImages[static_cast<size_t>(index)].Get();
-  const bool touched = image && image->GetColor() == kTouchedColor;
-  pulse->StopAnimation();
+  const size_t i = static_cast<size_t>(index);
+  const bool touched = IsTouched(index);
+  if (framework::UIScaleAnimation* pulse = answerPointPulses[i].Get()) pulse->StopAnimation();
   // Large at once, then back to its size, easing out: a pop the eye catches in a busy pose.
   for (float t = 0.0f; t < kPopSeconds; t += engine::Time::UnscaledDeltaTime()) {
+    const framework::UIScaleAnimation* pulse = answerPointPulses[i].Get();
+    engine::Transform* marker = answerPoints[i].Get();
+    if (!pulse || !marker) co_return;
     const float left = 1.0f - t / kPopSeconds;
     marker->SetLocalScale(pulse->initScale * (1.0f + kPopGrowth * left * left));
     co_await engine::NextFrame{};
   }
-  marker->SetLocalScale(pulse->initScale);
+  if (const framework::UIScaleAnimation* pulse = answerPointPulses[i].Get())
+    pulse->GetTransform().SetLocalScale(pulse->initScale);
   SetMarkerPulse(index, !touched);
 }
 
-bool PlayScreen::AllTouched() const {
-  if (targetCount == 0) return false;
-  for (int j = 0; j < targetCount && j < kMarkerCount; ++j) {
-    const engine::Image* image = answerPointImages[static_cast<size_t>(j)].Get();
-    if (!image || image->GetColor() != kTouchedColor) return false;
-  }
-  return true;
+bool PlayScreen::IsTouched(int j) const {
+  if (j < 0 || j >= kMarkerCount) return false;
+  const engine::Image* image = answerPointImages[static_cast<size_t>(j)].Get();
+  return image && image->GetColor() == kTouchedColor;
+}
+
+int PlayScreen::TouchedCount() const {
+  int touched = 0;
+  for (int j = 0; j < targetCount && j < kMarkerCount; ++j) touched += IsTouched(j) ? 1 : 0;
+  return touched;
 }
 
 void PlayScreen::UpdatePrankPulse() {
@@ -164,8 +168,7 @@ void PlayScreen::SetAnswerPointColor(const engine::Transform& target, bool touch
   if (prankStarted) return;
   for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j) {
     if (targetPoints[j].Get() != &target) continue;
-    const engine::Image* image = answerPointImages[j].Get();
-    const bool changed = image && (image->GetColor() == kTouchedColor) != touched;
+    const bool changed = answerPointImages[j] && IsTouched(static_cast<int>(j)) != touched;
     SetMarkerColor(static_cast<int>(j), touched);
     if (!changed) continue;
     framework::SoundManager::PlaySource(touched ? touchSound.Get() : releaseSound.Get());

@@ -86,8 +86,12 @@ class PlayScreen final : public engine::Component {
   /// ticks when a knob is grabbed.
   void LateUpdate() override;
 
+  /// Target j's marker is green now (false for a target the pool shows no marker for).
+  bool IsTouched(int j) const;
+  /// Targets whose markers are green now.
+  int TouchedCount() const;
   /// Every target of the stage is touched now (false on a stage without targets).
-  bool AllTouched() const;
+  bool AllTouched() const { return targetCount > 0 && TouchedCount() == targetCount; }
 
  private:
   void HideMarkers();
