@@ -201,6 +201,12 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   TapTarget("PopupCanvas/SettingsScreen/SocialButton");
   ctx.Step(20);
   ExpectScreenLaidOut("PopupCanvas/SocialScreen");
+  // The confirmation of a taken reward covers the offer with its own panel.
+  engine::GameObject& taken = Object("PopupCanvas/SocialScreen/Taken").Owner();
+  taken.SetActive(true);
+  ctx.Step(30);
+  ExpectLaidOut(Elements(taken.GetTransform()), "social reward taken");
+  taken.SetActive(false);
   TapTarget("button:close");
   ctx.Step(5);
 
