@@ -43,6 +43,7 @@ void PlayCoach::OnEnable() {
   heldSeconds_ = 0.0f;
   lastHeld_ = nullptr;
   ShowHint(false);
+  if (engine::GameObject* line = usualLine.Get()) line->SetActive(true);
   EndHand();
   const PlayScreen* screen = screen_.Get();
   // The first stage a player ever plays is the one before the first win.
@@ -71,6 +72,8 @@ void PlayCoach::Update() {
   if (!screen || screen->prankStarted) {
     EndHand();
     ShowHint(false);
+    // The line says what to do before the prank; during it there is nothing to do.
+    if (engine::GameObject* line = usualLine.Get(); line && line->ActiveSelf()) line->SetActive(false);
     return;
   }
   const int touched = screen->TouchedCount();

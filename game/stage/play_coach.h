@@ -34,7 +34,8 @@ class PlayCoach final : public engine::Component {
   engine::Ref<engine::GameObject> hintView;
   /// Scene data: the hint line's text; default none.
   engine::Ref<engine::Text> hintText;
-  /// Scene data: the screen's usual line, hidden while a hint shows; default none.
+  /// Scene data: the screen's usual line, hidden while a hint shows and once the prank starts;
+  /// default none.
   engine::Ref<engine::GameObject> usualLine;
   /// Scene data: real seconds of holding knobs with no new target touched before a hint; default 6.
   float hintAfterSeconds = 6.0f;
