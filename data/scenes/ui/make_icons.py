@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the settings panel's sound icons (speaker with waves, speaker with a cross) and the first
-stage's pointing hand (its fill and, apart, the outline around it) into icons.png, white on
-transparent, so the screens tint them; icons.json lists the sprites. Standard library only;
-running it again writes the same bytes."""
+"""Draws the settings panel's sound icons (speaker with waves, speaker with a cross), white on
+transparent so that the panel tints them, and the first stage's pointing hand, white with a dark
+outline that lifts it off any background (its colours drawn in, one sprite), into icons.png;
+icons.json lists the sprites. Standard library only; running it again writes the same bytes."""
 import json
 import math
 import struct
 import zlib
 
 SIZE = 128
-NAMES = ["SoundOn", "SoundOff", "Hand", "HandOutline"]
+NAMES = ["SoundOn", "SoundOff", "Hand"]
+OUTLINE = (31, 42, 68)  # the hand's outline, the screens' dark slate
 
 
 def speaker(x, y):
@@ -71,10 +72,22 @@ def coverage(fn, px, py):
 
 
 def icon(name):
+    """Rows of (r, g, b, a) pixels."""
+    if name == "Hand":
+        pixels = []
+        for y in range(SIZE):
+            row = []
+            for x in range(SIZE):
+                fill, band = coverage(hand, x, y), coverage(hand_outline, x, y)
+                a = min(1.0, fill + band)
+                # Where fill and band meet inside one pixel, their colours mix by coverage.
+                w = fill / a if a else 0.0
+                row.append(tuple(round(255 * w + c * (1 - w)) for c in OUTLINE) + (round(a * 255),))
+            pixels.append(row)
+        return pixels
     shape = {"SoundOn": lambda x, y: max(speaker(x, y), waves(x, y)),
-             "SoundOff": lambda x, y: max(speaker(x, y), cross(x, y)),
-             "Hand": hand, "HandOutline": hand_outline}[name]
-    return [[coverage(shape, x, y) for x in range(SIZE)] for y in range(SIZE)]
+             "SoundOff": lambda x, y: max(speaker(x, y), cross(x, y))}[name]
+    return [[(255, 255, 255, round(coverage(shape, x, y) * 255)) for x in range(SIZE)] for y in range(SIZE)]
 
 
 def png(width, height, rows):
@@ -89,8 +102,8 @@ rows = []
 for y in range(SIZE):
     row = []
     for img in icons:
-        for a in img[y]:
-            row += [255, 255, 255, round(a * 255)]
+        for pixel in img[y]:
+            row += list(pixel)
     rows.append(row)
 with open("icons.png", "wb") as f:
     f.write(png(SIZE * len(NAMES), SIZE, rows))
