@@ -413,7 +413,7 @@ engine::Sequence DataManager::LoadCachedWebImageRoutine(std::shared_ptr<WebImage
         continue;
       }
       std::shared_ptr<const engine::TextureDecodeJob> job =
-          decode({attempts.Body().begin(), attempts.Body().end()}, webUrl);
+          decode({attempts.Body().begin(), attempts.Body().end()}, localPath.filename().string());
       while (!job->Done()) {
         decoder->Pump();
         co_await engine::NextFrame{};
