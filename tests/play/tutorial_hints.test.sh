@@ -2,8 +2,9 @@
 # the goal, from the moment play starts until a target is first touched, and never on a later
 # stage. A player who holds knobs for six seconds without touching one more target gets the stage's
 # own hint for the first untouched target (the chair-duck kick needs another knob than the nearest),
-# until the next touch. Every hint line reads at a contrast of at least 4.5:1 against what is
-# behind it, measured from pictures with and without its text.
+# until the next touch. Every hint line, and the start screen's title and subtitle, read at a
+# contrast of at least 4.5:1 against what is behind them, measured from pictures with and without
+# their text.
 set -eu
 "$PRANKPOSE_BIN" --headless --autoplay --frames 1000 --data-dir "$PLAY_TMP/first" --trace first.jsonl
 "$PRANKPOSE_BIN" --headless --autoplay --frames 400 --data-dir "$PLAY_TMP/first" --trace again.jsonl
@@ -61,7 +62,9 @@ for entry in os.listdir(os.path.join(assets, "scenes")):
 scene = json.load(open(os.path.join(assets, "scenes/main.json")))
 def walk(o, path):
     path = path + "/" + o["name"]
-    if path.endswith(("MainScreen/Hint/Label", "PlayScreen/Hint/Label", "PlayScreen/CoachHint/Label")):
+    if path.endswith(("MainScreen/Hint/Label", "PlayScreen/Hint/Label", "PlayScreen/CoachHint/Label",
+                      "MainScreen/Title", "MainScreen/Subtitle")):
+        o["components"] = [c for c in o["components"] if c["type"] != "Shadow"]
         for c in o["components"]:
             if c["type"] == "Text":
                 c["color"] = "#FFFFFF00"
@@ -79,9 +82,11 @@ for assets in "$PRANKPOSE_ASSETS" blank; do
 done
 PYTHONPATH="$PLAY_DIR/lib" python3 - <<'PY'
 from png_regions import read_png, text_contrast
-for moment in ("start", "play", "hint"):
-    ratio, pixels = text_contrast(read_png("shown-%s.png" % moment), read_png("blank-%s.png" % moment), (0, 0, 540, 200))
-    assert pixels > 150, "%s: no line found at the bottom of the screen (%d pixels)" % (moment, pixels)
-    assert ratio >= 4.5, "%s: the line reads at %.2f:1 against what is behind it" % (moment, ratio)
-    print("%s line: %.1f:1" % (moment, ratio))
+# (picture, what, box): the lines at the bottom of the screen; the title block at the top.
+for moment, what, box in (("start", "start line", (0, 0, 540, 200)), ("play", "play line", (0, 0, 540, 200)),
+                          ("hint", "hint line", (0, 0, 540, 200)), ("start", "title", (0, 760, 540, 200))):
+    ratio, pixels = text_contrast(read_png("shown-%s.png" % moment), read_png("blank-%s.png" % moment), box)
+    assert pixels > 150, "%s: no text found where it should be (%d pixels)" % (what, pixels)
+    assert ratio >= 4.5, "%s reads at %.2f:1 against what is behind it" % (what, ratio)
+    print("%s: %.1f:1" % (what, ratio))
 PY
