@@ -25,6 +25,8 @@
 #include "engine/render/particle_system.h"
 #include "game/pranks/ani_ctrl.h"
 #include "game/pranks/ani_ctrl2.h"
+#include "game/posing/ik_control.h"
+#include "game/posing/keep_out.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "game/posing/register_posing_components.h"
@@ -180,6 +182,35 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
             5);
   EXPECT_GE(StepUntil("lose"), 0);
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
+}
+
+// In the picture a posed hand, and the can it carries, stop at the sleeper's head instead of
+// passing over it (they stand half a unit apart in depth, so nothing in the physics stops them).
+TEST_F(ShippedStageTest, APosedHandAndItsCanStopAtTheSleepersHead) {
+  for (const char* stage : {"gas_can", "gas_sneak"}) {
+    SCOPED_TRACE(stage);
+    Load(std::string("stages/") + stage + ".json");
+    const bool left = std::string(stage) == "gas_sneak";
+    const std::string arm = std::string("Character/Hips/Waist/Spine/Chest/Shoulder") + (left ? "L/ElbowL/HandL" : "R/ElbowR/HandR");
+    IKControl* hand = InStage(arm).GetComponent<IKControl>();
+    ASSERT_NE(hand, nullptr);
+    const engine::Transform& head = InStage("Sleeper/Body/Head").GetTransform();
+    const engine::Vector3 from = hand->handle->Position();
+    // A finger dragging the knob straight through the head and beyond, a step a frame.
+    const engine::Vector3 to = head.Position() + (head.Position() - from).Normalized() * 0.3f;
+    float nearest = 1e9f, canNearest = 1e9f;
+    for (int step = 1; step <= 40; ++step) {
+      engine::Vector3 target = from + (to - from) * (float(step) / 40.0f), offset{0, 0.01f, 0};
+      hand->Drag(target, offset);
+      ctx.Step();
+      auto flat = [&](engine::Vector3 p) { return engine::Vector2{p.x - head.Position().x, p.y - head.Position().y}.Magnitude(); };
+      nearest = std::min(nearest, flat(InStage(arm).GetTransform().Position()));
+      canNearest = std::min(canNearest, flat(InStage(arm + "/Can").GetTransform().Position()));
+    }
+    const float radius = InStage("Sleeper/Body/Head").GetComponent<KeepOut>()->radius;
+    EXPECT_GT(nearest, radius + 0.05f) << "the hand came " << nearest << " from the head's middle";
+    EXPECT_GT(canNearest, radius + 0.05f) << "the can came " << canNearest << " from the head's middle";
+  }
 }
 
 /// Every shipped prank stage: what to reach to win it, and the clips heard from the press on.
