@@ -667,6 +667,51 @@ TEST_P(PrankScreens, ThePranksRegionChangesInTheSecondAfterTheDecision) {
   }
 }
 
+// Bent over at the waist (the bend stage's lean), the prankster's body stays one piece in the
+// picture: along the upper side of the bend, from the pelvis to the belly, every pixel shows him.
+// What shows him is what differs from the same frame with his looks hidden.
+TEST_F(ShippedStageTest, TheBodyStaysInOnePieceBentOverAtTheWaist) {
+  constexpr int kWidth = 540, kHeight = 960;
+  engine::Screen::Set(kWidth, kHeight, 320);
+  std::string error;
+  std::unique_ptr<FrameCapture> capture = FrameCapture::Create(ctx.Rt(), kWidth, kHeight, error);
+  if (!capture) GTEST_SKIP() << "no headless GL here: " << error;
+  Load("stages/gas_bend.json");
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  camera->GetTransform().SetPosition({0, 1.7f, -7.2f});
+  camera->GetTransform().SetRotation(engine::Quaternion::Euler(6, 0, 0));
+  camera->fieldOfView = 50;
+  Reach("HandleBody", InStage("NoseZone").GetTransform().Position());
+  const engine::Transform& pelvis = InStage("Character/Looks/Pelvis").GetTransform();
+  const engine::Transform& belly = InStage("Character/Looks/Belly").GetTransform();
+  ASSERT_GT(engine::Quaternion::Angle(pelvis.Rotation(), belly.Rotation()), 45.0f) << "bent over";
+  // Only the world: no knobs and no markers over him.
+  playScreen->Owner().SetActive(false);
+  InStage("Character/Knobs").SetActive(false);
+  std::vector<uint8_t> shown, hidden;
+  ctx.Step();
+  ASSERT_TRUE(capture->Read(shown));
+  InStage("Character/Looks").SetActive(false);
+  ctx.Step();
+  ASSERT_TRUE(capture->Read(hidden));
+  // Just above the pelvis's top, from its middle to the side the body leans to: where the belly
+  // stood before the bend, and where the two halves once parted.
+  const float side = engine::Vector3::Dot(belly.Position() - pelvis.Position(), pelvis.Right()) > 0 ? 1.0f : -1.0f;
+  const engine::Vector3 from = pelvis.Position() + pelvis.Up() * 0.16f;
+  const engine::Vector3 to = from + pelvis.Right() * (0.18f * side);
+  int gaps = 0;
+  for (int i = 0; i <= 20; ++i) {
+    const engine::Vector3 p = camera->WorldToScreenPoint(from + (to - from) * (float(i) / 20.0f));
+    const int x = std::clamp(int(p.x), 0, kWidth - 1), y = std::clamp(int(p.y), 0, kHeight - 1);
+    const size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+    const int differs = std::abs(shown[at] - hidden[at]) + std::abs(shown[at + 1] - hidden[at + 1]) +
+                        std::abs(shown[at + 2] - hidden[at + 2]);
+    gaps += differs < 30;
+  }
+  EXPECT_EQ(gaps, 0) << "points above the pelvis where the scene behind shows through";
+}
+
 constexpr engine::Vector3 kChairLift{0, 0.6f, 0};
 constexpr engine::Vector2 kChairHalf{0.5f, 0.7f};
 constexpr engine::Vector2 kPantsHalf{0.35f, 0.45f};
