@@ -4,7 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/web/detail/web_transport.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/fetch/fetch_transport.h"
+#else
+#include "engine/web/detail/curl_plugin.h"
+#endif
 
 namespace engine {
 
@@ -19,7 +23,21 @@ std::string_view WebRequestStateName(WebRequestState state) {
   return "Cancelled";
 }
 
-WebClient::WebClient() = default;
+namespace {
+
+// This platform's transport: the libcurl plug-in on the desktop, the page's fetch in a browser.
+WebTransportFactory PlatformTransport() {
+#if defined(__EMSCRIPTEN__)
+  return [](std::string*) -> std::unique_ptr<WebTransport> { return std::make_unique<FetchTransport>(); };
+#else
+  return &detail::CreateCurlTransport;
+#endif
+}
+
+}  // namespace
+
+WebClient::WebClient(WebClientDef def)
+    : makeTransport_(def.transport ? std::move(def.transport) : PlatformTransport()) {}
 
 WebClient::~WebClient() = default;
 
@@ -33,7 +51,7 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   const WebRequestId id = requests_.Insert(std::move(record));
   // The transport (and libcurl with it) loads at the first request, not at start-up.
   std::string why;
-  if (!worker_) worker_ = detail::CreateWebTransport(&why);
+  if (!worker_) worker_ = makeTransport_(&why);
   if (!worker_) {
     Complete(*requests_.Get(id), {.id = id, .error = why});
     return id;
@@ -42,7 +60,7 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   return id;
 }
 
-void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
+void WebClient::Complete(Record& r, WebOutcome&& o) {
   r.state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
   r.status = o.status;
   r.tooLarge = o.tooLarge;
@@ -54,9 +72,9 @@ void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
 void WebClient::Poll() {
   if (!worker_) return;
   startedThrough_ = worker_->StartedThrough();
-  std::vector<detail::WebOutcome> outcomes;
+  std::vector<WebOutcome> outcomes;
   worker_->TakeOutcomes(outcomes);
-  for (detail::WebOutcome& o : outcomes) {
+  for (WebOutcome& o : outcomes) {
     Record* r = requests_.Get(o.id);
     // Late news of an aborted or released request changes nothing.
     if (!r || r->state == WebRequestState::Cancelled) continue;

@@ -10,7 +10,6 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/ios_install_checker.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/run_services.h"
 #include "framework/core/sound_manager.h"
 
 namespace framework {
@@ -23,8 +22,6 @@ void ResetCoreStatics() {
   SoundManager::ResetStatics();
   DataManager::ResetStatics();
   DeviceManager::ResetStatics();
-  RunServices::Install(nullptr);
-  RunServices::SetBackKeySource(nullptr);
 }
 
 }  // namespace
@@ -43,7 +40,8 @@ void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
       .Field("oneShotAudioSource", &SoundManager::oneShotAudioSource)
       .Field("loopAudioSource", &SoundManager::loopAudioSource)
       .Field("audioClips", &SoundManager::audioClips)
-      .Field("audioClipsPaths", &SoundManager::audioClipsPaths);
+      .Field("audioClipsPaths", &SoundManager::audioClipsPaths)
+      .Field("musicAudioSource", &SoundManager::musicAudioSource);
 }
 
 }  // namespace framework
