@@ -165,7 +165,7 @@ Outcome Parse(const Options& o, GameRun& run) {
 }
 
 void SetUpServices(const Options& o, GameRun& run) {
-  const engine::Application& application = run.Platform().application;
+  const engine::Application& application = run.services->application;
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
   const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
   game::Analytics::Configure({.folder = application.TemporaryCacheFolder(),
