@@ -148,6 +148,13 @@ function dataFolderImport(dataDir) {
 }
 
 function dataFolderExport(dataDir, files) {
+  // What the game removed in the page (a dead writer's temporary file, say) goes here too.
+  const kept = new Set(files.map((f) => f.rel));
+  for (const file of filesUnder(dataDir)) {
+    const rel = path.relative(dataDir, file);
+    if (rel === kExportList || rel.startsWith(kProfileName + path.sep) || kept.has(rel)) continue;
+    fs.rmSync(file, {force: true});
+  }
   const list = {};
   for (const {rel, bytes} of files) {
     const target = path.join(dataDir, rel);
