@@ -16,15 +16,12 @@
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_device.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/template.h"
-#include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/platform_services.h"
@@ -35,7 +32,7 @@
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/setup/engine_setup.h"
-#include "engine/web/web_client.h"
+#include "engine/setup/run.h"
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
@@ -43,7 +40,6 @@
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
 #include "framework/core/consent.h"
-#include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
@@ -78,22 +74,19 @@ int StageCount(engine::Runtime& runtime) {
 }
 
 // Everything one run holds, in the order it is made: members go in reverse, so the renderer goes
-// before the runtime it hooks into, and the runtime (with the systems it owns) before the store it
-// commits to.
+// before the run it hooks into, and the run (its objects, then its services: engine/setup/run.h)
+// before the input its pointer reads.
 struct GameRun {
   // [parse]
-  std::unique_ptr<engine::PlatformServices> services;
+  std::unique_ptr<engine::PlatformServices> services;  ///< handed to the run at set-up
   std::vector<engine::ScriptEvent> script;
   std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
   uint64_t seed = kHeadlessSeed;    ///< of every random choice in the run
   std::string consent;              ///< the answer to the consent question: "yes", "no" or "ask"
   TraceWriter trace;
   // [set up]
-  std::optional<engine::PrefsOpenResult> prefs;
-  engine::InputState input;  ///< the UI reads it each frame
-  std::optional<engine::Runtime> runtime;
-  engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by the audio system
-  std::optional<engine::WebClient> web;
+  engine::InputState input;  ///< the UI and the back key read it each frame
+  std::optional<engine::Run> engineRun;
   std::unique_ptr<engine::Window> window;
   engine::RendererSetup renderer;
   std::unique_ptr<engine::SceneRenderer> sceneRenderer;
@@ -105,6 +98,9 @@ struct GameRun {
   /// Whether the player sees the window and it has the focus; the application hears only both.
   bool windowFocused = true;
   bool windowShown = true;
+
+  engine::Runtime& Rt() { return engineRun->Rt(); }
+  engine::PlatformServices& Platform() { return engineRun->Platform(); }
 };
 
 // --seed, else the replayed recording's, else fixed for a headless run (which repeats exactly) and
@@ -175,48 +171,30 @@ Outcome Parse(const Options& o, GameRun& run) {
 }
 
 void SetUpServices(const Options& o, GameRun& run) {
-  engine::PlatformServices& services = *run.services;
+  const engine::Application& application = run.services->application;
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
   const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
-  game::Analytics::Configure({.folder = services.application.TemporaryCacheFolder(),
+  game::Analytics::Configure({.folder = application.TemporaryCacheFolder(),
                               .enabled = !(analytics && std::string_view(analytics) == "off"),
-                              .platform = std::string(services.application.Platform()),
-                              .version = services.application.Version()});
-
-  engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
-  engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
-  engine::EngineSetup::Register(game::RegisterGame);
-
-  run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
-  engine::PreferenceStore& prefs = run.prefs->store;
-  engine::Prefs::Install(&prefs);
-  framework::RunServices::Install(&services);
-  framework::RunServices::SetBackKeySource([&input = run.input] { return input.BackDownThisFrame(); });
+                              .platform = std::string(application.Platform()),
+                              .version = application.Version()});
+  engine::Assets::Instance().SetRoot(application.AssetsFolder());
   framework::PublishManager::SetServerOverride(o.server);
   framework::Consent::SetRunAnswer(run.consent == "ask" ? std::nullopt : std::optional<bool>(run.consent == "yes"));
 
-  // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
-  std::unique_ptr<engine::AudioDevice> audioDevice;
-  if (o.headless) {
-    auto null = std::make_unique<engine::NullAudioDevice>();
-    run.silent = null.get();
-    audioDevice = std::move(null);
-  } else {
-    audioDevice = engine::OpenAudioDevice();
-  }
-  engine::Runtime& runtime = run.runtime.emplace();
-  // A desktop mouse stays on the screen between presses (hover highlights); scripted and
-  // headless input behaves like a finger.
-  engine::EngineSetup::AddSystems(runtime, {.audioDevice = std::move(audioDevice),
-                                            .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless)});
-  runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
-  runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
-  framework::RunServices::InstallWeb(&*run.web);
-  if (o.headless)
-    runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
-      services.clock.AdvanceGameTime(engine::Time::DeltaTime());
-      silent->Advance(engine::Time::DeltaTime());
-    });
+  const float dpi = run.services->device.dpi;
+  engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());
+  // Headless runs make no sound: the run's silent device plays on game time, so runs repeat exactly.
+  // A desktop mouse stays on the screen between presses (hover highlights); scripted and headless
+  // input behaves like a finger.
+  run.engineRun.emplace(engine::RunDef{
+      .group = game::RegisterGame,
+      .runtime = {.screen = {.width = o.screenWidth, .height = o.screenHeight, .dpi = dpi}},
+      .platform = std::move(run.services),
+      .prefs = std::move(prefs.store),
+      .audioDevice = o.headless ? nullptr : engine::OpenAudioDevice(),
+      .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless),
+      .backKey = [&input = run.input] { return input.BackDownThisFrame(); }});
 }
 
 // The window picks its quality from the GL renderer, to keep its frame rate on software GL;
@@ -243,7 +221,7 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
   if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
     return Fail("prankpose: no renderer: " + run.renderer.error, 1);
   if (run.renderer.server) {
-    run.sceneRenderer = std::make_unique<engine::SceneRenderer>(*run.runtime, *run.renderer.server);
+    run.sceneRenderer = std::make_unique<engine::SceneRenderer>(run.Rt(), *run.renderer.server);
     run.sceneRenderer->SetRenderOnlyScreenshotFrames(!run.window);
     for (const Screenshot& shot : o.screenshots) run.sceneRenderer->RequestScreenshot(shot.atFrame, shot.file);
   }
@@ -258,24 +236,24 @@ Outcome SetUp(const Options& o, GameRun& run) {
 
 // [load] The scene, then the trace's first line, which needs the scene's stage count.
 Outcome Load(const Options& o, GameRun& run) {
-  const engine::PlatformServices& services = *run.services;
+  const engine::PlatformServices& services = run.Platform();
   if (o.stage) engine::Prefs::SetInt("StageNum", *o.stage);
   std::filesystem::path scenePath =
       o.scene.empty() ? services.application.AssetsFolder() / "scenes" / "main.json" : std::filesystem::path(o.scene);
   engine::LoadError loadError;
-  if (!engine::SceneLoader::LoadScene(*run.runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
+  if (!engine::SceneLoader::LoadScene(run.Rt(), scenePath, loadError)) return Fail(loadError.ToString(), 2);
   if (o.ads == "test") {
     // The test adapter's settings are scene data like any other: a broken file stops the run.
     engine::Template* adapter = engine::Assets::Instance().LoadTemplate("ads/test_ad_adapter.json", loadError);
     if (!adapter) return Fail(loadError.ToString(), 2);
-    if (engine::GameObject* ads = run.runtime->Instantiate(*adapter)) run.runtime->DontDestroyOnLoad(*ads);
+    if (engine::GameObject* ads = run.Rt().Instantiate(*adapter)) run.Rt().DontDestroyOnLoad(*ads);
   }
 
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
       .Int("seed", static_cast<long long>(run.seed))
-      .Int("stages", StageCount(*run.runtime))
+      .Int("stages", StageCount(run.Rt()))
       .Emit();
   return std::nullopt;
 }
@@ -306,7 +284,7 @@ void ApplyWindowPresence(const engine::WindowEvent& e, GameRun& run) {
     case engine::WindowEventType::Paused: run.windowShown = false; break;
     default: return;
   }
-  run.services->application.SetInForeground(run.windowFocused && run.windowShown);
+  run.Platform().application.SetInForeground(run.windowFocused && run.windowShown);
 }
 
 // The window's close button and a stop signal ask the game's quit-request handler; allowed, the
@@ -318,7 +296,7 @@ bool QuitFromOutside(GameRun& run, const std::vector<engine::WindowEvent>& event
     gStopSignal = 0;
     asked = true;
   }
-  return asked && run.services->application.RequestQuit();
+  return asked && run.Platform().application.RequestQuit();
 }
 
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
@@ -340,10 +318,10 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
   }
   engine::InputScriptPlayer::Frame scripted = run.player->Step(frame, resolve);
   for (const std::string& message : scripted.errors) engine::TraceEvent("input_error").Str("message", message).Emit();
-  if (scripted.network) run.services->network.SetOverride(engine::ParseReachability(*scripted.network));
+  if (scripted.network) run.Platform().network.SetOverride(engine::ParseReachability(*scripted.network));
   for (const engine::WindowEvent& e : scripted.events) {
     // The script's quit is the close button's, through the same handler.
-    if (e.type == engine::WindowEventType::Quit && !quit && run.services->application.RequestQuit()) {
+    if (e.type == engine::WindowEventType::Quit && !quit && run.Platform().application.RequestQuit()) {
       quit = true;
       endReason = "input";
     }
@@ -370,9 +348,9 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
 // sound is held and the window keeps its last picture, read for its return or its close. False
 // when the run ended meanwhile.
 bool HoldInBackground(GameRun& run, std::string& endReason) {
-  engine::Application& app = run.services->application;
+  engine::Application& app = run.Platform().application;
   if (!app.Suspended() || !run.window) return true;
-  engine::AudioSystem* audio = run.runtime->System<engine::AudioSystem>();
+  engine::AudioSystem* audio = run.Rt().System<engine::AudioSystem>();
   if (audio) audio->Device().SetSuspended(true);
   std::vector<engine::WindowEvent> events;
   bool quit = false;
@@ -406,14 +384,14 @@ std::string Loop(const Options& o, GameRun& run) {
 
     const float delta = RealDelta(frame, run);
     run.recorder.RecordDelta(delta);
-    run.runtime->Frame(delta);
+    run.Rt().Frame(delta);
 
     if (run.window) {
       run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
       run.window->SwapBuffers();
       run.pacer->EndFrame();
     }
-    if (run.services->application.QuitRequested()) {
+    if (run.Platform().application.QuitRequested()) {
       endReason = "quit";
       break;
     }
@@ -423,7 +401,7 @@ std::string Loop(const Options& o, GameRun& run) {
 
 // [shut down] Saves, reports what failed while running, and closes the trace.
 int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
-  run.prefs->store.Save();
+  run.engineRun->Preferences().Save();
   int exitCode = 0;
   // A player that got stuck has not shown the stages winnable: that must not look like success.
   if (run.autoplayer && !run.autoplayer->Error().empty()) {
@@ -442,7 +420,7 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
     exitCode = 1;
   }
   engine::TraceEvent("run_end")
-      .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
+      .Int("frames", static_cast<long long>(run.Rt().Time().frameCount))
       .Str("reason", endReason)
       .Emit();
   // run_end is the last line: sources that stop as the runtime's objects go are not the run's.

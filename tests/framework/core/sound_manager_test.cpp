@@ -13,7 +13,6 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/time.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/run_services.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace framework {
@@ -25,13 +24,6 @@ using PM = PreferencesManager;
 // loop clip per sound type.
 class SoundManagerTest : public test::FrameworkTest {
  protected:
-  SoundManagerTest() {
-    engine::PlatformDef def{.headless = true};
-    def.application.assetsDir = std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data";
-    platform = std::make_unique<engine::PlatformServices>(def, engine::DeviceFacts{});
-    RunServices::Install(platform.get());
-  }
-  ~SoundManagerTest() override { SoundManager::ResetStatics(); }
 
   SoundManager& Spawn(std::vector<std::string> paths, int clips = SoundManager::kSoundCount) {
     engine::GameObject& o = ctx.Spawn("SoundManager");

@@ -11,11 +11,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/prefs/preference_store.h"
-#include "engine/prefs/prefs.h"
 #include "framework/core/consent.h"
 #include "game/stage/analytics_bootstrap.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace game {
 namespace {
@@ -40,7 +38,7 @@ class AnalyticsTest : public ::testing::Test {
   }
   AnalyticsBootstrap& Bootstrap() { return *ctx.Spawn("Analytics").AddComponent<AnalyticsBootstrap>(); }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx;
   std::filesystem::path folder;
 };
 
@@ -75,8 +73,6 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
 }
 
 TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsIt) {
-  engine::PreferenceStore store;
-  engine::Prefs::Install(&store);
   std::vector<std::string> trace;
   engine::Trace::SetSink([&](std::string_view e, std::string_view f) {
     if (e == "analytics") trace.emplace_back(f);
@@ -97,7 +93,6 @@ TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsI
   const std::string record = Record();
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
   engine::Trace::SetSink(nullptr);
-  engine::Prefs::Install(nullptr);
 }
 
 TEST_F(AnalyticsTest, OnIOSItWaitsForBothTheTrackingOutcomeAndTheConsent) {
