@@ -42,7 +42,7 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
   // In a page the store is the browser's IndexedDB, read before the program started; the unit
   // tests of the browser build run under node, without a page, and keep the SQLite file.
   if (detail::IndexedDbPrefFile::InPage()) {
-    detail::IndexedDbPrefFile::OpenResult opened = detail::IndexedDbPrefFile::Open();
+    detail::PrefFileOpened opened = detail::IndexedDbPrefFile::Open();
     if (!opened.file) {
       memoryOnly("This browser keeps no progress (" + opened.error.message + ")");
       return result;

@@ -136,14 +136,7 @@ void VideoPlayback::StopWorker() {
 }
 
 void VideoPlayback::SetSource(const std::filesystem::path& file) {
-  StopWorker();
-  source_ = file;
-  playing_ = false;
-  time_ = 0.0;
-  length_ = 0.0;
-  endsReached_ = 0;
-  failed_ = false;
-  error_.clear();
+  ForgetSource(file);
   shown_->has = false;
   ++shown_->serial;
 }
@@ -188,23 +181,8 @@ void VideoPlayback::TakeWorkerNews() {
   }
 }
 
-bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
-
-VideoState VideoPlayback::State() const {
-  if (failed_) return VideoState::Failed;
-  if (source_.empty()) return VideoState::NoSource;
-  if (IsPrepared()) return VideoState::Prepared;
-  return worker_ ? VideoState::Preparing : VideoState::Idle;
-}
-
 void VideoPlayback::Play() {
-  if (source_.empty()) {
-    Log::Warn("VideoPlayback::Play without a source: call SetSource first");
-    return;
-  }
-  if (failed_) return;
-  Prepare();
-  if (!worker_) return;
+  if (!PrepareToPlay()) return;
   playing_ = true;
   if (speed_ > 0.0f) prankpose_video_control(worker_->element, 1, 0);
 }
@@ -226,12 +204,7 @@ void VideoPlayback::SetLooping(bool loop) {
 }
 
 void VideoPlayback::SetPlaybackSpeed(float speed) {
-  if (!(speed >= 0.0f && speed <= 10.0f)) {
-    Log::Warn("VideoPlayback::SetPlaybackSpeed({}) refused: use 0..10", speed);
-    return;
-  }
-  speed_ = speed;
-  if (!worker_) return;
+  if (!TakeSpeed(speed) || !worker_) return;
   // A browser plays from a sixteenth of normal speed; zero holds the frame, as on the desktop.
   if (speed <= 0.0f) {
     prankpose_video_control(worker_->element, 2, 0);

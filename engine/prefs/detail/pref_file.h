@@ -2,9 +2,11 @@
 // Internal to engine/prefs (and its tests): where a PreferenceStore's writes go. The store owns the
 // values in memory and the pending writes; a file only writes batches. The desktop's is an SQLite
 // file (sqlite_pref_file.h), the browser build's IndexedDB (indexeddb/indexeddb_pref_file.h).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/prefs/pref_value.h"
 
@@ -31,6 +33,12 @@ class PrefFile {
   virtual bool Commit() = 0;
   virtual void Abort() = 0;
   virtual const std::string& LastError() const = 0;
+};
+
+struct PrefFileOpened {
+  std::unique_ptr<PrefFile> file;  ///< null on failure
+  std::vector<PrefRow> rows;       ///< every stored value
+  PrefFileError error;
 };
 
 }  // namespace engine::detail

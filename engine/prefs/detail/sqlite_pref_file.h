@@ -18,17 +18,11 @@ namespace engine::detail {
 
 class SqlitePrefFile final : public PrefFile {
  public:
-  struct OpenResult {
-    std::unique_ptr<SqlitePrefFile> file;  ///< null on failure
-    std::vector<PrefRow> rows;             ///< every stored value, in key order
-    PrefFileError error;
-  };
-
-  /// Opens `path` read-write (creating it when missing), checks it and loads every row.
-  static OpenResult Open(const std::filesystem::path& path);
+  /// Opens `path` read-write (creating it when missing), checks it and loads every row, in key order.
+  static PrefFileOpened Open(const std::filesystem::path& path);
   /// Reads the rows of a store that cannot be opened for writing, without touching it or its
   /// folder; the file is never left changed.
-  static OpenResult ReadSnapshot(const std::filesystem::path& path);
+  static PrefFileOpened ReadSnapshot(const std::filesystem::path& path);
 
   ~SqlitePrefFile() override;
   SqlitePrefFile(const SqlitePrefFile&) = delete;

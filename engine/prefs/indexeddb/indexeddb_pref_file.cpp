@@ -146,8 +146,8 @@ bool IndexedDbPrefFile::InPage() {
   return state != 0;
 }
 
-IndexedDbPrefFile::OpenResult IndexedDbPrefFile::Open() {
-  OpenResult r;
+PrefFileOpened IndexedDbPrefFile::Open() {
+  PrefFileOpened r;
   char* why = nullptr;
   const int state = prankpose_idb_state(&why);
   if (state != 1) {

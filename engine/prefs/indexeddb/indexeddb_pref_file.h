@@ -15,19 +15,13 @@ namespace engine::detail {
 
 class IndexedDbPrefFile final : public PrefFile {
  public:
-  struct OpenResult {
-    std::unique_ptr<IndexedDbPrefFile> file;  ///< null when the page has no store (refused, or no page)
-    std::vector<PrefRow> rows;                ///< every stored value
-    PrefFileError error;
-  };
-
   /// Where PreferenceStore::Path says the store is.
   static constexpr const char* kPath = "IndexedDB prankpose/prefs";
 
   /// True in a page whose store was read before the program started (not under node).
   static bool InPage();
   /// The store the page read; no file, with the reason, where the browser refused storage.
-  static OpenResult Open();
+  static PrefFileOpened Open();
 
   bool Begin(bool eraseAll) override;
   bool Put(std::string_view key, const PrefValue& value) override;
