@@ -23,6 +23,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/text.h"
 #include "game/pranks/ani_ctrl.h"
 #include "game/pranks/ani_ctrl2.h"
 #include "game/posing/ik_control.h"
@@ -74,6 +75,25 @@ class ShippedStageTest : public PrankTest {
 
   std::filesystem::path previousRoot;
 };
+
+TEST_F(ShippedStageTest, TheTrousersStagesShowASignThatSaysWhatTheAudienceDoes) {
+  for (const char* stage : {"stages/pants_drop.json", "stages/pants_three.json", "stages/pants_four.json",
+                            "stages/pants_yank.json", "stages/pants_crate.json"}) {
+    SCOPED_TRACE(stage);
+    engine::LoadError error;
+    engine::Template* t = engine::Assets::Instance().LoadTemplate(stage, error);
+    ASSERT_NE(t, nullptr) << error.ToString();
+    std::vector<AniCtrl2*> pranks;
+    t->Root().GetComponentsInChildren(pranks, true);
+    ASSERT_EQ(pranks.size(), 1u);
+    const engine::GameObject* sign = pranks[0]->sprite.Get();
+    ASSERT_NE(sign, nullptr);
+    std::vector<engine::Text*> texts;
+    sign->GetComponentsInChildren(texts, true);
+    const bool says = std::any_of(texts.begin(), texts.end(), [](const engine::Text* text) { return !text->GetText().empty(); });
+    EXPECT_TRUE(says) << "the win's sign is a shape with nothing on it";
+  }
+}
 
 TEST_F(ShippedStageTest, ChairPullIsWonWithBothTargetsTouched) {
   Load("stages/chair_pull.json");
