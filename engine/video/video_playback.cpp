@@ -195,6 +195,8 @@ void VideoPlayback::SetLooping(bool loop) {
 
 void VideoPlayback::SetPlaybackSpeed(float speed) { TakeSpeed(speed); }
 
+bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
+
 double VideoPlayback::Time() const { return shown_->has ? time_ - shown_->current.passStart : time_; }
 
 void VideoPlayback::Update(double realSeconds) {

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
-
 VideoState VideoPlayback::State() const {
   if (failed_) return VideoState::Failed;
   if (source_.empty()) return VideoState::NoSource;

@@ -214,6 +214,8 @@ void VideoPlayback::SetPlaybackSpeed(float speed) {
   if (playing_) prankpose_video_control(worker_->element, 1, 0);
 }
 
+bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
+
 double VideoPlayback::Time() const { return time_; }
 
 // The page plays on its own clock; the frame's time says where it is.
