@@ -142,8 +142,8 @@
     }
   }
 
-  // Every file under `folder` in the page, as {rel, bytes}.
-  function filesUnder(folder) {
+  // Every file under `folder` in the page, as {rel, bytes}; its folders' rel paths go to `folders`.
+  function filesUnder(folder, folders = []) {
     const found = [];
     const walk = (dir, rel) => {
       let names = [];
@@ -156,7 +156,10 @@
         if (name === '.' || name === '..') continue;
         const full = dir + '/' + name;
         const stat = FS.stat(full);
-        if (FS.isDir(stat.mode)) walk(full, rel + name + '/');
+        if (FS.isDir(stat.mode)) {
+          folders.push(rel + name);
+          walk(full, rel + name + '/');
+        }
         else if (FS.isFile(stat.mode)) found.push({rel: rel + name, bytes: FS.readFile(full)});
       }
     };
@@ -201,7 +204,10 @@
   function exportDataFolder() {
     const folder = run && run.dataFolder;
     if (!folder) return false;
-    for (const file of filesUnder(folder.path)) send({kind: 'data', rel: file.rel, base64: base64(file.bytes)});
+    // Folders too, empty ones included: the game's folders are there on the host as on the desktop.
+    const folders = [];
+    for (const file of filesUnder(folder.path, folders)) send({kind: 'data', rel: file.rel, base64: base64(file.bytes)});
+    for (const rel of folders) send({kind: 'data-folder', rel: rel});
     return true;
   }
 

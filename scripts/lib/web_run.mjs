@@ -147,7 +147,7 @@ function dataFolderImport(dataDir) {
   return {changed, removed};
 }
 
-function dataFolderExport(dataDir, files) {
+function dataFolderExport(dataDir, files, folders) {
   // What the game removed in the page (a dead writer's temporary file, say) goes here too.
   const kept = new Set(files.map((f) => f.rel));
   for (const file of filesUnder(dataDir)) {
@@ -155,6 +155,7 @@ function dataFolderExport(dataDir, files) {
     if (rel === kExportList || rel.startsWith(kProfileName + path.sep) || kept.has(rel)) continue;
     fs.rmSync(file, {force: true});
   }
+  for (const rel of folders) fs.mkdirSync(path.join(dataDir, rel), {recursive: true});
   const list = {};
   for (const {rel, bytes} of files) {
     const target = path.join(dataDir, rel);
@@ -433,6 +434,7 @@ async function main() {
   });
   let exitCode = null;
   const exported = [];
+  const exportedFolders = [];
   const done = new Promise((resolve) => {
     browser.on('exit', () => {
       if (exitCode === null) {
@@ -470,9 +472,10 @@ async function main() {
     else if (m.kind === 'append') hostWrite(() => fs.appendFileSync(m.path, m.text), m.path);
     else if (m.kind === 'file') hostWrite(() => fs.writeFileSync(m.path, Buffer.from(m.base64, 'base64')), m.path);
     else if (m.kind === 'data') exported.push({rel: m.rel, bytes: Buffer.from(m.base64, 'base64')});
+    else if (m.kind === 'data-folder') exportedFolders.push(m.rel);
     else if (m.kind === 'exit') {
       exitCode = m.code;
-      if (dataDir && m.dataExported) dataFolderExport(dataDir, exported);
+      if (dataDir && m.dataExported) dataFolderExport(dataDir, exported, exportedFolders);
       devtools.send('Browser.close').catch(() => {});
     }
   };
