@@ -83,7 +83,7 @@ PLAY_JOBS=5 run_cases "$scratch/cases"
 expect "cases side by side are counted" closes_with "2 passed, 3 failed"
 expect "cases side by side keep their order" order_kept
 
-# A case of the desktop alone is skipped on the web, saying why, and counts as neither.
+# A case of one platform alone is skipped on the other, saying why, and counts as neither.
 mkdir -p "$scratch/platform"
 printf '# desktop only: it moves an X window\nexit 1\n' >"$scratch/platform/xwindow.test.sh"
 cp "$scratch/cases/env.test.sh" "$scratch/platform/env.test.sh"
@@ -92,6 +92,12 @@ expect "a desktop case is skipped on the web with its reason" says '^SKIP xwindo
 expect "a skipped case counts as neither" closes_with "1 passed, 0 failed"
 run_cases "$scratch/platform"
 expect "a desktop case runs on the desktop" closes_with "1 passed, 1 failed"
+printf '# web only: it kills the browser\nexit 1\n' >"$scratch/platform/browser.test.sh"
+run_cases "$scratch/platform"
+expect "a web case is skipped on the desktop with its reason" says '^SKIP browser \(web only: it kills the browser\)'
+expect "a web case counts as neither on the desktop" closes_with "1 passed, 1 failed"
+PRANKPOSE_PLAY_PLATFORM=web run_cases "$scratch/platform"
+expect "a web case runs on the web" closes_with "1 passed, 1 failed"
 
 rm "$scratch/bin"
 run_cases "$scratch/cases" env2
