@@ -29,12 +29,9 @@ run de picked.jsonl --frames 230 --device-profile german.json --input pick.json
 run de again.jsonl --frames 5 --device-profile german.json
 
 # A package whose German table has a line without its tab, and whose Spanish one lacks a text.
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/Data"
-for entry in "$PRANKPOSE_ASSETS"/*; do
-  [[ "$(basename "$entry")" == Data ]] || ln -sfn "$entry" "$assets/$(basename "$entry")"
-done
-cp "$PRANKPOSE_ASSETS"/Data/*.tsv "$assets/Data/"
+# shellcheck source=lib/own_copy.sh
+source "$PLAY_DIR/lib/own_copy.sh"
+own_copy Data
 broken_line="$(grep -n '^dialog.ok' "$assets/Data/texts_de.tsv" | cut -d: -f1)"
 sed -i "${broken_line}s/\t/ /" "$assets/Data/texts_de.tsv"
 sed -i '/^settings.title\t/d' "$assets/Data/texts_es.tsv"
