@@ -203,12 +203,13 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
     if (made.HasError()) return Fail("prankpose: no window: " + made.GetError() + " (try --headless)", 1);
     run.window = std::move(made).Get();
     run.window->MakeCurrent();
-    run.renderer = engine::CreateRendererForCurrentContext(renderDef, gl);
-  } else if (!o.screenshots.empty()) {
-    run.renderer = engine::CreateHeadlessRenderer(renderDef, true, gl);
   }
-  if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
-    return Fail("prankpose: no renderer: " + run.renderer.error, 1);
+  if (run.window || !o.screenshots.empty()) {
+    engine::Result<engine::RendererSetup> made = run.window ? engine::CreateRendererForCurrentContext(renderDef, gl)
+                                                            : engine::CreateHeadlessRenderer(renderDef, true, gl);
+    if (made.HasError()) return Fail("prankpose: no renderer: " + made.GetError(), 1);
+    run.renderer = std::move(made).Get();
+  }
   if (run.renderer.server) {
     run.sceneRenderer = std::make_unique<engine::SceneRenderer>(run.Rt(), *run.renderer.server);
     run.sceneRenderer->SetRenderOnlyScreenshotFrames(!run.window);
