@@ -20,6 +20,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) 
 class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (testing_support::WithoutAPage()) return;
     Result<RendererSetup> made = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
     ASSERT_FALSE(made.HasError()) << made.GetError();
     setup_ = new RendererSetup(std::move(made).Get());
@@ -109,7 +111,10 @@ class Screenshot : public ::testing::Test {
     setup_ = nullptr;
     server_ = nullptr;
   }
-  void SetUp() override { ASSERT_NE(server_, nullptr); }
+  void SetUp() override {
+    SKIP_WITHOUT_A_PAGE("WebGL 2");
+    ASSERT_NE(server_, nullptr);
+  }
 
 
 
@@ -145,6 +150,7 @@ TEST_F(Screenshot, LitBoxOnAPlane) {
 
 // Its own suite: the low-quality renderer needs its own context, and the fixture's must stay current.
 TEST(ScreenshotQuality, LowDrawsTheSceneWithoutMultisamplingAndSaysSo) {
+  SKIP_WITHOUT_A_PAGE("WebGL 2");
   PixelImage high;
   {
     Result<RendererSetup> made = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
@@ -185,6 +191,7 @@ TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
 
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
 TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
+  SKIP_IN_BROWSER_BUILD("a browser has only OpenGL ES 3 (WebGL 2)");
   std::string error;
   auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
   ASSERT_NE(context, nullptr) << error;
