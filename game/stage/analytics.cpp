@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
@@ -33,6 +34,7 @@ bool Analytics::Initialize() {
   if (s.initialized) return true;
   if (!s.def.enabled) return false;
   s.initialized = true;
+  engine::TraceEvent("analytics").Str("phase", "start").Emit();
   if (s.def.folder.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(s.def.folder, ec);
@@ -46,6 +48,11 @@ bool Analytics::Initialize() {
   if (!out)
     engine::Log::Warn("analytics could not write its record to '{}': running without it", file.string());
   return true;
+}
+
+void Analytics::Stop() {
+  if (!std::exchange(Get().initialized, false)) return;
+  engine::TraceEvent("analytics").Str("phase", "stop").Emit();
 }
 
 }  // namespace game

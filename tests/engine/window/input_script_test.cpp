@@ -66,6 +66,8 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [], "seed": -1})", "s.json: seed: expected a whole number, 0 or more"},
       {R"({"events": [], "seed": 1.5})", "s.json: seed"},
       {R"({"events": [], "seed": "7"})", "s.json: seed"},
+      {R"({"events": [], "options": ["consent"]})", "s.json: options: expected an object of texts"},
+      {R"({"events": [], "options": {"consent": "ask", "level": 2}})", "s.json: options.level: expected a text"},
   };
   for (const Case& c : cases) {
     const Result<InputScript> r = ParseInputScript(c.json, "s.json");
