@@ -24,6 +24,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "game/pranks/ani_ctrl.h"
@@ -669,6 +670,15 @@ void EveryStage::CheckEnding(bool win) {
       const float into = SphereIntoBox(head->Position(), head->Owner().GetComponent<engine::SphereCollider>()->Radius(),
                                        torso, torso.Owner().GetComponent<engine::BoxCollider>()->Size());
       EXPECT_LT(into, 0.035f) << victim << "'s head is " << into << " deep in the chest";
+    }
+    // Nor the prankster's, as drawn (standing, its looks overlap by 2 cm where no neck shows).
+    if (engine::Transform* looks = scene->currentStage->GetTransform().Find("GravityCharacter/Looks");
+        looks && looks->Owner().ActiveInHierarchy()) {
+      const engine::Transform& head = *looks->Find("HeadMesh");
+      const engine::Transform& chest = *looks->Find("ChestMesh");
+      const float into = SphereIntoBox(head.Position(), head.Owner().GetComponent<engine::MeshFilter>()->size.x * 0.5f, chest,
+                                       chest.Owner().GetComponent<engine::MeshFilter>()->size);
+      EXPECT_LT(into, 0.05f) << "the prankster's head is " << into << " deep in the chest";
     }
 
     // 3 s after the decision everybody has come to rest above the floor, inside no other solid.
