@@ -11,6 +11,7 @@
 #include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/gles3/detail/gl_shaders.h"
 #include "engine/render/gles3/gles3_backend.h"
 #include "engine/render/headless_gl_context.h"
 #include "engine/render/mesh_renderer.h"
@@ -377,6 +378,33 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   std::filesystem::remove(path);
   ASSERT_FALSE(back.HasError());
   EXPECT_EQ(back.Get().rgba, img.rgba);
+}
+
+// A program that does not build says which stage failed, followed by the driver's log; the
+// context stays usable for the next.
+TEST_F(Screenshot, AProgramThatDoesNotBuildNamesTheStageThatFailed) {
+  const char* const vertex = "void main() { gl_Position = vec4(0.0); }";
+  const char* const fragment = "out vec4 c; void main() { c = vec4(1.0); }";
+  const struct {
+    const char* vertex;
+    const char* fragment;
+    std::string_view expected;
+  } cases[] = {
+      {"void main() { gl_Position = nowhere; }", fragment, "vertex shader: "},
+      {vertex, "out vec4 c; void main() { c = nowhere; }", "fragment shader: "},
+      // Each stage compiles alone; the input the fragment reads comes from no vertex output.
+      {vertex, "in vec4 vFrom; out vec4 c; void main() { c = vFrom; }", "link: "},
+  };
+  for (const auto& c : cases) {
+    const Result<GLuint> built = gles3::BuildProgram(true, c.vertex, c.fragment);
+    ASSERT_TRUE(built.HasError()) << c.expected;
+    EXPECT_TRUE(built.GetError().starts_with(c.expected)) << built.GetError();
+    EXPECT_GT(built.GetError().size(), c.expected.size()) << "no driver log: " << built.GetError();
+  }
+  const Result<GLuint> good = gles3::BuildProgram(true, vertex, fragment);
+  ASSERT_FALSE(good.HasError()) << good.GetError();
+  EXPECT_NE(good.Get(), 0u);
+  glDeleteProgram(good.Get());
 }
 
 }  // namespace
