@@ -555,9 +555,9 @@ std::string_view RenderQualityName(RenderQuality quality) {
   return "auto";
 }
 
-std::unique_ptr<RenderBackend> CreateGles3Backend(const Gles3BackendDef& def, std::string* error) {
+Result<std::unique_ptr<RenderBackend>> CreateGles3Backend(const Gles3BackendDef& def) {
   auto backend = std::make_unique<Gles3Backend>(def);
-  if (!backend->Init(error)) return nullptr;
+  if (std::string error; !backend->Init(&error)) return Failure{std::move(error)};
   return backend;
 }
 

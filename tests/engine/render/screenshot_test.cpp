@@ -193,13 +193,12 @@ TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
 TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   SKIP_IN_BROWSER_BUILD("a browser has only OpenGL ES 3 (WebGL 2)");
-  std::string error;
-  auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
-  ASSERT_NE(context, nullptr) << error;
-  auto backend = CreateGles3Backend({}, &error);
-  ASSERT_NE(backend, nullptr) << error;
-  EXPECT_NE(backend->Description().find("Core"), std::string::npos) << backend->Description();
-  RenderServer server(std::move(backend), {.width = kWidth, .height = kHeight});
+  const Result<std::unique_ptr<HeadlessGlContext>> context = HeadlessGlContext::Create(GlFlavor::DesktopCore33);
+  ASSERT_FALSE(context.HasError()) << context.GetError();
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend();
+  ASSERT_FALSE(backend.HasError()) << backend.GetError();
+  EXPECT_NE(backend.Get()->Description().find("Core"), std::string::npos) << backend.Get()->Description();
+  RenderServer server(std::move(backend).Get(), {.width = kWidth, .height = kHeight});
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
