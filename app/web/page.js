@@ -248,10 +248,11 @@
   function finish(code) {
     if (finished) return;
     finished = true;
+    const endedAt = performance.now();
     persist(() => {
       if (send) {
         collectOutputs();
-        send({kind: 'exit', code: code, dataExported: exportDataFolder()});
+        send({kind: 'exit', code: code, dataExported: exportDataFolder(), endedAt: endedAt});
       } else if (code !== 0) {
         show('The game ended (code ' + code + '). Reload the page to play again.', true);
       } else {
