@@ -93,7 +93,7 @@ async function frameTime() {
   const pose = path.join(scratch, 'pose.json');
   fs.writeFileSync(pose, JSON.stringify(kPoseScript));
   const record = path.join(scratch, 'record.json');
-  const r = await mustRun('the windowed page', 'node', [driver, '--site', site, '--', '--screen', '540x960', '--stage', '1',
+  const r = await mustRun('the windowed page', 'node', [driver, '--site', site, '--', '--screen', '540x960', '--stage', '1', '--consent', 'no',
     '--input', pose, '--record', record, '--frames', String(kPosedFrame + kTimedFrames), '--log-level', 'info',
     '--data-dir', path.join(scratch, 'frame-time')]);
   const deltas = JSON.parse(fs.readFileSync(record, 'utf8')).deltas || [];

@@ -541,6 +541,11 @@ async function main() {
     await devtools.send('Runtime.addBinding', {name: 'prankposeDriverSend'}, sessionId);
     await devtools.send('Runtime.enable', {}, sessionId);
     await devtools.send('Page.enable', {}, sessionId);
+    // The window's frame would take its share of the window's size: the page gets all of it.
+    if (!args.includes('--headless')) {
+      const [width, height] = windowSize(args);
+      await devtools.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false}, sessionId);
+    }
     // The run and prankposeQuit exist before the page's own scripts.
     const before = `window.prankposeRun = ${JSON.stringify(run)};
       window.prankposeQuit = () => { window.prankposeQuitRequested = true; };`;
