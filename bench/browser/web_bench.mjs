@@ -11,7 +11,9 @@
 //   web_prefs_commit  printed by the page program bench_web_prefs_commit: the p95 of a frame's
 //                     commit until durable over 1800 frames, over 4 ms; goal at most 1.0
 //
-//   node web_bench.mjs --native BUILD_RELEASE --web BUILD_WEB_RELEASE
+//   node web_bench.mjs --native BUILD_RELEASE --web BUILD_WEB_RELEASE [NAME...]
+//
+// NAMEs (web_startup ...) run only those.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -107,11 +109,14 @@ async function frameTime() {
   ratio('web_frame_time', mean * 30);
 }
 
-// [web_physics_step] The same program twice; its "ours" rounds are the server's own time.
+// [web_physics_step] The same program twice; its "ours" rounds are the server's own time, its
+// baseline rounds raw Bullet's, printed for the record: how much of the ratio is Bullet's own.
 function physicsMs(out) {
-  let sum = 0, found = 0;
-  for (const m of out.matchAll(/^# physics_step_x\d+: ours ([0-9.]+) ms/gm)) {
-    sum += Number(m[1]);
+  const sum = {ours: 0, raw: 0};
+  let found = 0;
+  for (const m of out.matchAll(/^# physics_step_x\d+: ours ([0-9.]+) ms, baseline ([0-9.]+) ms/gm)) {
+    sum.ours += Number(m[1]);
+    sum.raw += Number(m[2]);
     ++found;
   }
   if (found !== 2) throw new Error(`web_physics_step: unexpected output:\n${out}`);
@@ -125,8 +130,11 @@ async function physics() {
     wasm.push(physicsMs((await mustRun('wasm physics', 'node',
                                        ['--no-experimental-fetch', path.join(webBuild, 'bench/physics/bench_physics_step.js')])).out));
   }
-  console.log(`# web_physics_step: a stage and ten stages of 5,000 steps: wasm ${fixed(median(wasm), 1)} ms, native ${fixed(median(native), 1)} ms`);
-  ratio('web_physics_step', median(wasm) / median(native));
+  const ms = (runs, side) => median(runs.map((r) => r[side]));
+  console.log(`# web_physics_step: a stage and ten stages of 5,000 steps: wasm ${fixed(ms(wasm, 'ours'), 1)} ms, ` +
+              `native ${fixed(ms(native, 'ours'), 1)} ms; raw Bullet alone: wasm ${fixed(ms(wasm, 'raw'), 1)} ms, ` +
+              `native ${fixed(ms(native, 'raw'), 1)} ms (${fixed(ms(wasm, 'raw') / ms(native, 'raw'))})`);
+  ratio('web_physics_step', ms(wasm, 'ours') / ms(native, 'ours'));
 }
 
 async function prefsCommit() {
@@ -135,8 +143,13 @@ async function prefsCommit() {
   process.stdout.write(r.out.split('\n').filter((l) => l.startsWith('#') || l.startsWith('ratio ')).join('\n') + '\n');
 }
 
+const steps = {web_startup: startup, web_frame_time: frameTime, web_physics_step: physics, web_prefs_commit: prefsCommit};
+const picked = args.filter((a, i) => !a.startsWith('--') && !(i > 0 && args[i - 1].startsWith('--')));
 try {
-  for (const step of [startup, frameTime, physics, prefsCommit]) await step();
+  for (const name of picked.length ? picked : Object.keys(steps)) {
+    if (!steps[name]) throw new Error(`web_bench: no benchmark ${name} (${Object.keys(steps).join(', ')})`);
+    await steps[name]();
+  }
 } catch (e) {
   console.error(e.message);
   process.exitCode = 1;

@@ -20,9 +20,10 @@
 //
 // Environment: PRANKPOSE_CHROMIUM (the browser; default chromium on PATH),
 // PRANKPOSE_WEB_BROWSER_PID_FILE (write the browser's process id there, for tests that kill it),
-// PRANKPOSE_WEB_TIMING (a file the run's timing goes to, for the benchmarks: JSON with endedAtMs,
-// when the program ended in ms after the navigation began, and served, each file the page
-// downloaded by then with its size and its size gzipped).
+// PRANKPOSE_WEB_TIMING (a file the run's timing goes to, for the benchmarks: JSON with endedAtMs
+// and runtimeReadyAtMs, when the program ended and when its runtime was ready, in ms after the
+// navigation began; downloads, when each of the page's downloads began and ended; served, each
+// file the page downloaded by then with its size and its size gzipped).
 // DevTools talks over a pipe (fds 3 and 4), so no npm package and no open port is needed.
 import {spawn, execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
@@ -207,7 +208,7 @@ async function listen(server, portFile) {
   if (portFile) fs.writeFileSync(portFile, String(server.address().port));
 }
 
-// `served`, when given, gets each site file sent: {path, bytes, gzipBytes}.
+// `served`, when given, gets each site file sent: {path, content}.
 function serve(site, hostFiles, portFile, served) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -233,7 +234,7 @@ function serve(site, hostFiles, portFile, served) {
       res.end('not found');
       return;
     }
-    if (served && file) served.push({path: path.relative(site, file), bytes: bytes.length, gzipBytes: zlib.gzipSync(bytes).length});
+    if (served && file) served.push({path: path.relative(site, file), content: bytes});
     res.writeHead(200, {'Content-Type': kTypes[path.extname(file || '')] || 'application/octet-stream',
                         'Cache-Control': 'no-store'});
     res.end(bytes);
@@ -431,7 +432,7 @@ async function main() {
   const server = await serve(path.resolve(opts.site), hostFiles, dataDir ? path.join(profile, 'port') : null, served);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const run = {
-    args, cwd, program: opts.program, headless: true, env: opts.env, collect: opts.collect,
+    args, cwd, program: opts.program, headless: true, timing: !!timingFile, env: opts.env, collect: opts.collect,
     files: hostFiles.map((f, i) => ({path: f.path, url: `${origin}/__host/${i}`})), special,
     outputs: outputs.map((o) => ({path: o.path, stream: o.stream, folderExists: o.folderExists,
                                   writeError: o.writeError, isFolder: o.isFolder})),
@@ -492,7 +493,12 @@ async function main() {
     else if (m.kind === 'data-folder') exportedFolders.push(m.rel);
     else if (m.kind === 'exit') {
       exitCode = m.code;
-      if (timingFile) hostWrite(() => fs.writeFileSync(timingFile, JSON.stringify({endedAtMs: m.endedAt, served})), timingFile);
+      if (timingFile) {
+        // Sizes gzipped only now: compressing while serving would slow the downloads timed.
+        const files = served.map((f) => ({path: f.path, bytes: f.content.length, gzipBytes: zlib.gzipSync(f.content).length}));
+        const timing = {endedAtMs: m.endedAt, runtimeReadyAtMs: m.runtimeReadyAt, downloads: m.downloads, served: files};
+        hostWrite(() => fs.writeFileSync(timingFile, JSON.stringify(timing)), timingFile);
+      }
       if (dataDir && m.dataExported) dataFolderExport(dataDir, exported, exportedFolders);
       devtools.send('Browser.close').catch(() => {});
     }
