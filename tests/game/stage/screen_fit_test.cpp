@@ -139,21 +139,12 @@ class EveryScreen : public ScreenGeometryTest {
     coach->hintView->SetActive(false);
     coach->usualLine->SetActive(true);
 
-    TapTarget("button:prank");
-    for (int i = 0; i < FramesFor(6.0f) && !failScreen->Owner().ActiveSelf(); ++i) ctx.Step();
-    ASSERT_TRUE(failScreen->Owner().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(LoseThePrank());
     failScreen->skipOffer->SetActive(true);
     ctx.Step(40);
     check(failScreen->GetTransform(), "fail card with the skip offer", {});
 
-    TapTarget("button:next");
-    ctx.Step(3);
-    TapTarget("button:start");
-    ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
-    playScreen->collisionCount = playScreen->targetCount;  // as the contact sensors report a full pose
-    TapTarget("button:prank");
-    for (int i = 0; i < FramesFor(6.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
-    ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(WinFromTheFailCard());
     ctx.Step(60);
     check(completeScreen->GetTransform(), "complete card", {});
     engine::GameObject& houseAd = Object("Canvas/CompleteScreen/HouseAdNative").Owner();

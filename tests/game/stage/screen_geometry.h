@@ -165,6 +165,25 @@ class ScreenGeometryTest : public ShippedSceneTest {
   }
 
   void ExpectScreenLaidOut(std::string_view path) { ExpectLaidOut(Elements(Object(path)), path); }
+
+  /// On the play screen: a prank without a pose, until the fail card shows.
+  void LoseThePrank() {
+    TapTarget("button:prank");
+    for (int i = 0; i < FramesFor(6.0f) && !failScreen->Owner().ActiveSelf(); ++i) ctx.Step();
+    ASSERT_TRUE(failScreen->Owner().ActiveSelf());
+  }
+
+  /// From the fail card: the stage again, posed in full, pranked, until the complete card shows.
+  void WinFromTheFailCard() {
+    TapTarget("button:next");
+    ctx.Step(3);
+    TapTarget("button:start");
+    ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
+    playScreen->collisionCount = playScreen->targetCount;  // as the contact sensors report a full pose
+    TapTarget("button:prank");
+    for (int i = 0; i < FramesFor(6.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
+    ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
+  }
  private:
   int width_;
   int height_;

@@ -109,9 +109,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   coach->usualLine->SetActive(true);
 
   // A prank without a pose loses; the second loss in a row offers the skip.
-  TapTarget("button:prank");
-  for (int i = 0; i < FramesFor(6.0f) && !failScreen->Owner().ActiveSelf(); ++i) ctx.Step();
-  ASSERT_TRUE(failScreen->Owner().ActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(LoseThePrank());
   ctx.Step(40);
   ExpectScreenLaidOut("Canvas/FailScreen");
   ASSERT_NE(failScreen->skipOffer.Get(), nullptr);
@@ -121,14 +119,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   EXPECT_TRUE(RectBox(*failScreen->cardPanel).Holds(RectBox(failScreen->skipOffer->GetTransform()), 0.0f))
       << "the skip offer sits on the card";
 
-  TapTarget("button:next");
-  ctx.Step(3);
-  TapTarget("button:start");
-  ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
-  playScreen->collisionCount = playScreen->targetCount;  // as the contact sensors report a full pose
-  TapTarget("button:prank");
-  for (int i = 0; i < FramesFor(6.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
-  ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(WinFromTheFailCard());
   ctx.Step(60);
   ExpectScreenLaidOut("Canvas/CompleteScreen");
   // The house-ad view, when a win brings it, sits below the card.
