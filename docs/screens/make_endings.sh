@@ -9,13 +9,8 @@
 # pictures from the same build.
 #
 #   docs/screens/make_endings.sh [PRANKPOSE_BIN]    (default build/app/prankpose; ffmpeg joins the strips)
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-bin="${1:-$root/build/app/prankpose}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+# shellcheck source=prelude.sh
+source "$(dirname "${BASH_SOURCE[0]}")/prelude.sh"
 
 # Start, then the prank button with nothing posed.
 cat > lose.json <<'JSON'
