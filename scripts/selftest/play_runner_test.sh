@@ -77,6 +77,20 @@ run_cases "$scratch/cases" env
 expect "words pick cases by name" closes_with "2 passed, 0 failed"
 expect "picked passing cases succeed" succeeded
 
+# Side by side: the first case can only finish while the second runs.
+mkdir "$scratch/together"
+printf 'for i in $(seq 40); do [[ -e "$PLAY_DIR/../b-ran" ]] && exit 0; sleep 0.05; done\nexit 1\n' \
+  >"$scratch/together/a.test.sh"
+printf 'touch "$PLAY_DIR/../b-ran"\n' >"$scratch/together/b.test.sh"
+cp "$scratch/cases/fails.test.sh" "$scratch/together/c.test.sh"
+PLAY_JOBS=3 run_cases "$scratch/together"
+rm -f "$scratch/b-ran"
+expect "PLAY_JOBS runs cases side by side" says '^PASS a '
+expect "side by side every case is counted" closes_with "2 passed, 1 failed"
+expect "side by side a failure keeps its output" kept_output c 'the reason it failed'
+run_cases "$scratch/together" a
+expect "the first case needs the second (alone it fails)" says '^FAIL a '
+
 rm "$scratch/bin"
 run_cases "$scratch/cases" env2
 expect "a missing binary is named" says 'no executable prankpose'
