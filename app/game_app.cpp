@@ -56,7 +56,7 @@ constexpr uint64_t kHeadlessSeed = 1;
 
 // SIGINT and SIGTERM ask to end the run as the window's close button does, so prefs are saved and
 // the trace closed.
-volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gStopSignal = 0;  // process-wide: a signal reaches the process
 void OnStopSignal(int) { gStopSignal = 1; }
 
 // A step that ends the run early gives the exit code; nullopt goes on to the next step.

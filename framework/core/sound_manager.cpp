@@ -165,11 +165,4 @@ void SoundManager::RestoreSoundState() {
   if (SoundManager* m = Instance()) m->startUpSilence_ = false;
 }
 
-void SoundManager::ResetStatics() {
-  instance_.Reset();
-  delayedStop_ = {};
-  delayedOneShot_ = {};
-  delayedLoop_ = {};
-}
-
 }  // namespace framework

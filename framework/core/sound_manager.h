@@ -13,6 +13,7 @@
 #include "engine/audio/sound_pool.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 
 namespace engine {
@@ -61,8 +62,6 @@ class SoundManager final : public engine::Component {
   /// The stored switch as read at creation.
   bool InitSoundState() const { return initSoundState_; }
 
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -76,10 +75,10 @@ class SoundManager final : public engine::Component {
   engine::Sequence PlayLoopAfter(float delaySeconds, float loopSeconds, SoundType soundType);
   engine::Sequence PlayOneShotAfter(float delaySeconds, SoundType soundType);
 
-  static inline engine::Ref<SoundManager> instance_;
-  static inline engine::SequenceHandle delayedStop_;
-  static inline engine::SequenceHandle delayedOneShot_;
-  static inline engine::SequenceHandle delayedLoop_;
+  static inline engine::RunStatic<engine::Ref<SoundManager>> instance_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedStop_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedOneShot_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedLoop_;
 
   bool initSoundState_ = true;
   bool startUpSilence_ = true;

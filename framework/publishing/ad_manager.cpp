@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "framework/core/component_extensions.h"
@@ -21,8 +22,8 @@ struct AdStatics {
 };
 
 AdStatics& Ads() {
-  static AdStatics statics;
-  return statics;
+  static engine::RunStatic<AdStatics> statics;
+  return *statics;
 }
 
 void TraceAd(std::string_view kind, std::string_view phase) {
@@ -67,13 +68,6 @@ class PendingRequest {
 }  // namespace
 
 AdManager* AdManager::Instance() { return LiveInstance(Ads().instance); }
-
-void AdManager::ResetStatics() {
-  Ads() = {};
-  CloseInterstitialAd = false;
-  FinishRewardedAd = false;
-  CloseRewardedAd = false;
-}
 
 void AdManager::Awake() { ClaimInstance(Ads().instance, *this); }
 

@@ -13,7 +13,7 @@ void PublishManager::SetServerOverride(std::string_view url) { serverOverride_ =
 
 void PublishManager::Awake() {
   if (!ClaimInstance(instance_, *this)) return;
-  if (!serverOverride_.empty()) domain = serverOverride_;
+  if (!serverOverride_->empty()) domain = serverOverride_;
   if (std::optional<engine::DateTime> date = engine::DateTime::Make(releaseYear, releaseMonth, releaseDay, releaseHour)) {
     releaseDate = *date;
   } else {
@@ -27,7 +27,7 @@ void PublishManager::Awake() {
 
 std::string PublishManager::Domain() {
   const PublishManager* p = Instance();
-  return p ? p->domain : serverOverride_;
+  return p ? p->domain : *serverOverride_;
 }
 
 std::string PublishManager::ControllerFolder() {
@@ -78,11 +78,5 @@ bool PublishManager::OpenFacebookPage() { return OpenOnline(FacebookPage); }
 bool PublishManager::OpenInstagramPage() { return OpenOnline(InstagramPage); }
 bool PublishManager::OpenTwitterPage() { return OpenOnline(TwitterPage); }
 void PublishManager::OpenPolicyPage() { OpenOnline(PolicyPage); }
-
-void PublishManager::ResetStatics() {
-  instance_.Reset();
-  serverOverride_.clear();
-  missingReported_ = false;
-}
 
 }  // namespace framework

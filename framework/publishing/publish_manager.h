@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/platform/date_time.h"
 #include "framework/core/preferences_manager.h"
 
@@ -66,15 +67,12 @@ class PublishManager final : public engine::Component {
   /// As the social pages, without a result.
   static void OpenPolicyPage();
 
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<PublishManager> instance_;
-  static inline std::string serverOverride_;
-  static inline bool missingReported_ = false;
+  static inline engine::RunStatic<engine::Ref<PublishManager>> instance_;
+  static inline engine::RunStatic<std::string> serverOverride_;
+  static inline engine::RunStatic<bool> missingReported_{false};
 };
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/run_static.h"
 #include "engine/core/trace.h"
 
 namespace game {
@@ -17,8 +18,8 @@ struct State {
   bool initialized = false;
 };
 State& Get() {
-  static State state;
-  return state;
+  static engine::RunStatic<State> state;
+  return *state;
 }
 }  // namespace
 

@@ -151,9 +151,9 @@ bool ResolveInputTarget(std::string_view target, engine::Vector2& screen, std::s
       return false;
     }
     const auto& knobs = StageManager::handelsUI;
-    const StageHandle* knob = index < knobs.size() ? knobs[index].Get() : nullptr;
+    const StageHandle* knob = index < knobs->size() ? knobs[index].Get() : nullptr;
     if (!knob) {
-      error = std::string(target) + ": the stage registered " + std::to_string(knobs.size()) + " knobs";
+      error = std::string(target) + ": the stage registered " + std::to_string(knobs->size()) + " knobs";
       return false;
     }
     return ShownAt(&knob->Owner(), target, screen, error);

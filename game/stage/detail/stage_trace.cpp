@@ -21,7 +21,7 @@ std::string ScreenJson(bool ok, engine::Vector2 p) { return ok ? fmt::format("[{
 std::string KnobsJson() {
   std::string out = "[";
   const auto& knobs = StageManager::handelsUI;
-  for (size_t i = 0; i < knobs.size(); ++i) {
+  for (size_t i = 0; i < knobs->size(); ++i) {
     const StageHandle* knob = knobs[i].Get();
     engine::Vector2 p;
     std::string error;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +47,7 @@ class FrameworkTest : public ::testing::Test {
  protected:
   /// `facts`: the device the run plays (network state, installed packages...); default a plain one.
   explicit FrameworkTest(engine::DeviceFacts facts = {})
-      : ctx({.group = RegisterFramework,
-             .platform = std::make_unique<engine::PlatformServices>(
-                 engine::PlatformDef{.application = {.dataDir = dir.path},
-                                     .now = engine::DateTime{2027, 3, 10, 12, 0, 0},
-                                     .headless = true},
-                 std::move(facts))}) {
+      : ctx(RunDefOf(std::move(facts), engine::DateTime{2027, 3, 10, 12, 0, 0}, {})) {
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
@@ -64,6 +60,18 @@ class FrameworkTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
+  }
+
+  /// The next launch of the game, as when the player starts it again: this run ends (class-wide
+  /// state starts afresh) and the next finds the store as this one left it, on the device `facts`
+  /// (default: this run's) with its clock at `now` (default: where this run's clock is). Objects of
+  /// this run are gone; `store` and `platform` point at the new run's.
+  void Relaunch(std::optional<engine::DateTime> now = {}, std::optional<engine::DeviceFacts> facts = {}) {
+    engine::PreferenceStore kept = std::move(*store);
+    ctx.Relaunch(RunDefOf(facts ? std::move(*facts) : platform->device, now ? *now : platform->clock.Now(),
+                          std::move(kept)));
+    store = &ctx.GetRun().Preferences();
+    platform = &ctx.GetRun().Platform();
   }
 
   /// The run's UI system (EngineSetup made it).
@@ -166,9 +174,18 @@ class FrameworkTest : public ::testing::Test {
     return false;
   }
 
+  /// The framework's run over the test's data folder, its clock at `now` and following game time,
+  /// with its data and cache folders made (as the app's start makes them).
+  engine::RunDef RunDefOf(engine::DeviceFacts facts, engine::DateTime now, engine::PreferenceStore prefs) const {
+    auto services = std::make_unique<engine::PlatformServices>(
+        engine::PlatformDef{.application = {.dataDir = dir.path}, .now = now, .headless = true}, std::move(facts));
+    services->application.CreateFolders();
+    return {.group = RegisterFramework, .platform = std::move(services), .prefs = std::move(prefs)};
+  }
+
   engine::TempFolder dir;  ///< the run's data folder (its cache in dir/cache)
   engine::test::RunTestContext ctx;
-  engine::PreferenceStore& store = ctx.GetRun().Preferences();
+  engine::PreferenceStore* store = &ctx.GetRun().Preferences();
   engine::PlatformServices* platform = &ctx.GetRun().Platform();
   std::vector<TraceLine> trace;
   std::vector<std::string> log;
