@@ -15,9 +15,9 @@ namespace engine {
 namespace {
 
 bool ParseFile(const std::filesystem::path& file, const std::string& displayName, DataDocument& out, LoadError& error) {
-  std::string cause;
-  if (out.Load(file, cause)) return true;
-  error = {displayName, "", cause};
+  const Result<void> loaded = out.Load(file);
+  if (!loaded.HasError()) return true;
+  error = {displayName, "", loaded.GetError()};
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include "game/posing/bone_look.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
+#include "game/posing/keep_out.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterPosingComponents(engine::ComponentRegistry& registry) {
       .Field("offset", &BoneLook::offset)
       .Field("turn", &BoneLook::turn)
       .Method("Follow", &BoneLook::Follow);
+  registry.Register<KeepOut>("KeepOut").Field("radius", &KeepOut::radius);
   registry.Register<IKControl>("IKControl")
       .Field("use", &IKControl::use)
       .Field("root", &IKControl::root)
@@ -27,6 +29,7 @@ void RegisterPosingComponents(engine::ComponentRegistry& registry) {
       .Field("maxLength", &IKControl::maxLength)
       .Field("uiPosRatio", &IKControl::uiPosRatio)
       .Field("AdditionalPoleAngle", &IKControl::AdditionalPoleAngle)
+      .Field("keepOutClearance", &IKControl::keepOutClearance)
       .Method("UpdateChildren", &IKControl::UpdateChildren)
       .Method("SnapHandleToGround", &IKControl::SnapHandleToGround)
       .Method("UpdatePole", &IKControl::UpdatePole);
