@@ -39,10 +39,8 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
-#include "framework/publishing/publish_manager.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
-#include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
 #include "game/stage/main_scene.h"
 
@@ -130,6 +128,10 @@ Outcome Parse(const Options& o, GameRun& run) {
   if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
   if (!o.assets.empty()) def.application.assetsDir = o.assets;
   if (!o.deviceProfile.empty()) def.deviceProfile = o.deviceProfile;
+  def.application.contentServer = o.server;
+  // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
+  const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
+  def.application.analytics = !(analytics && std::string_view(analytics) == "off");
   def.seed = run.seed;
   def.headless = o.headless;
   if (!o.now.empty()) {
@@ -158,16 +160,9 @@ Outcome Parse(const Options& o, GameRun& run) {
   return std::nullopt;
 }
 
-void SetUpServices(const Options& o, GameRun& run) {
+void SetUpRun(const Options& o, GameRun& run) {
   const engine::Application& application = run.services->application;
-  // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
-  const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
-  game::Analytics::Configure({.folder = application.TemporaryCacheFolder(),
-                              .enabled = !(analytics && std::string_view(analytics) == "off"),
-                              .platform = std::string(application.Platform()),
-                              .version = application.Version()});
   engine::Assets::Instance().SetRoot(application.AssetsFolder());
-  framework::PublishManager::SetServerOverride(o.server);
 
   const float dpi = run.services->device.dpi;
   engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());
@@ -217,7 +212,7 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
 
 // [set up] Services, the runtime and its systems, sound, the window and the renderer.
 Outcome SetUp(const Options& o, GameRun& run) {
-  SetUpServices(o, run);
+  SetUpRun(o, run);
   return SetUpOutput(o, run);
 }
 

@@ -44,10 +44,9 @@ class PublishManager final : public engine::Component {
   engine::DateTime releaseDate = kFallbackReleaseDate;
 
   static PublishManager* Instance();
-  /// The `--server` address: from now on it replaces `domain` of every manager created. Empty
-  /// removes the override.
-  static void SetServerOverride(std::string_view url);
 
+  /// The instance's `domain`, which the run's content server (`--server`,
+  /// Application::ContentServer) replaces when it has one; without an instance, that server.
   static std::string Domain();
   static std::string ControllerFolder();
   static std::string GameFolder();
@@ -71,7 +70,6 @@ class PublishManager final : public engine::Component {
 
  private:
   static inline engine::RunStatic<engine::Ref<PublishManager>> instance_;
-  static inline engine::RunStatic<std::string> serverOverride_;
   static inline engine::RunStatic<bool> missingReported_{false};
 };
 

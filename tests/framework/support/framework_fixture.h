@@ -177,13 +177,17 @@ class FrameworkTest : public ::testing::Test {
   /// The framework's run over the test's data folder, its clock at `now` and following game time,
   /// with its data and cache folders made (as the app's start makes them).
   engine::RunDef RunDefOf(engine::DeviceFacts facts, engine::DateTime now, engine::PreferenceStore prefs) const {
+    engine::ApplicationDef app = application;
+    app.dataDir = dir.path;
     auto services = std::make_unique<engine::PlatformServices>(
-        engine::PlatformDef{.application = {.dataDir = dir.path}, .now = now, .headless = true}, std::move(facts));
+        engine::PlatformDef{.application = std::move(app), .now = now, .headless = true}, std::move(facts));
     services->application.CreateFolders();
     return {.group = RegisterFramework, .platform = std::move(services), .prefs = std::move(prefs)};
   }
 
   engine::TempFolder dir;  ///< the run's data folder (its cache in dir/cache)
+  /// The application of the next launch (Relaunch); its data folder is always `dir`.
+  engine::ApplicationDef application{};
   engine::test::RunTestContext ctx;
   engine::PreferenceStore* store = &ctx.GetRun().Preferences();
   engine::PlatformServices* platform = &ctx.GetRun().Platform();

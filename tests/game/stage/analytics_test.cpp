@@ -5,40 +5,40 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "game/register_game.h"
 #include "game/stage/analytics_bootstrap.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
 
+// A run whose application keeps its cache in the test's folder, with analytics allowed or not.
+engine::RunDef RunOver(const std::filesystem::path& dataDir, bool analytics = true) {
+  return {.group = RegisterGame,
+          .platform = engine::HeadlessPlatform({.application = {.dataDir = dataDir, .analytics = analytics}})};
+}
+
 class AnalyticsTest : public ::testing::Test {
  protected:
-  AnalyticsTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("prankpose-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-  }
-  ~AnalyticsTest() override {
-    std::filesystem::remove_all(folder);
-    Analytics::Configure({});
-  }
   std::string Record() const {
-    std::ifstream in(folder / Analytics::kFileName);
+    std::ifstream in(dir.path / "cache" / Analytics::kFileName);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
   AnalyticsBootstrap& Bootstrap() { return *ctx.Spawn("Analytics").AddComponent<AnalyticsBootstrap>(); }
 
-  engine::test::EngineTestContext ctx;
-  std::filesystem::path folder;
+  engine::TempFolder dir;
+  engine::test::RunTestContext ctx{RunOver(dir.path)};
 };
 
 TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart) {
-  Analytics::Configure({.folder = folder, .platform = "Linux", .version = "0.1.0"});
+  EXPECT_EQ(Analytics::Settings().folder, dir.path / "cache") << "the run's cache folder";
   Bootstrap();
   EXPECT_FALSE(Analytics::IsInitialized()) << "not before its object starts";
   ctx.Step();
@@ -48,7 +48,20 @@ TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart
   const std::string record = Record();
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
   EXPECT_NE(record.find(R"("event":"initialize")"), std::string::npos) << record;
-  EXPECT_NE(record.find(R"("platform":"Linux","version":"0.1.0")"), std::string::npos) << record;
+  EXPECT_NE(record.find(R"("platform":"Linux","version":")"), std::string::npos) << record;
+}
+
+TEST_F(AnalyticsTest, EachRunInitialisesOnceWithItsOwnSettings) {
+  Bootstrap();
+  ctx.Step();
+  ctx.Relaunch(RunOver(dir.path, /*analytics=*/false));
+  EXPECT_FALSE(Analytics::IsInitialized()) << "a new run starts uninitialised";
+  AnalyticsBootstrap& b = Bootstrap();
+  ctx.Step();
+  b.OnTrackingAuthorized();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "switched off in this run's application";
+  const std::string record = Record();
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << "only the first run's start: " << record;
 }
 
 TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
@@ -56,7 +69,7 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
   const Callback outcomes[] = {&AnalyticsBootstrap::OnTrackingAuthorized, &AnalyticsBootstrap::OnTrackingDenied,
                                &AnalyticsBootstrap::OnTrackingRestricted, &AnalyticsBootstrap::OnTrackingNotDetermined};
   for (Callback outcome : outcomes) {
-    Analytics::Configure({.folder = folder, .platform = "iOS"});
+    Analytics::Configure({.folder = dir.path, .platform = "iOS"});
     AnalyticsBootstrap& b = Bootstrap();
     ctx.Step();
     EXPECT_FALSE(Analytics::IsInitialized());
@@ -65,19 +78,9 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
   }
 }
 
-TEST_F(AnalyticsTest, SwitchedOffItNeverInitialisesNorWrites) {
-  Analytics::Configure({.folder = folder, .enabled = false});
-  AnalyticsBootstrap& b = Bootstrap();
-  ctx.Step();
-  b.OnTrackingAuthorized();
-  EXPECT_FALSE(Analytics::IsInitialized());
-  EXPECT_FALSE(std::filesystem::exists(folder / Analytics::kFileName));
-}
-
 TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "file") << "x";
-  Analytics::Configure({.folder = folder / "file"});  // a file where the folder should be
+  std::ofstream(dir.path / "file") << "x";
+  Analytics::Configure({.folder = dir.path / "file"});  // a file where the folder should be
   engine::LogCapture log;
   EXPECT_TRUE(Analytics::Initialize());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write"));
