@@ -1,22 +1,31 @@
 #include "engine/platform/platform_services.h"
 
 #include "engine/core/files.h"
+#include "engine/platform/desktop_backend.h"
 
 namespace engine {
+namespace {
+std::shared_ptr<PlatformBackend> BackendOf(const PlatformDef& def) {
+  return def.backend ? def.backend : std::make_shared<DesktopBackend>();
+}
+}  // namespace
 
 PlatformServices::PlatformServices(const PlatformDef& def, DeviceFacts facts)
-    : application(def.application),
+    : backend(BackendOf(def)),
+      application(def.application),
       assets(application.AssetsFolder()),
       device(std::move(facts)),
-      network(device.network),
+      network(device.network, [machine = backend.get()] { return machine->NetworkUp(); }),
       bridge(device, network),
       clock(LocalClockDef{.start = def.now, .followGameTime = def.headless}),
       random(def.seed),
-      urls(UrlOpenerDef{.program = def.headless ? std::string() : def.urlOpener}) {
+      urls(UrlOpenerDef{.backend = def.headless ? nullptr : backend.get()}) {
   network.SetWifiEnabled(device.wifiEnabled);
 }
 
-PlatformResult CreatePlatformServices(const PlatformDef& def) {
+PlatformResult CreatePlatformServices(const PlatformDef& given) {
+  PlatformDef def = given;
+  def.backend = BackendOf(given);
   const Application probe(def.application);
   DeviceProfile defaults;
   const std::filesystem::path defaultPath = probe.AssetsFolder() / "device" / "default.json";
@@ -32,7 +41,7 @@ PlatformResult CreatePlatformServices(const PlatformDef& def) {
     chosen = std::move(loaded.profile);
   }
   probe.CreateFolders();
-  DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, MachineDeviceFacts(), defaults);
+  DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, def.backend->MachineFacts(), defaults);
   return {std::make_unique<PlatformServices>(def, std::move(facts)), {}};
 }
 

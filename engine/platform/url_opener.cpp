@@ -1,17 +1,10 @@
 #include "engine/platform/url_opener.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <unistd.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-
-extern char** environ;
+#include "engine/platform/platform_backend.h"
 
 namespace engine {
 namespace {
@@ -41,45 +34,18 @@ bool IsOpenableUrl(std::string_view url) {
   return StartsWithNoCase(url, "mailto:") && url.size() > 7;
 }
 
-UrlOpener::UrlOpener(UrlOpenerDef def) : def_(std::move(def)) {}
-
-UrlOpener::~UrlOpener() {
-  // Some openers stay until the browser closes; the game never waits for them, and children still
-  // running when it exits are adopted by the system.
-  ReapFinished();
-}
-
-void UrlOpener::ReapFinished() {
-  std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
 bool UrlOpener::Open(std::string_view url) {
-  ReapFinished();
   if (!IsOpenableUrl(url)) {
     Log::Warn("OpenUrl refused '{}': only http, https and mailto addresses are opened", url.substr(0, 200));
     TraceEvent("open_url").Str("url", url).Bool("refused", true).Emit();
     return false;
   }
   TraceEvent("open_url").Str("url", url).Emit();
-  if (def_.program.empty()) return true;
-  std::string program = def_.program;
-  std::string address(url);
-  char* argv[] = {program.data(), address.data(), nullptr};
-  // The opener's chatter must not mix into our standard output, which may carry the trace.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (err != 0) {
-    Log::Warn("OpenUrl could not start '{}': {}", program, std::strerror(err));
-    return false;
-  }
-  children_.push_back(pid);
-  return true;
+  if (!def_.backend) return true;
+  std::string error;
+  if (def_.backend->OpenUrl(std::string(url), error)) return true;
+  Log::Warn("OpenUrl {}", error);
+  return false;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "engine/core/files.h"
+#include "engine/platform/desktop_backend.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -55,7 +56,8 @@ TEST_F(UrlOpenerTraceTest, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
                   .Ok());
   fs::permissions(script, fs::perms::owner_all);
   const std::string url = "mailto:a@b.c?subject=Hi $(touch pwned); `id` 'q'&body=x";
-  UrlOpener opener({.program = script.string()});
+  DesktopBackend desktop({.urlOpener = script.string()});
+  UrlOpener opener({.backend = &desktop});
   EXPECT_TRUE(opener.Open(url));
   for (int i = 0; i < 500 && !Files::FileExists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(Files::FileExists(out));
@@ -67,7 +69,8 @@ TEST_F(UrlOpenerTraceTest, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
 
 TEST_F(UrlOpenerTraceTest, RefusedAddressIsWarnedTracedAndNotStarted) {
   TempFolder dir;
-  UrlOpener opener({.program = (dir.path / "must-not-run").string()});
+  DesktopBackend desktop({.urlOpener = (dir.path / "must-not-run").string()});
+  UrlOpener opener({.backend = &desktop});
   LogCapture log;
   EXPECT_FALSE(opener.Open("file:///etc/passwd"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "only http, https and mailto"));
@@ -75,8 +78,8 @@ TEST_F(UrlOpenerTraceTest, RefusedAddressIsWarnedTracedAndNotStarted) {
   EXPECT_EQ(trace[0], "open_url \"url\":\"file:///etc/passwd\",\"refused\":true");
 }
 
-TEST_F(UrlOpenerTraceTest, WithoutAProgramAddressesAreOnlyTraced) {
-  UrlOpener opener({.program = ""});
+TEST_F(UrlOpenerTraceTest, WithoutABackendAddressesAreOnlyTraced) {
+  UrlOpener opener;
   EXPECT_TRUE(opener.Open("https://example.org/page"));
   EXPECT_FALSE(opener.Open("ftp://example.org"));
   EXPECT_EQ(trace, (std::vector<std::string>{R"(open_url "url":"https://example.org/page")",
@@ -84,7 +87,8 @@ TEST_F(UrlOpenerTraceTest, WithoutAProgramAddressesAreOnlyTraced) {
 }
 
 TEST_F(UrlOpenerTraceTest, MissingProgramIsAWarningNotACrash) {
-  UrlOpener opener({.program = "/nonexistent/prankpose-opener"});
+  DesktopBackend desktop({.urlOpener = "/nonexistent/prankpose-opener"});
+  UrlOpener opener({.backend = &desktop});
   LogCapture log;
   EXPECT_FALSE(opener.Open("https://example.org"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "could not start"));
