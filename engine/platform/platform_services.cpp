@@ -1,12 +1,22 @@
 #include "engine/platform/platform_services.h"
 
 #include "engine/core/files.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/browser/browser_backend.h"
+#else
 #include "engine/platform/desktop_backend.h"
+#endif
 
 namespace engine {
 namespace {
+// The machine the build runs on answers unless the caller brought its own backend.
 std::shared_ptr<PlatformBackend> BackendOf(const PlatformDef& def) {
-  return def.backend ? def.backend : std::make_shared<DesktopBackend>();
+  if (def.backend) return def.backend;
+#if defined(__EMSCRIPTEN__)
+  return std::make_shared<BrowserBackend>();
+#else
+  return std::make_shared<DesktopBackend>();
+#endif
 }
 }  // namespace
 

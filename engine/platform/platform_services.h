@@ -32,8 +32,8 @@ struct PlatformDef {
   std::optional<DateTime> now{};
   /// `--headless`: the clock follows game time and addresses are only traced; default false.
   bool headless = false;
-  /// The machine's side (its facts, its network, opening addresses); default null: the Linux
-  /// desktop's (DesktopBackend with xdg-open).
+  /// The machine's side (its facts, its network, opening addresses); default null: the build's
+  /// own machine (DesktopBackend with xdg-open; BrowserBackend in the browser build).
   std::shared_ptr<PlatformBackend> backend{};
 };
 

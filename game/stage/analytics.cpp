@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
@@ -48,6 +49,7 @@ bool Analytics::Initialize() {
   const AnalyticsDef def = Settings();
   if (!def.enabled) return false;
   s.initialized = true;
+  engine::TraceEvent("analytics").Str("phase", "start").Emit();
   if (def.folder.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(def.folder, ec);
@@ -61,6 +63,11 @@ bool Analytics::Initialize() {
   if (!out)
     engine::Log::Warn("analytics could not write its record to '{}': running without it", file.string());
   return true;
+}
+
+void Analytics::Stop() {
+  if (!std::exchange(Get().initialized, false)) return;
+  engine::TraceEvent("analytics").Str("phase", "stop").Emit();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -233,6 +234,7 @@ std::filesystem::path ReadOnlyDataFolder(const TempFolder& temp) {
 }
 
 TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   {
@@ -257,6 +259,7 @@ TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
 }
 
 TEST(PreferenceStoreRecovery, ReadOnlyFolderAfterACrashShowsTheCommitsInTheJournal) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   {
@@ -290,6 +293,7 @@ TEST(PreferenceStoreRecovery, ReadOnlyFolderAfterACrashShowsTheCommitsInTheJourn
 }
 
 TEST(PreferenceStoreRecovery, BrokenStoreThatCannotBeMovedIsLeftAsItWas) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   const std::filesystem::path file = folder / PreferenceStore::kFileName;

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "framework/core/consent.h"
 #include "game/register_game.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "tests/support/run_test_context.h"
@@ -38,6 +42,7 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart) {
+  framework::Consent::SetRunAnswer(true);
   EXPECT_EQ(Analytics::Settings().folder, dir.path / "cache") << "the run's cache folder";
   Bootstrap();
   EXPECT_FALSE(Analytics::IsInitialized()) << "not before its object starts";
@@ -52,10 +57,12 @@ TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart
 }
 
 TEST_F(AnalyticsTest, EachRunInitialisesOnceWithItsOwnSettings) {
+  framework::Consent::SetRunAnswer(true);
   Bootstrap();
   ctx.Step();
   ctx.Relaunch(RunOver(dir.path, /*analytics=*/false));
   EXPECT_FALSE(Analytics::IsInitialized()) << "a new run starts uninitialised";
+  framework::Consent::SetRunAnswer(true);
   AnalyticsBootstrap& b = Bootstrap();
   ctx.Step();
   b.OnTrackingAuthorized();
@@ -68,6 +75,7 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
   using Callback = void (AnalyticsBootstrap::*)();
   const Callback outcomes[] = {&AnalyticsBootstrap::OnTrackingAuthorized, &AnalyticsBootstrap::OnTrackingDenied,
                                &AnalyticsBootstrap::OnTrackingRestricted, &AnalyticsBootstrap::OnTrackingNotDetermined};
+  framework::Consent::SetRunAnswer(true);
   for (Callback outcome : outcomes) {
     Analytics::Configure({.folder = dir.path, .platform = "iOS"});
     AnalyticsBootstrap& b = Bootstrap();
@@ -76,6 +84,53 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
     (b.*outcome)();
     EXPECT_TRUE(Analytics::IsInitialized());
   }
+}
+
+TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsIt) {
+  std::vector<std::string> trace;
+  engine::Trace::SetSink([&](std::string_view e, std::string_view f) {
+    if (e == "analytics") trace.emplace_back(f);
+  });
+  Bootstrap();
+  ctx.Step(3);
+  EXPECT_FALSE(Analytics::IsInitialized()) << "unanswered is no";
+  framework::Consent::Answer(false, framework::ConsentSource::Dialog);
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized());
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "cache" / Analytics::kFileName)) << "nothing recorded before a yes";
+  framework::Consent::Answer(true, framework::ConsentSource::Settings);
+  EXPECT_TRUE(Analytics::IsInitialized()) << "a yes starts it at once";
+  framework::Consent::Answer(false, framework::ConsentSource::Settings);
+  EXPECT_FALSE(Analytics::IsInitialized());
+  EXPECT_EQ(trace, (std::vector<std::string>{R"("phase":"start")", R"("phase":"stop")"}));
+  const std::string record = Record();
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
+  engine::Trace::SetSink(nullptr);
+}
+
+TEST_F(AnalyticsTest, OnIOSItWaitsForBothTheTrackingOutcomeAndTheConsent) {
+  Analytics::Configure({.folder = dir.path, .platform = "iOS"});
+  framework::Consent::SetRunAnswer(false);
+  Bootstrap().OnTrackingAuthorized();
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "the platform's permission is not the player's consent";
+  framework::Consent::SetRunAnswer(true);
+  AnalyticsBootstrap& b = Bootstrap();
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "consent alone does not start it on iOS";
+  b.OnTrackingDenied();
+  EXPECT_TRUE(Analytics::IsInitialized());
+}
+
+TEST_F(AnalyticsTest, SwitchedOffItNeverInitialisesNorWrites) {
+  framework::Consent::SetRunAnswer(true);
+  ctx.Relaunch(RunOver(dir.path, /*analytics=*/false));
+  framework::Consent::SetRunAnswer(true);
+  AnalyticsBootstrap& b = Bootstrap();
+  ctx.Step();
+  b.OnTrackingAuthorized();
+  EXPECT_FALSE(Analytics::IsInitialized());
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "cache" / Analytics::kFileName));
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
