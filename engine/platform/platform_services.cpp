@@ -33,7 +33,7 @@ PlatformServices::PlatformServices(const PlatformDef& def, DeviceFacts facts)
   network.SetWifiEnabled(device.wifiEnabled);
 }
 
-PlatformResult CreatePlatformServices(const PlatformDef& given) {
+Result<std::unique_ptr<PlatformServices>> CreatePlatformServices(const PlatformDef& given) {
   PlatformDef def = given;
   def.backend = BackendOf(given);
   const Application probe(def.application);
@@ -41,18 +41,18 @@ PlatformResult CreatePlatformServices(const PlatformDef& given) {
   const std::filesystem::path defaultPath = probe.AssetsFolder() / "device" / "default.json";
   if (Files::FileExists(defaultPath)) {
     DeviceProfileResult shipped = LoadDeviceProfile(defaultPath);
-    if (!shipped.Ok()) return {nullptr, shipped.error};
+    if (!shipped.Ok()) return Failure{shipped.error};
     defaults = std::move(shipped.profile);
   }
   std::optional<DeviceProfile> chosen;
   if (def.deviceProfile) {
     DeviceProfileResult loaded = LoadDeviceProfile(*def.deviceProfile);
-    if (!loaded.Ok()) return {nullptr, loaded.error};
+    if (!loaded.Ok()) return Failure{loaded.error};
     chosen = std::move(loaded.profile);
   }
   probe.CreateFolders();
   DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, def.backend->MachineFacts(), defaults);
-  return {std::make_unique<PlatformServices>(def, std::move(facts)), {}};
+  return std::make_unique<PlatformServices>(def, std::move(facts));
 }
 
 }  // namespace engine

@@ -20,13 +20,14 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
                                R"j({"screen": {"width": 1536, "height": 2048, "dpi": 264}, "network": "none",
                                    "os": "Android OS 9 / API-28 (PPR1)"})j")
                   .Ok());
-  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"},
-                                             .deviceProfile = dir.path / "tablet.json",
-                                             .seed = 5,
-                                             .now = DateTime{2027, 3, 1, 10, 0, 0},
-                                             .headless = true});
-  ASSERT_TRUE(r.Ok()) << r.error;
-  PlatformServices& p = *r.services;
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path / "data"},
+                              .deviceProfile = dir.path / "tablet.json",
+                              .seed = 5,
+                              .now = DateTime{2027, 3, 1, 10, 0, 0},
+                              .headless = true});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  PlatformServices& p = *r.Get();
   EXPECT_EQ(p.device.screenWidth, 1536);
   EXPECT_EQ(p.device.operatingSystem, "Android OS 9 / API-28 (PPR1)");
   EXPECT_EQ(p.device.packageName, "com.prankpose.game") << "from the shipped default profile";
@@ -62,9 +63,10 @@ class ScriptedMachine final : public PlatformBackend {
 TEST(PlatformServicesTest, TheMachineAnswersThroughItsBackend) {
   TempFolder dir;
   auto machine = std::make_shared<ScriptedMachine>();
-  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path}, .backend = machine});
-  ASSERT_TRUE(r.Ok()) << r.error;
-  PlatformServices& p = *r.services;
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path}, .backend = machine});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  PlatformServices& p = *r.Get();
   EXPECT_EQ(p.device.operatingSystem, "Browser 1.0") << "the machine's facts, over the shipped defaults";
   EXPECT_EQ(p.device.country, "JP");
   EXPECT_FALSE(p.network.InternetReachable());
@@ -84,8 +86,9 @@ TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {
   ASSERT_TRUE(Files::CreateFolders(dir.path / "data").Ok());
   ASSERT_TRUE(Files::WriteText(dir.path / "data" / "cache", "a file where the folder belongs").Ok());
   LogCapture log;
-  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"}, .headless = true});
-  ASSERT_TRUE(r.Ok()) << r.error;
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path / "data"}, .headless = true});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "cache: "));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "downloads and analytics are not kept for this run"));
 }
@@ -93,11 +96,10 @@ TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {
 TEST(PlatformServicesTest, MalformedProfileIsAnErrorWithPathAndField) {
   TempFolder dir;
   ASSERT_TRUE(Files::WriteText(dir.path / "bad.json", R"({"screen": {"dpi": "high"}})").Ok());
-  PlatformResult r = CreatePlatformServices(
+  const Result<std::unique_ptr<PlatformServices>> r = CreatePlatformServices(
       {.application = {.dataDir = dir.path / "data"}, .deviceProfile = dir.path / "bad.json"});
-  EXPECT_FALSE(r.Ok());
-  EXPECT_EQ(r.services, nullptr);
-  EXPECT_NE(r.error.find("bad.json: field 'screen.dpi'"), std::string::npos) << r.error;
+  ASSERT_TRUE(r.HasError());
+  EXPECT_NE(r.GetError().find("bad.json: field 'screen.dpi'"), std::string::npos) << r.GetError();
 }
 
 }  // namespace
