@@ -47,8 +47,11 @@ struct TraceLine {
 class FrameworkTest : public ::testing::Test {
  protected:
   /// `facts`: the device the run plays (network state, installed packages...); default a plain one.
-  explicit FrameworkTest(engine::DeviceFacts facts = {})
-      : ctx(RunDefOf(std::move(facts), engine::DateTime{2027, 3, 10, 12, 0, 0}, {})) {
+  /// `ownAssets`: the packaged assets are the test's own folder, `dir/assets`, empty until the test
+  /// writes there (in every launch); default the shipped data/ folder.
+  explicit FrameworkTest(engine::DeviceFacts facts = {}, bool ownAssets = false)
+      : application{.assetsDir = ownAssets ? std::optional(dir.path / "assets") : std::nullopt},
+        ctx(RunDefOf(std::move(facts), engine::DateTime{2027, 3, 10, 12, 0, 0}, {})) {
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
