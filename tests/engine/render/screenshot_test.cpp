@@ -11,6 +11,7 @@
 #include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/gles3/detail/gl_shaders.h"
 #include "engine/render/gles3/gles3_backend.h"
 #include "engine/render/headless_gl_context.h"
 #include "engine/render/mesh_renderer.h"
@@ -192,13 +193,12 @@ TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
 TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   SKIP_IN_BROWSER_BUILD("a browser has only OpenGL ES 3 (WebGL 2)");
-  std::string error;
-  auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
-  ASSERT_NE(context, nullptr) << error;
-  auto backend = CreateGles3Backend({}, &error);
-  ASSERT_NE(backend, nullptr) << error;
-  EXPECT_NE(backend->Description().find("Core"), std::string::npos) << backend->Description();
-  RenderServer server(std::move(backend), {.width = kWidth, .height = kHeight});
+  const Result<std::unique_ptr<HeadlessGlContext>> context = HeadlessGlContext::Create(GlFlavor::DesktopCore33);
+  ASSERT_FALSE(context.HasError()) << context.GetError();
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend();
+  ASSERT_FALSE(backend.HasError()) << backend.GetError();
+  EXPECT_NE(backend.Get()->Description().find("Core"), std::string::npos) << backend.Get()->Description();
+  RenderServer server(std::move(backend).Get(), {.width = kWidth, .height = kHeight});
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
@@ -377,6 +377,33 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   std::filesystem::remove(path);
   ASSERT_FALSE(back.HasError());
   EXPECT_EQ(back.Get().rgba, img.rgba);
+}
+
+// A program that does not build says which stage failed, followed by the driver's log; the
+// context stays usable for the next.
+TEST_F(Screenshot, AProgramThatDoesNotBuildNamesTheStageThatFailed) {
+  const char* const vertex = "void main() { gl_Position = vec4(0.0); }";
+  const char* const fragment = "out vec4 c; void main() { c = vec4(1.0); }";
+  const struct {
+    const char* vertex;
+    const char* fragment;
+    std::string_view expected;
+  } cases[] = {
+      {"void main() { gl_Position = nowhere; }", fragment, "vertex shader: "},
+      {vertex, "out vec4 c; void main() { c = nowhere; }", "fragment shader: "},
+      // Each stage compiles alone; the input the fragment reads comes from no vertex output.
+      {vertex, "in vec4 vFrom; out vec4 c; void main() { c = vFrom; }", "link: "},
+  };
+  for (const auto& c : cases) {
+    const Result<GLuint> built = gles3::BuildProgram(true, c.vertex, c.fragment);
+    ASSERT_TRUE(built.HasError()) << c.expected;
+    EXPECT_TRUE(built.GetError().starts_with(c.expected)) << built.GetError();
+    EXPECT_GT(built.GetError().size(), c.expected.size()) << "no driver log: " << built.GetError();
+  }
+  const Result<GLuint> good = gles3::BuildProgram(true, vertex, fragment);
+  ASSERT_FALSE(good.HasError()) << good.GetError();
+  EXPECT_NE(good.Get(), 0u);
+  glDeleteProgram(good.Get());
 }
 
 }  // namespace
