@@ -1,9 +1,9 @@
 # The game's analytics layer writes one local line per start in the cache folder, and nothing
-# personal; PRANKPOSE_ANALYTICS=off keeps it from starting.
+# personal, once the player has consented; PRANKPOSE_ANALYTICS=off keeps it from starting even then.
 set -eu
-"$PRANKPOSE_BIN" --headless --frames 3 --data-dir "$PLAY_TMP/on" >/dev/null
-"$PRANKPOSE_BIN" --headless --frames 3 --data-dir "$PLAY_TMP/on" >/dev/null
-PRANKPOSE_ANALYTICS=off "$PRANKPOSE_BIN" --headless --frames 3 --data-dir "$PLAY_TMP/off" >/dev/null
+"$PRANKPOSE_BIN" --headless --frames 3 --consent yes --data-dir "$PLAY_TMP/on" >/dev/null
+"$PRANKPOSE_BIN" --headless --frames 3 --consent yes --data-dir "$PLAY_TMP/on" >/dev/null
+PRANKPOSE_ANALYTICS=off "$PRANKPOSE_BIN" --headless --frames 3 --consent yes --data-dir "$PLAY_TMP/off" >/dev/null
 python3 - "$PLAY_TMP/on/cache/analytics.jsonl" <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
