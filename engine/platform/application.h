@@ -40,7 +40,7 @@ class Application {
   /// The content server this run was given, or empty (the scene's own address holds).
   const std::string& ContentServer() const { return contentServer_; }
   bool AnalyticsEnabled() const { return analytics_; }
-  /// "Linux" on the desktop build ("Android" on phones).
+  /// "Linux" on the desktop build, "WebGL" in a browser ("Android" on phones).
   std::string_view Platform() const;
 
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -85,6 +85,9 @@ class Application {
   void CreateFolders() const;
 
  private:
+  /// The packaged assets when no folder is given: the installed or source data/ folder, in a
+  /// page the data preloaded at /data.
+  static std::filesystem::path DefaultAssetsFolder();
   std::string productName_;
   std::string version_;
   std::string contentServer_;

@@ -1,5 +1,6 @@
 # The game's analytics layer writes one local line per start in the cache folder, and nothing
 # personal, once the player has consented; PRANKPOSE_ANALYTICS=off keeps it from starting even then.
+# desktop only: the switch is an environment variable, which a page does not read
 set -eu
 "$PRANKPOSE_BIN" --headless --frames 3 --consent yes --data-dir "$PLAY_TMP/on" >/dev/null
 "$PRANKPOSE_BIN" --headless --frames 3 --consent yes --data-dir "$PLAY_TMP/on" >/dev/null
