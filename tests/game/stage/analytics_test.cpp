@@ -53,7 +53,8 @@ TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart
   const std::string record = Record();
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
   EXPECT_NE(record.find(R"("event":"initialize")"), std::string::npos) << record;
-  EXPECT_NE(record.find(R"("platform":"Linux","version":")"), std::string::npos) << record;
+  const std::string platform(ctx.GetRun().Platform().application.Platform());  // "WebGL" in a page
+  EXPECT_NE(record.find(R"("platform":")" + platform + R"(","version":")"), std::string::npos) << record;
 }
 
 TEST_F(AnalyticsTest, EachRunInitialisesOnceWithItsOwnSettings) {
