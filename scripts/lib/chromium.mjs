@@ -105,3 +105,16 @@ export async function waitForProfile(profile) {
     await new Promise((r) => setTimeout(r, 100));
   }
 }
+
+/// Removes a profile folder once its browser has gone: the browser's helper processes may still
+/// write into it for a moment, so it is tried again for a few seconds, then left to the system.
+export async function removeProfile(profile) {
+  for (let i = 0; i < 20; ++i) {
+    try {
+      fs.rmSync(profile, {recursive: true, force: true});
+      return;
+    } catch {
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }
+}

@@ -15,16 +15,14 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-import {DevTools, chromiumFlags, findChromium} from '../../../scripts/lib/chromium.mjs';
+import {DevTools, chromiumFlags, findChromium, removeProfile} from '../../../scripts/lib/chromium.mjs';
 
 const site = path.resolve(process.argv[2]);
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json'};
 
 function check(ok, what) {
-  if (ok) return;
-  console.error(`offline copy: ${what}`);
-  process.exit(1);
+  if (!ok) throw new Error(what);
 }
 
 // A static host of SITE on one port for the whole test (the offline copy belongs to the origin).
@@ -60,18 +58,17 @@ function stopServer() {
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'prankpose-offline-'));
 const chromium = findChromium();
-check(chromium, 'no chromium found (install Debian\'s chromium, or set PRANKPOSE_CHROMIUM)');
+if (!chromium) {
+  console.error('offline copy: no chromium found (install Debian\'s chromium, or set PRANKPOSE_CHROMIUM)');
+  process.exit(1);
+}
 const browser = spawn(chromium, [...chromiumFlags(profile, [540, 960]), 'about:blank'],
                       {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
 browser.stdio[3].on('error', () => {});
 browser.stdio[4].on('error', () => {});
 const devtools = new DevTools(browser.stdio[3], browser.stdio[4]);
-// The browser's helpers may still write into the profile for a moment after it is gone.
 const finish = (code) => {
-  browser.once('exit', () => {
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
-    process.exit(code);
-  });
+  browser.once('exit', () => removeProfile(profile).then(() => process.exit(code)));
   browser.kill('SIGKILL');
 };
 setTimeout(() => {
@@ -94,7 +91,7 @@ async function until(what, test, seconds = 60) {
     if (await test()) return;
     await new Promise((r) => setTimeout(r, 50));
   }
-  check(false, `${what} did not happen`);
+  throw new Error(`${what} did not happen`);
 }
 
 // One visit: the game runs five frames and ends; its trace's last line is run_end.
