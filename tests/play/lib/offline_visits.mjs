@@ -11,50 +11,19 @@
 //   node offline_visits.mjs SITE
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
 import {DevTools, chromiumFlags, findChromium, removeProfile} from '../../../scripts/lib/chromium.mjs';
+import {StaticSite} from './static_site.mjs';
 
 const site = path.resolve(process.argv[2]);
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json'};
-
 function check(ok, what) {
   if (!ok) throw new Error(what);
 }
 
-// A static host of SITE on one port for the whole test (the offline copy belongs to the origin).
-let port = 0;
-let server = null;
-const sockets = new Set();
-function startServer() {
-  server = http.createServer((req, res) => {
-    const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    let bytes = null;
-    try {
-      bytes = fs.readFileSync(file);
-    } catch {
-      bytes = null;
-    }
-    res.writeHead(bytes ? 200 : 404, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                                      'Cache-Control': 'no-cache'});
-    res.end(bytes || 'not found');
-  });
-  server.on('connection', (s) => {
-    sockets.add(s);
-    s.on('close', () => sockets.delete(s));
-  });
-  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => {
-    port = server.address().port;
-    resolve();
-  }));
-}
-function stopServer() {
-  for (const s of sockets) s.destroy();
-  return new Promise((resolve) => server.close(resolve));
-}
+// One host, one port, for the whole test (the offline copy belongs to the origin).
+const host = new StaticSite(site);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'prankpose-offline-'));
 const chromium = findChromium();
@@ -97,7 +66,7 @@ async function until(what, test, seconds = 60) {
 // One visit: the game runs five frames and ends; its trace's last line is run_end.
 async function visit(sessionId, label) {
   lines = [];
-  await devtools.send('Page.navigate', {url: `http://127.0.0.1:${port}/index.html?headless=1&frames=5&trace=console`}, sessionId);
+  await devtools.send('Page.navigate', {url: host.url('index.html?headless=1&frames=5&trace=console')}, sessionId);
   await until(`${label}: the game's run_end`, () => lines.some((l) => l.includes('"event":"run_end"')));
   console.log(`${label}: the game ran`);
 }
@@ -106,7 +75,7 @@ const cacheNames = (sessionId) => evaluate(sessionId, "caches.keys().then((k) =>
 const keptPage = (sessionId) => evaluate(sessionId, "fetch('page.js').then((r) => r.text())");
 
 try {
-  await startServer();
+  await host.start();
   const {targetId} = await devtools.send('Target.createTarget', {url: 'about:blank'});
   const {sessionId} = await devtools.send('Target.attachToTarget', {targetId, flatten: true});
   await devtools.send('Runtime.enable', {}, sessionId);
@@ -117,7 +86,7 @@ try {
   const first = await cacheNames(sessionId);
   check(first.length === 1, `one version kept after the first visit: ${first}`);
 
-  await stopServer();
+  await host.stop();
   await visit(sessionId, 'offline');
 
   // A new build: another page.js, so another version of the worker.
@@ -125,14 +94,14 @@ try {
   fs.appendFileSync(path.join(site, 'page.js'), '\n// the next version\n');
   const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').replace(`'${version}'`, `'${version}-next'`);
   fs.writeFileSync(path.join(site, 'sw.js'), worker);
-  await startServer();
+  await host.start();
   await visit(sessionId, 'new version served');
   const next = `prankpose-${version}-next`;
   await until('the new version kept whole', async () => (await cacheNames(sessionId)).includes(next));
 
   await visit(sessionId, 'next start');
   await until('the old version dropped', async () => (await cacheNames(sessionId)).join() === next);
-  await stopServer();
+  await host.stop();
   await visit(sessionId, 'offline again');
   check((await keptPage(sessionId)).includes('the next version'), 'offline, the page is not the new version\'s');
   console.log('offline copy: one version at a time');

@@ -11,15 +11,13 @@
 //   node page_touch.mjs SITE
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
 import {DevTools, chromiumFlags, findChromium, removeProfile} from '../../../scripts/lib/chromium.mjs';
+import {StaticSite} from './static_site.mjs';
 
 const site = path.resolve(process.argv[2]);
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json'};
 // Where the start screen's START button is at 540x960 (CSS pixels, origin top-left), and a spot
 // on the wall with nothing to press.
 const kStart = {x: 270, y: 770};
@@ -38,18 +36,8 @@ function check(ok, why) {
 }
 setTimeout(() => finish(1, 'timed out'), 120000).unref();
 
-const server = http.createServer((req, res) => {
-  const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-  let bytes = null;
-  try {
-    bytes = fs.readFileSync(file);
-  } catch {
-    bytes = null;
-  }
-  res.writeHead(bytes ? 200 : 404, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
-  res.end(bytes || 'not found');
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const host = new StaticSite(site);
+await host.start();
 
 const chromium = findChromium();
 if (!chromium) finish(1, 'no chromium found (install Debian\'s chromium, or set PRANKPOSE_CHROMIUM)');
@@ -82,7 +70,7 @@ try {
   await send('Page.enable', {});
   await send('Emulation.setDeviceMetricsOverride', {width: 540, height: 960, deviceScaleFactor: 1, mobile: true});
   await send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-  const address = `http://127.0.0.1:${server.address().port}/index.html?trace=console&consent=no&screen=540x960`;
+  const address = host.url('index.html?trace=console&consent=no&screen=540x960');
   await send('Page.navigate', {url: address});
   await until('the start screen', () => seen((e) => e.event === 'screen' && e.name === 'MainScreen' && e.shown));
   await pause(300);
