@@ -82,12 +82,9 @@ int SdlMixerDevice::ReserveChannels(int count) {
   return first;
 }
 
-int SdlMixerDevice::LoadSound(const std::filesystem::path& file, std::string& error) {
+Result<int> SdlMixerDevice::LoadSound(const std::filesystem::path& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    error = fmt::format("{}: {}", file.string(), Mix_GetError());
-    return 0;
-  }
+  if (!chunk) return Fail("{}: {}", file.string(), Mix_GetError());
   sounds_.push_back({chunk, {}});
   return static_cast<int>(sounds_.size());
 }

@@ -37,18 +37,23 @@ class SdlMixerDeviceTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return !d.IsPlaying(channel);
   }
+  // A sound the test plays; 0 (which nothing plays) after a failure that fails the test.
+  int Load(const std::filesystem::path& file) const {
+    const Result<int> sound = device->LoadSound(file);
+    EXPECT_FALSE(sound.HasError()) << sound.GetError();
+    return sound.HasError() ? 0 : sound.Get();
+  }
 
   std::filesystem::path dir;
   std::unique_ptr<SdlMixerDevice> device;
 };
 
 TEST_F(SdlMixerDeviceTest, DecodesWavAndOggToTheDeviceFormat) {
-  std::string error;
-  const int wav = device->LoadSound(dir / "short.wav", error);
-  ASSERT_NE(wav, 0) << error;
+  const int wav = Load(dir / "short.wav");
+  ASSERT_NE(wav, 0);
   EXPECT_NEAR(device->SoundSeconds(wav), 0.05, 0.002);
-  const int ogg = device->LoadSound(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg", error);
-  ASSERT_NE(ogg, 0) << error;
+  const int ogg = Load(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg");
+  ASSERT_NE(ogg, 0);
   EXPECT_NEAR(device->SoundSeconds(ogg), 0.3, 0.02);
   const int fast = device->ResampleSound(ogg, 2.0f);
   EXPECT_NEAR(device->SoundSeconds(fast), 0.15, 0.01);
@@ -58,18 +63,17 @@ TEST_F(SdlMixerDeviceTest, BrokenAndMissingFilesAreErrors) {
   std::filesystem::path junk = dir / "junk.wav";
   { std::ofstream(junk) << "RIFF not really a wave file"; }
   for (const std::filesystem::path& file : {junk, dir / "none.ogg"}) {
-    std::string error;
-    EXPECT_EQ(device->LoadSound(file, error), 0);
-    EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+    const Result<int> sound = device->LoadSound(file);
+    ASSERT_TRUE(sound.HasError()) << file;
+    EXPECT_NE(sound.GetError().find(file.filename().string()), std::string::npos) << sound.GetError();
   }
 }
 
 TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
   const int first = device->ReserveChannels(2);
   ASSERT_GE(first, 0);
-  std::string error;
-  const int shortSound = device->LoadSound(dir / "short.wav", error);
-  const int longSound = device->LoadSound(dir / "long.wav", error);
+  const int shortSound = Load(dir / "short.wav");
+  const int longSound = Load(dir / "long.wav");
   ASSERT_TRUE(device->Play(first, shortSound, 0));
   ASSERT_TRUE(device->Play(first + 1, longSound, -1));
   EXPECT_TRUE(device->IsPlaying(first + 1));
@@ -88,8 +92,7 @@ TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
 TEST_F(SdlMixerDeviceTest, SuspendingHoldsEverySoundAndKeepsOnesPausedByThemselves) {
   const int first = device->ReserveChannels(2);
   ASSERT_GE(first, 0);
-  std::string error;
-  const int shortSound = device->LoadSound(dir / "short.wav", error);
+  const int shortSound = Load(dir / "short.wav");
   // SDL_mixer marks a pause with the milliseconds since SDL started: one in the first millisecond
   // (a device just opened) would be taken for no pause at all.
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -143,14 +146,14 @@ TEST(OpenAudioDevice, OpensTheMixerModuleAndPlaysThroughIt) {
   ASSERT_EQ(device->Name(), "sdl_mixer") << (log.Lines().empty() ? "" : log.Lines().front().message);
   const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("prankpose-module-" + engine::TestProcessTag() + ".wav");
   WriteSineWav(wav, 1.0);
-  std::string error;
-  const int sound = device->LoadSound(wav, error);
+  const Result<int> sound = device->LoadSound(wav);
   std::filesystem::remove(wav);
-  ASSERT_NE(sound, 0) << error;
+  ASSERT_FALSE(sound.HasError()) << sound.GetError();
   const int channel = device->ReserveChannels(1);
-  ASSERT_TRUE(device->Play(channel, sound, 0));
+  ASSERT_TRUE(device->Play(channel, sound.Get(), 0));
   EXPECT_TRUE(device->IsPlaying(channel));
   // While the module's device is open, the linked copy refuses to open a second one.
+  std::string error;
   EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
   EXPECT_NE(error.find("already open"), std::string::npos) << error;
 }
