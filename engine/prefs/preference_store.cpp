@@ -10,6 +10,9 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/detail/move_aside.h"
 #include "engine/prefs/detail/sqlite_pref_file.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/prefs/indexeddb/indexeddb_pref_file.h"
+#endif
 
 namespace engine {
 
@@ -35,6 +38,21 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     result.status = PrefsOpenStatus::MemoryOnly;
     result.error = std::move(error);
   };
+#if defined(__EMSCRIPTEN__)
+  // In a page the store is the browser's IndexedDB, read before the program started; the unit
+  // tests of the browser build run under node, without a page, and keep the SQLite file.
+  if (detail::IndexedDbPrefFile::InPage()) {
+    detail::PrefFileOpened opened = detail::IndexedDbPrefFile::Open();
+    if (!opened.file) {
+      memoryOnly("This browser keeps no progress (" + opened.error.message + ")");
+      return result;
+    }
+    result.store.file_ = std::move(opened.file);
+    result.store.path_ = detail::IndexedDbPrefFile::kPath;
+    result.store.TakeRows(std::move(opened.rows));
+    return result;
+  }
+#endif
   if (folder.empty()) {
     Log::Warn("PreferenceStore::Open with an empty folder: pass the data folder (DefaultDataFolder())");
     result.status = PrefsOpenStatus::MemoryOnly;
@@ -76,9 +94,13 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     result.store.file_ = std::move(opened.file);
     result.store.path_ = file;
   }
-  for (auto& [key, value] : opened.rows) result.store.entries_.emplace(std::move(key), Entry{std::move(value), true});
-  result.store.count_ = result.store.entries_.size();
+  result.store.TakeRows(std::move(opened.rows));
   return result;
+}
+
+void PreferenceStore::TakeRows(std::vector<detail::PrefRow> rows) {
+  for (auto& [key, value] : rows) entries_.emplace(std::move(key), Entry{std::move(value), true});
+  count_ = entries_.size();
 }
 
 PreferenceStore::PreferenceStore() = default;

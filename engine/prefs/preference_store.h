@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace detail {
-class SqlitePrefFile;
+class PrefFile;
 }
 
 struct PrefsOpenResult;
@@ -86,6 +86,7 @@ class PreferenceStore {
   void MarkPending(Map::value_type& entry);
   bool WriteBatch();
   void TakeFrom(PreferenceStore& other);
+  void TakeRows(std::vector<std::pair<std::string, PrefValue>> rows);
 
   Map entries_;
   /// Entries touched since the last commit; map nodes keep their address across rehashes.
@@ -93,7 +94,7 @@ class PreferenceStore {
   bool eraseAll_ = false;
   size_t count_ = 0;
   bool commitFailing_ = false;
-  std::unique_ptr<detail::SqlitePrefFile> file_;
+  std::unique_ptr<detail::PrefFile> file_;
   std::filesystem::path path_;
 };
 

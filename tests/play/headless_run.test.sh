@@ -16,7 +16,8 @@ assert sets and sets[0]["key"] == "StageNum" and sets[0]["value"] == 3, sets
 assert open(sys.argv[1]).read() == open(sys.argv[2]).read(), "two identical runs give identical traces"
 print("trace ok:", len(lines), "lines")
 PY
-test -f "$PLAY_TMP/data/prefs.sqlite3"
+# The desktop's store is a file in the data folder; the browser's lives in the page's IndexedDB.
+[[ "$PRANKPOSE_PLAY_PLATFORM" == web ]] || test -f "$PLAY_TMP/data/prefs.sqlite3"
 # A quit event in the input script ends the run with reason "input".
 printf '{"events": [{"frame": 4, "event": "quit"}]}' > quit.json
 "$PRANKPOSE_BIN" --headless --frames 100 --scene "$scene" --data-dir "$PLAY_TMP/data" --input quit.json --trace - \

@@ -172,8 +172,8 @@ std::string FileUri(const std::filesystem::path& path) {
 }
 
 /// Reads the rows of the store at `target` (a file name or a URI), leaving the file as it is.
-SqlitePrefFile::OpenResult ReadRows(const std::string& target, int flags) {
-  SqlitePrefFile::OpenResult result;
+PrefFileOpened ReadRows(const std::string& target, int flags) {
+  PrefFileOpened result;
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
   Identity identity = Identity::Fresh;
@@ -215,8 +215,8 @@ bool CopyWithJournal(const std::filesystem::path& path, PrivateCopy& copy) {
 
 }  // namespace
 
-SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& path) {
-  OpenResult result;
+PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path) {
+  PrefFileOpened result;
   // SQLite takes an empty file for a new database. Ours is never empty once made, unless its
   // pages are all still in the WAL, so an empty file alone is a store whose values were lost.
   std::error_code ec;
@@ -269,7 +269,7 @@ SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& pat
   return result;
 }
 
-SqlitePrefFile::OpenResult SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
+PrefFileOpened SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
   // After a crash the last commits live in the WAL, which a read-only open of the file alone
   // (immutable: no locks, no "-shm" in a folder we may not write) ignores. A private copy of the
   // file and its WAL, opened as usual, replays them; without a temporary folder the file's own

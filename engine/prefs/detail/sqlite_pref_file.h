@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/detail/pref_file.h"
 #include "engine/prefs/pref_value.h"
 
 struct sqlite3;
@@ -15,42 +16,24 @@ struct sqlite3_stmt;
 
 namespace engine::detail {
 
-using PrefRow = std::pair<std::string, PrefValue>;
-
-struct PrefFileError {
-  /// Corrupt: the file is not a usable store of ours and should be moved aside.
-  /// Unavailable: the file may be fine but cannot be opened for writing here (permissions, I/O).
-  enum class Kind { None, Corrupt, Unavailable };
-  Kind kind = Kind::None;
-  std::string message;
-};
-
-class SqlitePrefFile {
+class SqlitePrefFile final : public PrefFile {
  public:
-  struct OpenResult {
-    std::unique_ptr<SqlitePrefFile> file;  ///< null on failure
-    std::vector<PrefRow> rows;             ///< every stored value, in key order
-    PrefFileError error;
-  };
-
-  /// Opens `path` read-write (creating it when missing), checks it and loads every row.
-  static OpenResult Open(const std::filesystem::path& path);
+  /// Opens `path` read-write (creating it when missing), checks it and loads every row, in key order.
+  static PrefFileOpened Open(const std::filesystem::path& path);
   /// Reads the rows of a store that cannot be opened for writing, without touching it or its
   /// folder; the file is never left changed.
-  static OpenResult ReadSnapshot(const std::filesystem::path& path);
+  static PrefFileOpened ReadSnapshot(const std::filesystem::path& path);
 
-  ~SqlitePrefFile();
+  ~SqlitePrefFile() override;
   SqlitePrefFile(const SqlitePrefFile&) = delete;
   SqlitePrefFile& operator=(const SqlitePrefFile&) = delete;
 
-  /// One write transaction: Begin, any Put/Erase, then Commit; Abort rolls back after a failure.
-  /// Each returns false on failure, with the reason in LastError().
-  bool Begin(bool eraseAll);
-  bool Put(std::string_view key, const PrefValue& value);
-  bool Erase(std::string_view key);
-  bool Commit();
-  void Abort();
-  const std::string& LastError() const { return lastError_; }
+  bool Begin(bool eraseAll) override;
+  bool Put(std::string_view key, const PrefValue& value) override;
+  bool Erase(std::string_view key) override;
+  bool Commit() override;
+  void Abort() override;
+  const std::string& LastError() const override { return lastError_; }
 
  private:
   SqlitePrefFile() = default;

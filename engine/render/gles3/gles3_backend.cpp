@@ -131,10 +131,9 @@ bool Gles3Backend::Init(std::string* error) {
   if ((es_ && v < 30) || (!es_ && v < 33))
     return fail(fmt::format("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL",
                             v / 10, v % 10));
-  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer) renderer = "unknown renderer";
+  const std::string renderer = gles3::RendererName();
   if (def_.quality == RenderQuality::Auto)
-    def_.quality = IsSoftwareRenderer(renderer) ? RenderQuality::Low : RenderQuality::High;
+    def_.quality = IsSoftwareRenderer(renderer) || gles3::OnAPhone() ? RenderQuality::Low : RenderQuality::High;
   quality_ = def_.quality == RenderQuality::Low ? kLowQuality : kHighQuality;
   description_ = fmt::format("{} | {} | {} quality", renderer, reinterpret_cast<const char*>(version),
                              RenderQualityName(def_.quality));

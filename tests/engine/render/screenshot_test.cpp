@@ -1,5 +1,6 @@
 // Small fixed scenes rendered headless through the GL ES 3 backend and compared with reference
-// PNGs in reference/. PRANKPOSE_UPDATE_REFERENCES=1 rewrites the references instead (look at them!).
+// PNGs in reference/ (the browser build's in reference/web/). PRANKPOSE_UPDATE_REFERENCES=1
+// rewrites the references instead (look at them!).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +33,16 @@ constexpr int kHeight = 480;
 std::filesystem::path SourceDir() {
   const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
   return dir ? dir : ".";
+}
+
+// A browser draws through WebGL 2 on SwiftShader, whose rounding and filtering differ from Mesa's
+// llvmpipe: its pictures are references of their own.
+std::filesystem::path Reference(const std::string& name) {
+#if defined(__EMSCRIPTEN__)
+  return SourceDir() / "tests/engine/render/reference/web" / (name + ".png");
+#else
+  return SourceDir() / "tests/engine/render/reference" / (name + ".png");
+#endif
 }
 
 // Driver noise (rounding in llvmpipe, filtering) stays far below these; a moved, missing or
@@ -79,7 +90,7 @@ void DrawLitSceneOn(RenderServer& s, Color boxColor) {
 void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) {
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
+  const std::filesystem::path ref = Reference(name);
   if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     ASSERT_FALSE(WritePng(actual, ref.string()).HasError());
     return;
@@ -203,7 +214,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
   const Result<PixelImage> expected =
-      ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+      ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_FALSE(expected.HasError()) << expected.GetError();
   ImageDiff d = CompareImages(actual, expected.Get(), Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
@@ -214,7 +225,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
   const Result<PixelImage> expected =
-      ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+      ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_FALSE(expected.HasError()) << expected.GetError();
   EXPECT_FALSE(Matches(CompareImages(actual, expected.Get(), Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
