@@ -8,6 +8,7 @@
 
 #include "engine/audio/sound_pool.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_sound.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,9 +24,9 @@ class SdlMixerDeviceTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     WriteSineWav(dir / "short.wav", 0.05);
     WriteSineWav(dir / "long.wav", 5.0, 44100, 2);
-    std::string error;
-    device = SdlMixerDevice::Open(error);
-    if (!device) GTEST_SKIP() << "no audio output: " << error;
+    Result<std::unique_ptr<SdlMixerDevice>> opened = SdlMixerDevice::Open();
+    if (opened.HasError()) GTEST_SKIP() << "no audio output: " << opened.GetError();
+    device = std::move(opened).Get();
   }
   void TearDown() override {
     device.reset();
@@ -37,12 +38,7 @@ class SdlMixerDeviceTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return !d.IsPlaying(channel);
   }
-  // A sound the test plays; 0 (which nothing plays) after a failure that fails the test.
-  int Load(const std::filesystem::path& file) const {
-    const Result<int> sound = device->LoadSound(file);
-    EXPECT_FALSE(sound.HasError()) << sound.GetError();
-    return sound.HasError() ? 0 : sound.Get();
-  }
+  int Load(const std::filesystem::path& file) const { return LoadTestSound(*device, file); }
 
   std::filesystem::path dir;
   std::unique_ptr<SdlMixerDevice> device;
@@ -128,13 +124,14 @@ TEST_F(SdlMixerDeviceTest, PoolOnTheRealMixerStealsAndFrees) {
 }
 
 TEST_F(SdlMixerDeviceTest, OnlyOneMixerDeviceOpensAtATime) {
-  std::string error;
-  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
-  EXPECT_NE(error.find("already open"), std::string::npos);
+  const Result<std::unique_ptr<SdlMixerDevice>> second = SdlMixerDevice::Open();
+  ASSERT_TRUE(second.HasError());
+  EXPECT_NE(second.GetError().find("already open"), std::string::npos) << second.GetError();
+  // The module's factory fails the same way, and its reason comes back across the module's edge.
   LogCapture log;
   std::unique_ptr<AudioDevice> fallback = OpenAudioDevice();
   EXPECT_EQ(fallback->Name(), "null");
-  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output (an SDL_mixer device is already open)"));
 }
 
 // The game opens the mixer through its plug-in module, not the code linked into this test.
@@ -153,9 +150,9 @@ TEST(OpenAudioDevice, OpensTheMixerModuleAndPlaysThroughIt) {
   ASSERT_TRUE(device->Play(channel, sound.Get(), 0));
   EXPECT_TRUE(device->IsPlaying(channel));
   // While the module's device is open, the linked copy refuses to open a second one.
-  std::string error;
-  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
-  EXPECT_NE(error.find("already open"), std::string::npos) << error;
+  const Result<std::unique_ptr<SdlMixerDevice>> second = SdlMixerDevice::Open();
+  ASSERT_TRUE(second.HasError());
+  EXPECT_NE(second.GetError().find("already open"), std::string::npos) << second.GetError();
 }
 
 }  // namespace
