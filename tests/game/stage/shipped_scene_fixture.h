@@ -18,11 +18,16 @@
 
 namespace game::test {
 
+/// The shipped data/ folder of the source tree.
+inline std::filesystem::path ShippedData() {
+  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
+  return std::filesystem::path(root ? root : ".") / "data";
+}
+
 class ShippedSceneTest : public StageTest {
  protected:
   ShippedSceneTest() {
-    const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-    data = std::filesystem::path(root ? root : ".") / "data";
+    data = ShippedData();
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
