@@ -101,7 +101,7 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
   if (!fs::is_directory(folder, ec)) return Fail<std::monostate>(FileError::NotFound, path, "folder does not exist");
   if (fs::is_directory(path, ec)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder, not a file");
   // The pid and a counter keep temporary names of concurrent writers (threads, processes) apart.
-  static std::atomic<unsigned> counter{0};
+  static std::atomic<unsigned> counter{0};  // process-wide: temporary names stay unique in the process
   const fs::path temp = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(errno));

@@ -42,8 +42,8 @@ Result<void*> OpenPluginSymbol(const std::vector<std::filesystem::path>& candida
 #endif
 
 const Result<void*>& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
-  static std::mutex mutex;
-  static std::map<std::string, Result<void*>, std::less<>> opened;
+  static std::mutex mutex;  // process-wide: a module is opened once per process
+  static std::map<std::string, Result<void*>, std::less<>> opened;  // process-wide: a module is opened once per process
   std::lock_guard lock(mutex);
   auto it = opened.find(fileName);
   if (it == opened.end())

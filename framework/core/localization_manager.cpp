@@ -1,6 +1,7 @@
 #include "framework/core/localization_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/ui_system.h"
@@ -40,8 +42,8 @@ struct LocalizationState {
 };
 
 LocalizationState& LocalizationStatics() {
-  static LocalizationState state;
-  return state;
+  static engine::RunStatic<LocalizationState> state;
+  return *state;
 }
 
 std::string TableName(std::string_view code) { return std::string(LocalizationManager::kTablePrefix) + std::string(code); }
@@ -132,10 +134,12 @@ void FillCatalog() {
 std::span<const LanguageInfo> LocalizationManager::Languages() { return kLanguages; }
 
 std::string_view LocalizationManager::LanguageForLocale(std::string_view language) {
+  std::string lower(language);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   // Our Portuguese is Brazil's: still nearer to a player in Portugal than English is.
-  if (language == "pt") return "pt-BR";
+  if (lower == "pt") return "pt-BR";
   for (const LanguageInfo& l : kLanguages)
-    if (l.code == language) return l.code;
+    if (l.code == lower) return l.code;
   return kFallbackLanguage;
 }
 
@@ -175,8 +179,6 @@ std::string LocalizationManager::FormatValues(std::string_view key, const std::v
 }
 
 engine::Action<>& LocalizationManager::Changed() { return LocalizationStatics().changed; }
-
-void LocalizationManager::ResetStatics() { LocalizationStatics() = {}; }
 
 void LocalizationManager::Awake() {
   if (!ClaimInstance(LocalizationStatics().instance, *this)) return;

@@ -31,8 +31,8 @@ class LocalizationManager final : public engine::Component {
 
   /// The languages with a table, English first.
   static std::span<const LanguageInfo> Languages();
-  /// The language of a device locale's two-letter language code ("pt" of pt_PT or pt_BR): one of
-  /// Languages(), English for any other.
+  /// The language of a device locale's two-letter language code ("pt" of pt_PT or pt_BR; capitals
+  /// too): one of Languages(), English for any other.
   static std::string_view LanguageForLocale(std::string_view language);
 
   static LocalizationManager* Instance();
@@ -51,9 +51,6 @@ class LocalizationManager final : public engine::Component {
   static std::string FormatValues(std::string_view key, const std::vector<std::string>& values);
   /// Raised after the language changed (the catalog's labels have their new texts by then).
   static engine::Action<>& Changed();
-
-  /// Class-wide state as before the first use (run-end reset).
-  static void ResetStatics();
 
   void Awake() override;
 
