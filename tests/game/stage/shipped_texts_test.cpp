@@ -76,9 +76,9 @@ TEST(ShippedTexts, EveryTableParsesAndHoldsTheEnglishKeysWithTheirPlaceholders) 
 
 TEST(ShippedTexts, FrenchPunctuationKeepsToTheLineOfItsWord) {
   // French sets a space before ! ? : ; and a wrap there would start a line with the sign alone.
-  const framework::TextTableResult french = Table("fr");
-  ASSERT_TRUE(french.Ok()) << french.error;
-  for (const auto& [key, text] : french.texts)
+  const engine::Result<framework::TextTable> french = Table("fr");
+  ASSERT_FALSE(french.HasError()) << french.GetError();
+  for (const auto& [key, text] : french.Get())
     for (const char sign : {'!', '?', ':', ';'})
       EXPECT_EQ(text.find(std::string(" ") + sign), std::string::npos) << key << ": \"" << text << "\" wants a no-break space";
 }
