@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/quoted.h"
+
 namespace engine {
 namespace {
 
@@ -114,7 +116,8 @@ DateParseResult ParseDateTime(std::string_view text, std::string_view pattern) {
   size_t p = 0;
   size_t t = 0;
   auto fail = [&](std::string_view what) {
-    return DateParseResult{std::nullopt, fmt::format("'{}' does not match '{}': {} at offset {}", text, pattern, what, t)};
+    return DateParseResult{std::nullopt,
+                           fmt::format("{} does not match '{}': {} at offset {}", Quoted(text), pattern, what, t)};
   };
   while (p < pattern.size()) {
     std::string_view rest = pattern.substr(p);
@@ -150,7 +153,7 @@ DateParseResult ParseDateTime(std::string_view text, std::string_view pattern) {
   }
   if (t != text.size()) return fail("unexpected text");
   std::optional<DateTime> value = DateTime::Make(year, month, day, hour, minute, second);
-  if (!value) return {std::nullopt, fmt::format("'{}' is not a valid date and time", text)};
+  if (!value) return {std::nullopt, fmt::format("{} is not a valid date and time", Quoted(text))};
   return {value, {}};
 }
 
@@ -159,7 +162,7 @@ DateParseResult ParseIsoDateTime(std::string_view text) {
     DateParseResult r = ParseDateTime(text, pattern);
     if (r.value) return r;
   }
-  return {std::nullopt, fmt::format("'{}' is not a date and time like 2027-03-01T10:00:00", text)};
+  return {std::nullopt, fmt::format("{} is not a date and time like 2027-03-01T10:00:00", Quoted(text))};
 }
 
 }  // namespace engine
