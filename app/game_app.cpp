@@ -51,7 +51,8 @@ namespace {
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 
-// SIGINT and SIGTERM end the run like the window's close button, so prefs are saved and the trace closed.
+// SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT end the run like the window's close
+// button, so prefs are saved and the trace closed.
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -107,7 +108,7 @@ Outcome Parse(const Options& o, GameRun& run) {
   def.headless = o.headless;
   if (!o.now.empty()) {
     engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
-    if (!now.value) return Fail("prankpose: --now " + engine::Quoted(o.now) + ": " + now.error, 2);
+    if (!now.value) return Fail("prankpose: --now: " + now.error, 2);
     def.now = *now.value;
   }
   engine::PlatformResult platform = engine::CreatePlatformServices(def);
@@ -236,7 +237,7 @@ Outcome Load(const Options& o, GameRun& run) {
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
-      .Int("seed", static_cast<long long>(o.seed))
+      .Raw("seed", std::to_string(o.seed))  // every 64-bit seed, past the signed range too
       .Int("stages", StageCount(*run.runtime))
       .Emit();
   return std::nullopt;
@@ -343,18 +344,25 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
     exitCode = 1;
   }
   // A screenshot that was asked for and not written fails the run: it must never look like success.
-  if (run.sceneRenderer)
+  const uint64_t frames = run.runtime->Time().frameCount;
+  if (run.sceneRenderer) {
     for (const std::string& shotError : run.sceneRenderer->ScreenshotErrors()) {
       engine::Log::Error("{}", shotError);
       exitCode = 1;
     }
+    for (const auto& [frame, file] : run.sceneRenderer->PendingScreenshots()) {
+      engine::Log::Error("--screenshot {} --at-frame {}: the run ended after {} frames, before that one",
+                         engine::Quoted(file), frame, frames);
+      exitCode = 1;
+    }
+  }
   std::string error;
   if (!o.record.empty() && !run.recorder.Save(o.record, &error)) {
     engine::Log::Error("--record: {}", error);
     exitCode = 1;
   }
   engine::TraceEvent("run_end")
-      .Int("frames", static_cast<long long>(run.runtime->Time().frameCount))
+      .Int("frames", static_cast<long long>(frames))
       .Str("reason", endReason)
       .Emit();
   // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
@@ -366,8 +374,15 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
 }  // namespace
 
 void InstallStopSignals() {
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previous {};
+    // A signal the caller ignores stays ignored: nohup's SIGHUP, a background job's SIGINT and SIGQUIT.
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 int RunGame(const Options& given) {
