@@ -51,7 +51,8 @@ function(prankpose_test name)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} prankpose_test_support GTest::gtest GTest::gmock GTest::gtest_main
+                                        Threads::Threads)
   prankpose_apply_settings(${name})
   # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per target.
   list(LENGTH ARG_SOURCES source_count)
@@ -61,7 +62,7 @@ function(prankpose_test name)
   # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
   # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-    env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+    env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PRANKPOSE_SOURCE_ROOT}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}

@@ -13,6 +13,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/source_path.h"
 
 namespace engine::test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(AnimationAssets, BrokenFilesGiveAnErrorNamingTheFile) {
 
 TEST(ShippedClips, EveryControllerInTheDataFolderLoads) {
   RegisterAnimationAssetLoaders(Assets::Instance());
-  const fs::path data = fs::path(std::getenv("PRANKPOSE_SOURCE_DIR") ? std::getenv("PRANKPOSE_SOURCE_DIR") : ".") / "data";
+  const fs::path data = test::SourcePath("data");
   const fs::path previous = Assets::Instance().Root();
   Assets::Instance().Clear();
   Assets::Instance().SetRoot(data);

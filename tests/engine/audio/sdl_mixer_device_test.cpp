@@ -10,6 +10,7 @@
 #include "engine/audio/sound_pool.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/wav_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(SdlMixerDeviceTest, DecodesWavAndOggToTheDeviceFormat) {
   const int wav = device->LoadSound(dir / "short.wav", error);
   ASSERT_NE(wav, 0) << error;
   EXPECT_NEAR(device->SoundSeconds(wav), 0.05, 0.002);
-  const int ogg = device->LoadSound(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg", error);
+  const int ogg = device->LoadSound(test::SourcePath("tests/engine/audio/data/beep.ogg"), error);
   ASSERT_NE(ogg, 0) << error;
   EXPECT_NEAR(device->SoundSeconds(ogg), 0.3, 0.02);
   const int fast = device->ResampleSound(ogg, 2.0f);

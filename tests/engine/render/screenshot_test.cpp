@@ -20,17 +20,13 @@
 #include "engine/ui/font.h"
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
+#include "tests/support/source_path.h"
 
 namespace engine {
 namespace {
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
-
-std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return dir ? dir : ".";
-}
 
 // Driver noise (rounding in llvmpipe, filtering) stays far below these; a moved, missing or
 // recoloured object goes far above them.
@@ -77,7 +73,7 @@ void DrawLitSceneOn(RenderServer& s, Color boxColor) {
 void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) {
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  const std::filesystem::path ref = SourceDir() / "tests/engine/render/reference" / (name + ".png");
+  const std::filesystem::path ref = test::SourcePath("tests/engine/render/reference") / (name + ".png");
   if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     ASSERT_TRUE(WritePng(actual, ref.string()));
     return;
@@ -192,7 +188,7 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
@@ -202,13 +198,13 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   DrawLitScene(Color::FromBytes(90, 120, 255));
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
-  ImageResult expected = ReadImageFile((SourceDir() / "tests/engine/render/reference/lit_box_on_plane.png").string());
+  ImageResult expected = ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
   ASSERT_TRUE(expected.Ok()) << expected.error;
   EXPECT_FALSE(Matches(CompareImages(actual, expected.image, Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
 
 TEST_F(Screenshot, UiPanelWithTextAndAButton) {
-  FontResult font = Font::LoadFile((SourceDir() / "data/fonts/DejaVuSans.ttf").string());
+  FontResult font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
   ASSERT_TRUE(font.font) << font.error;
   UIDrawList canvas;
   UIMesh shapes, text;

@@ -58,7 +58,7 @@ TEST(Font, UnknownCharacterUsesTheMissingGlyph) {
 }
 
 TEST(Font, CharacterInfoIsOnlyThereAfterARequest) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
   CharacterInfo info;
   EXPECT_FALSE(font->GetCharacterInfo(U'*', 20, info));
   font->RequestCharactersInTexture("*", 20);
@@ -68,7 +68,7 @@ TEST(Font, CharacterInfoIsOnlyThereAfterARequest) {
 }
 
 TEST(Font, TextureCornersFrameTheGlyphInk) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
   font->RequestCharactersInTexture("*", 40);
   CharacterInfo info;
   ASSERT_TRUE(font->GetCharacterInfo(U'*', 40, info));
@@ -96,7 +96,7 @@ TEST(Font, TextureCornersFrameTheGlyphInk) {
 }
 
 TEST(Font, GrowingAtlasMovesGlyphsAndTellsListeners) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
   int rebuilt = 0;
   const int id = font->AddTextureRebuiltListener([&] { ++rebuilt; });
   const int startW = font->AtlasTexture()->Width();
@@ -133,7 +133,7 @@ TEST(Font, RejectsBrokenInputWithAClearError) {
 
 /// The shipped font's bytes with `damage` applied; `table` is the offset of the named table.
 std::vector<uint8_t> DamagedFont(const std::function<void(std::vector<uint8_t>&, size_t head)>& damage) {
-  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(test::SourcePath("data/fonts/DejaVuSans.ttf"));
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
   EXPECT_TRUE(bytes.Ok()) << bytes.message;
   std::vector<uint8_t>& b = bytes.value;
   const auto u16 = [&](size_t at) { return size_t(b[at]) << 8 | b[at + 1]; };

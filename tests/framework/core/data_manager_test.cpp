@@ -18,6 +18,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/engine/web/local_http_server.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/source_path.h"
 
 namespace framework {
 namespace {
@@ -263,9 +264,7 @@ TEST_F(DataManagerTest, CheckPngFileTellsWhenAPictureCannotBeLoaded) {
 }
 
 Bytes ReadClip(const char* name) {
-  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-  engine::FileResult<Bytes> read =
-      engine::Files::ReadBytes(std::filesystem::path(root ? root : ".") / "tests/engine/video/data" / name);
+  engine::FileResult<Bytes> read = engine::Files::ReadBytes(engine::test::SourcePath("tests/engine/video/data") / name);
   return read.value;
 }
 

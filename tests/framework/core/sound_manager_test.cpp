@@ -14,6 +14,7 @@
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "tests/framework/support/framework_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace framework {
 namespace {
@@ -26,7 +27,7 @@ class SoundManagerTest : public test::FrameworkTest {
  protected:
   SoundManagerTest() {
     engine::PlatformDef def{.headless = true};
-    def.application.assetsDir = std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data";
+    def.application.assetsDir = engine::test::SourcePath("data");
     platform = std::make_unique<engine::PlatformServices>(def, engine::DeviceFacts{});
     RunServices::Install(platform.get());
   }

@@ -11,6 +11,7 @@
 #include "engine/setup/engine_setup.h"
 #include "game/register_game.h"
 #include "tests/game/posing/posing_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 
@@ -18,8 +19,7 @@ namespace game::test {
 /// which it returns.
 inline std::filesystem::path UseRigData() {
   engine::EngineSetup::Register(RegisterGame);
-  const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-  const auto data = std::filesystem::path(source ? source : ".") / "data";
+  const auto data = engine::test::SourcePath("data");
   engine::Assets::Instance().SetRoot(data);
   return data;
 }

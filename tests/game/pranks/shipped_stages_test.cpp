@@ -26,6 +26,7 @@
 #include "game/posing/register_posing_components.h"
 #include "frame_capture.h"
 #include "prank_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 namespace {
@@ -33,10 +34,9 @@ namespace {
 class ShippedStageTest : public PrankTest {
  protected:
   ShippedStageTest() {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
     previousRoot = engine::Assets::Instance().Root();
     engine::Assets::Instance().Clear();
-    engine::Assets::Instance().SetRoot(std::filesystem::path(source ? source : ".") / "data");
+    engine::Assets::Instance().SetRoot(engine::test::SourcePath("data"));
   }
   ~ShippedStageTest() override {
     engine::Assets::Instance().Clear();
@@ -473,8 +473,7 @@ TEST_P(PrankScreens, ThePranksRegionChangesInTheSecondAfterTheDecision) {
     }
   EXPECT_GT(changed, all / 10) << "at least a tenth of the prank's region changes within a second: " << changed << " of " << all;
   if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
+    const auto dir = engine::test::SourcePath("docs/screens");
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(capture->SavePng(later, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
     EXPECT_TRUE(capture->SavePng(posed, (dir / ("test_" + std::string(c.stage) + "_posed.png")).string(), error)) << error;

@@ -17,6 +17,7 @@
 #include "framework/animation/ui_scale_animation.h"
 #include "framework/ui/logo_screen.h"
 #include "stage_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 namespace {
@@ -24,8 +25,7 @@ namespace {
 class MainSceneDataTest : public StageTest {
  protected:
   MainSceneDataTest() {
-    const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-    data = std::filesystem::path(root ? root : ".") / "data";
+    data = engine::test::SourcePath("data");
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
