@@ -42,6 +42,11 @@ expect_2 "input script is a device" "/dev/zero: is not a regular file" --scene "
 expect_2 "scene is a device" "/dev/zero: is not a regular file" --scene /dev/zero
 expect_2 "record into a missing folder" "--record \"nowhere/run.json\": the folder does not exist" \
   --scene "$scene" --record nowhere/run.json
+# A profile's screen is bounded as --screen is, before anything is allocated for it.
+printf '{"screen": {"width": 2147483647, "height": 2147483647}}' > huge_screen.json
+expect_2 "device profile screen beyond any target" \
+  "huge_screen.json: field 'screen.width': expected a whole number of pixels 16..16384" \
+  --scene "$scene" --device-profile huge_screen.json --screenshot big.png --at-frame 1
 # Values that used to slip through: a screenshot the run never reaches, seeds that wrap, clock
 # and server texts that carry controls or point at other schemes.
 expect_2 "screenshot after the last frame" '--screenshot "late.png" --at-frame 2: the run ends before that frame (--frames 2)' \
