@@ -1,6 +1,7 @@
 #include "game/stage/complete_screen.h"
 
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/core/component_extensions.h"
@@ -18,7 +19,7 @@ void CompleteScreen::OnEnable() {
     framework::UINumberAnimation* counter = stageCounter.Get();
     if (!counter) return;
     // The win has already raised the running number to the stage that comes next.
-    const int cleared = engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1) - 1;
+    const int cleared = engine::Mathf::AddSaturated(engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1), -1);
     // From 1, so that a first stage never reads "STAGE 0".
     counter->Init(1, "STAGE ", " CLEAR!");
     counter->StartAnimation(cleared);
