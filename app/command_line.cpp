@@ -5,6 +5,7 @@
 
 #include "engine/core/quoted.h"
 #include "engine/core/screen.h"
+#include "engine/platform/random_source.h"
 
 namespace app {
 
@@ -100,8 +101,8 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   cli.add_option("--device-profile", out.deviceProfile,
                  "device facts (screen, dpi, model, OS text, locale country, installed packages, network state)");
   cli.add_option("--seed", seed,
-                 "seed of every random choice in the run (default fixed), so runs repeat exactly: "
-                 "0..18446744073709551615")
+                 "seed of every random choice in the run, so runs repeat exactly (default: fixed in headless runs; "
+                 "a fresh seed each windowed launch, stored by --record): 0..9007199254740991")
       ->type_name("N");
   cli.add_option("--now", out.now,
                  "start the local clock at TIME (2027-03-01T10:00:00); headless runs advance it with game time");
@@ -138,9 +139,15 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
     return {ParseResult::Outcome::ExitError, "prankpose: --screen " + engine::Quoted(screen) + ": expected WIDTHxHEIGHT, each " +
                                                  std::to_string(kMinSide) + ".." + std::to_string(kMaxSide) +
                                                  " (e.g. 1080x1920)"};
-  if (cli.count("--seed") && !ParseDigits(seed, out.seed))
-    return {ParseResult::Outcome::ExitError,
-            "prankpose: --seed " + engine::Quoted(seed) + ": expected a whole number 0..18446744073709551615"};
+  if (cli.count("--seed")) {
+    // Below 2^53, as a fresh seed is, so that the trace and a recording store it exactly in JSON.
+    uint64_t value = 0;
+    if (!ParseDigits(seed, value) || value >= engine::RandomSource::kSeedLimit)
+      return {ParseResult::Outcome::ExitError, "prankpose: --seed " + engine::Quoted(seed) +
+                                                   ": expected a whole number 0.." +
+                                                   std::to_string(engine::RandomSource::kSeedLimit - 1)};
+    out.seed = value;
+  }
   if (cli.count("--server") && !IsServerAddress(out.server))
     return {ParseResult::Outcome::ExitError,
             "prankpose: --server " + engine::Quoted(out.server) +

@@ -26,7 +26,7 @@ struct Options {
   std::string trace;  ///< "-" for standard output
   std::vector<Screenshot> screenshots;
   std::string deviceProfile;
-  uint64_t seed = 1;
+  std::optional<uint64_t> seed;  ///< none: the recording's, else fixed headless, fresh in a window
   std::string now;
   std::string scene;
   std::string server;

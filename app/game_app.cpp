@@ -24,6 +24,7 @@
 #include "engine/core/trace.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/random_source.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_server.h"
@@ -50,6 +51,8 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+/// The seed of a headless run that names none, so that such runs repeat exactly.
+constexpr uint64_t kHeadlessSeed = 1;
 
 // SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT end the run like the window's close
 // button, so prefs are saved and the trace closed.
@@ -77,6 +80,7 @@ struct GameRun {
   std::unique_ptr<engine::PlatformServices> services;
   std::vector<engine::ScriptEvent> script;
   std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
+  uint64_t seed = kHeadlessSeed;    ///< of every random choice in the run
   TraceWriter trace;
   // [set up]
   std::optional<engine::PrefsOpenResult> prefs;
@@ -94,17 +98,36 @@ struct GameRun {
   std::optional<engine::FramePacer> pacer;  ///< the window's real clock; headless runs step fixed deltas
 };
 
+// --seed, else the replayed recording's, else fixed for a headless run (which repeats exactly) and
+// fresh for each windowed launch (a player meets new names); --record stores the one chosen.
+uint64_t SeedOf(const Options& o, std::optional<uint64_t> recorded) {
+  if (o.seed) return *o.seed;
+  if (recorded) return *recorded;
+  return o.headless ? kHeadlessSeed : engine::RandomSource::FreshSeed();
+}
+
 // [parse] Everything that can reject its input comes first, before anything runs.
 Outcome Parse(const Options& o, GameRun& run) {
   engine::LogLevel level = engine::LogLevel::Info;
   engine::ParseLogLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
 
+  std::optional<uint64_t> recordedSeed;
+  if (!o.input.empty()) {
+    engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
+    if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
+    run.script = std::move(parsed.events);
+    run.scriptDeltas = std::move(parsed.deltas);
+    recordedSeed = parsed.seed;
+  }
+  run.seed = SeedOf(o, recordedSeed);
+  run.recorder.SetSeed(run.seed);
+
   engine::PlatformDef def;
   if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
   if (!o.assets.empty()) def.application.assetsDir = o.assets;
   if (!o.deviceProfile.empty()) def.deviceProfile = o.deviceProfile;
-  def.seed = o.seed;
+  def.seed = run.seed;
   def.headless = o.headless;
   if (!o.now.empty()) {
     engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
@@ -115,12 +138,6 @@ Outcome Parse(const Options& o, GameRun& run) {
   if (!platform.Ok()) return Fail("prankpose: " + platform.error, 2);
   run.services = std::move(platform.services);
 
-  if (!o.input.empty()) {
-    engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
-    if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
-    run.script = std::move(parsed.events);
-    run.scriptDeltas = std::move(parsed.deltas);
-  }
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
 
@@ -237,7 +254,7 @@ Outcome Load(const Options& o, GameRun& run) {
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
-      .Raw("seed", std::to_string(o.seed))  // every 64-bit seed, past the signed range too
+      .Int("seed", static_cast<long long>(run.seed))
       .Int("stages", StageCount(*run.runtime))
       .Emit();
   return std::nullopt;

@@ -44,9 +44,30 @@ function(prankpose_library name)
   endif()
 endfunction()
 
-# prankpose_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds])
+# One precompiled header that every test target reuses: a header of its own per target was
+# ~115 MB on disk and a compile of its own each, 25 times in each build folder. The targets share
+# the flags of prankpose_apply_settings, which is what lets GCC accept the one file for all.
+set(PRANKPOSE_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <string> <vector>)
+function(prankpose_test_pch)
+  if(TARGET prankpose_test_pch)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/prankpose_test_pch.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The shared precompiled header of the test targets is built with this file.\n")
+  endif()
+  add_library(prankpose_test_pch OBJECT ${source})
+  target_link_libraries(prankpose_test_pch PRIVATE GTest::gtest GTest::gmock)
+  prankpose_apply_settings(prankpose_test_pch)
+  set_target_properties(prankpose_test_pch PROPERTIES UNITY_BUILD OFF)
+  target_precompile_headers(prankpose_test_pch PRIVATE ${PRANKPOSE_TEST_PCH_HEADERS})
+endfunction()
+
+# prankpose_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds] [OWN_PCH])
+# OWN_PCH: the target's libraries define feature macros (SDL's _DEFAULT_SOURCE) that change what
+# the system headers declare, so it cannot share the one precompiled header.
 function(prankpose_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -54,10 +75,13 @@ function(prankpose_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} prankpose_test_support GTest::gtest GTest::gmock GTest::gtest_main
                                         Threads::Threads)
   prankpose_apply_settings(${name})
-  # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per target.
+  # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per build.
   list(LENGTH ARG_SOURCES source_count)
-  if(source_count GREATER 1)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <string> <vector>)
+  if(source_count GREATER 1 AND ARG_OWN_PCH)
+    target_precompile_headers(${name} PRIVATE ${PRANKPOSE_TEST_PCH_HEADERS})
+  elseif(source_count GREATER 1)
+    prankpose_test_pch()
+    target_precompile_headers(${name} REUSE_FROM prankpose_test_pch)
   endif()
   # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
   # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.

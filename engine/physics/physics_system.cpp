@@ -33,6 +33,12 @@ void Compact(std::vector<Ref<T>>& list) {
 // [SECTION] lifetime and queries
 
 PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
+  // A destroyed object stays in the world until the end of its frame, and lookups no longer return
+  // it: a stage loaded in the frame that destroyed the last one must not stand on its floor.
+  world_.SetQueryAccept([](uint64_t userData) {
+    const Collider* c = ColliderFromUserData(userData);
+    return !c || !c->Owner().IsDestroyed();
+  });
   hook_ = runtime_.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 

@@ -32,6 +32,8 @@ enum class QueryTriggers : uint8_t { Ignore, Collide };
 /// Bit per layer (0-31) that a query or a collision matrix row accepts.
 using LayerMask = uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+/// Whether queries may find a body, decided by its user data (PhysicsWorld::SetQueryAccept).
+using QueryAccept = bool (*)(uint64_t userData);
 inline constexpr int kLayerCount = 32;
 
 /// Per-axis locks of a body's motion (Rigidbody constraints).

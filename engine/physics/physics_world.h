@@ -122,6 +122,9 @@ class PhysicsWorld {
   void TakeJointBreaks(std::vector<JointBreakEvent>& out);
 
   // ---- queries (disabled bodies and bodies without a shape are never found) ----
+  /// Bodies whose user data `accept` turns down are never found either; null (the default)
+  /// turns down none. The body still simulates and reports contacts.
+  void SetQueryAccept(QueryAccept accept);
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                     LayerMask mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide) const;

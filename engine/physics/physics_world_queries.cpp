@@ -79,7 +79,6 @@ bool CastArgs(std::string_view call, Vector3 origin, Vector3& direction, float& 
   return true;
 }
 
-QueryFilter Filter(LayerMask mask, QueryTriggers triggers) { return {mask, triggers == QueryTriggers::Collide}; }
 
 /// Bodies touching `shape` placed at `where`, each once, in id order.
 std::vector<BodyId> Overlapping(btCollisionWorld& world, btCollisionShape& shape, const btTransform& where,
@@ -95,13 +94,19 @@ std::vector<BodyId> Overlapping(btCollisionWorld& world, btCollisionShape& shape
   return std::move(ids);
 }
 
+QueryFilter Filter(const detail::WorldState& state, LayerMask mask, QueryTriggers triggers) {
+  return {mask, triggers == QueryTriggers::Collide, state.queryAccept};
+}
+
 }  // namespace
+
+void PhysicsWorld::SetQueryAccept(QueryAccept accept) { state_->queryAccept = accept; }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) const {
   if (!CastArgs("Raycast", origin, direction, maxDistance)) return std::nullopt;
   const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
-  ClosestRay ray(Filter(mask, triggers), from, to);
+  ClosestRay ray(Filter(*state_, mask, triggers), from, to);
   state_->world.rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   const BodyRecord* r = detail::RecordOf(ray.m_collisionObject);
@@ -115,7 +120,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                                  QueryTriggers triggers) const {
   if (!CastArgs("RaycastAll", origin, direction, maxDistance)) return {};
-  AllRays ray(Filter(mask, triggers), maxDistance);
+  AllRays ray(Filter(*state_, mask, triggers), maxDistance);
   state_->world.rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), ray);
   std::vector<RaycastHit>& hits = ray.hits;
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& l, const RaycastHit& r) {
@@ -141,7 +146,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     return std::nullopt;
   }
   const btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
-  ClosestSweep sweep(Filter(mask, triggers), from, to);
+  ClosestSweep sweep(Filter(*state_, mask, triggers), from, to);
   btSphereShape sphere(radius);
   state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                 btTransform(btQuaternion::getIdentity(), to), sweep);
@@ -161,7 +166,7 @@ std::vector<BodyId> PhysicsWorld::OverlapSphere(Vector3 center, float radius, La
     return {};
   }
   btSphereShape sphere(radius);
-  return Overlapping(state_->world, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), Filter(mask, triggers));
+  return Overlapping(state_->world, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), Filter(*state_, mask, triggers));
 }
 
 std::vector<BodyId> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
@@ -172,7 +177,7 @@ std::vector<BodyId> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents
     return {};
   }
   btBoxShape box(ToBt(halfExtents));
-  return Overlapping(state_->world, box, ToBt(center, rotation), Filter(mask, triggers));
+  return Overlapping(state_->world, box, ToBt(center, rotation), Filter(*state_, mask, triggers));
 }
 
 }  // namespace engine

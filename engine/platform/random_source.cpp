@@ -1,5 +1,8 @@
 #include "engine/platform/random_source.h"
 
+#include <chrono>
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -13,6 +16,14 @@ uint64_t SplitMix64(uint64_t& state) {
 }
 
 }  // namespace
+
+uint64_t RandomSource::FreshSeed() {
+  // The clock alone would do; the device guards against two launches in the same tick.
+  std::random_device device;
+  uint64_t state = (uint64_t(device()) << 32) ^ device() ^
+                   uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  return SplitMix64(state) % kSeedLimit;
+}
 
 void RandomSource::Reseed(uint64_t seed) {
   // SplitMix64 spreads any seed, zero included, over a state that is never all zero.

@@ -7,7 +7,14 @@ namespace engine {
 
 class RandomSource {
  public:
+  /// Seeds below this are exact in every JSON reader (a double's 53 bits), browsers' included.
+  static constexpr uint64_t kSeedLimit = uint64_t(1) << 53;
+
   explicit RandomSource(uint64_t seed = 0) { Reseed(seed); }
+
+  /// A seed that differs from launch to launch (the system's entropy mixed with the clock), below
+  /// kSeedLimit so that a trace or a recording that stores it reads back exactly.
+  static uint64_t FreshSeed();
 
   void Reseed(uint64_t seed);
   uint32_t NextUInt();

@@ -47,6 +47,7 @@ std::string InputRecorder::ToJson() const {
     out += "}";
   }
   out += "\n]";
+  if (seed_) out += fmt::format(",\n\"seed\": {}", *seed_);
   if (!deltas_.empty()) {
     // The float widened to double prints exactly, so the replay reads back the very same float.
     out += ",\n\"deltas\": [";

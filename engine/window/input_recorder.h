@@ -1,6 +1,8 @@
 #pragma once
 // Records a person's pointer and back-key events, and each frame's real delta, as an input script
-// that replays them exactly.
+// that replays them exactly, with the run's seed.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ class InputRecorder {
   void Record(int frame, const WindowEvent& event);
   /// Appends the real seconds of the next frame (one call a frame, from frame 0).
   void RecordDelta(float seconds) { deltas_.push_back(seconds); }
+  /// The run's seed, stored with the recording so that a replay makes the same random choices.
+  void SetSeed(uint64_t seed) { seed_ = seed; }
   const std::vector<ScriptEvent>& Events() const { return events_; }
   const std::vector<float>& Deltas() const { return deltas_; }
   std::string ToJson() const;
@@ -24,6 +28,7 @@ class InputRecorder {
  private:
   std::vector<ScriptEvent> events_;
   std::vector<float> deltas_;
+  std::optional<uint64_t> seed_;
   bool held_ = false;
 };
 

@@ -62,6 +62,7 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   auto fail = [&](const std::string& where, const std::string& why) {
     r.events.clear();
     r.deltas.clear();
+    r.seed.reset();
     r.error = fmt::format("{}: {}{}", Escaped(fileName), where, why);
     return r;
   };
@@ -137,6 +138,10 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
       if (!IsFloat(d) || d.AsNumber() < 0.0) return fail(fmt::format("deltas[{}]", i), ": expected seconds, 0 or more");
       r.deltas.push_back(static_cast<float>(d.AsNumber()));
     }
+  }
+  if (const DataValue seed = doc.Root().Find("seed"); !seed.IsMissing()) {
+    if (!seed.IsInteger() || seed.AsInteger() < 0) return fail("seed", ": expected a whole number, 0 or more");
+    r.seed = uint64_t(seed.AsInteger());
   }
   return r;
 }

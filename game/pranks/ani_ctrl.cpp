@@ -8,33 +8,14 @@
 namespace game {
 
 namespace {
+// Limb 2's swing writes its angle to the debug log each step.
 constexpr SwingingPrank::Swing kChairSwings[] = {
     {0, -80.0f, 25.0f, false}, {1, -80.0f, 25.0f, false}, {2, -60.0f, 12.0f, true}, {3, -80.0f, 15.0f, false}};
 }  // namespace
 
 std::span<const SwingingPrank::Swing> AniCtrl::Swings() const { return kChairSwings; }
 
-void AniCtrl::StartAni() {
-  if (started) return;
-  StartSequence(Play());
-}
-
-engine::Sequence AniCtrl::RotateLimbRoutine(int index, float targetAngle, float speed) {
-  return SwingLimb(index, targetAngle, speed, index == 2);
-}
-
-engine::Sequence AniCtrl::Play() {
-  HandOverToGravityRig();
-  PushLimbs(false);
-  started = true;
-  co_await engine::WaitSeconds{kDecisionDelay};
-
-  ReadBackGravityPose();
-  StartSwings();
-  if (!Decide()) {
-    StartSequence(EndPrankRoutine(false));
-    co_return;
-  }
+void AniCtrl::PlayWin() {
   if (Other* person = other.Get())
     person->ChangeRagDoll();
   else
@@ -45,7 +26,6 @@ engine::Sequence AniCtrl::Play() {
   else
     engine::Log::Warn("chair prank on '{}' has no chair to blast away", Name());
   PlaySound(blastSound);
-  StartSequence(EndPrankRoutine(true));
   if (engine::Transform* book = lagDollBook.Get(); book && prop) book->SetParent(&prop->GetTransform(), true);
 }
 

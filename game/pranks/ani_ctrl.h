@@ -11,9 +11,6 @@ class Other;
 
 class AniCtrl final : public SwingingPrank {
  public:
-  /// Game seconds from the prank button to the decision.
-  static constexpr float kDecisionDelay = 1.5f;
-
   /// Scene data: the chair prop; default none.
   engine::Ref<Chair> chair;
   /// Scene data: the pranked person; default none.
@@ -23,15 +20,11 @@ class AniCtrl final : public SwingingPrank {
   /// Scene data: played with the chair blast; default none (silent).
   engine::Ref<engine::AudioSource> blastSound;
 
-  void StartAni() override;
-  /// One limb's swing (index 0 ... 3); limb 2 writes its angle to the debug log each step.
-  engine::Sequence RotateLimbRoutine(int index, float targetAngle, float speed);
-
  protected:
   std::span<const Swing> Swings() const override;
-
- private:
-  engine::Sequence Play();
+  bool PushesFromCentres() const override { return false; }
+  /// The pranked person falls as a ragdoll, the chair is blasted away and carries the book off.
+  void PlayWin() override;
 };
 
 }  // namespace game

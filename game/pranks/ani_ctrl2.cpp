@@ -18,15 +18,6 @@ void AniCtrl2::Awake() {
   if (engine::GameObject* s = sprite.Get()) s->SetActive(false);
 }
 
-void AniCtrl2::StartAni() {
-  if (started) return;
-  StartSequence(Play());
-}
-
-engine::Sequence AniCtrl2::RotateLimbRoutine(int index, float targetAngle, float speed) {
-  return SwingLimb(index, targetAngle, speed, false);
-}
-
 engine::Sequence AniCtrl2::PantsDownRoutine() {
   co_await engine::NextFixedStep{};
   for (;;) {
@@ -41,23 +32,9 @@ engine::Sequence AniCtrl2::PantsDownRoutine() {
   }
 }
 
-engine::Sequence AniCtrl2::Play() {
-  HandOverToGravityRig();
-  PushLimbs(true);
-  started = true;
-  co_await engine::WaitSeconds{kDecisionDelay};
-
-  // The swings hand the posed rig's pose to the gravity rig: taken from the gravity rig first,
-  // so the fallen prankster is not stood up again.
-  ReadBackGravityPose();
-  StartSwings();
-  if (!Decide()) {
-    StartSequence(EndPrankRoutine(false));
-    co_return;
-  }
+void AniCtrl2::PlayWin() {
   StartSequence(PantsDownRoutine());
   PlaySound(dropSound);
-  StartSequence(EndPrankRoutine(true));
   if (engine::GameObject* s = sprite.Get()) s->SetActive(true);
   for (auto& audience : audianceAnimator)
     if (engine::Animator* a = audience.Get()) a->SetTrigger(kAudienceTrigger);

@@ -14,8 +14,6 @@ namespace game {
 
 class AniCtrl2 final : public SwingingPrank {
  public:
-  /// Game seconds from the prank button to the decision.
-  static constexpr float kDecisionDelay = 1.5f;
   /// Units per second the trousers slide down in their parent's space.
   static constexpr float kPantsDownSpeed = 4.0f;
   /// Local height at or below which the slide stops.
@@ -34,9 +32,6 @@ class AniCtrl2 final : public SwingingPrank {
   /// Scene data: played as the audience reacts; default none (silent).
   engine::Ref<engine::AudioSource> laughSound;
 
-  void StartAni() override;
-  /// One limb's swing (index 0 or 1).
-  engine::Sequence RotateLimbRoutine(int index, float targetAngle, float speed);
   /// From the next physics step on, the trousers move down until their local height is at most kPantsDownHeight.
   engine::Sequence PantsDownRoutine();
 
@@ -44,9 +39,9 @@ class AniCtrl2 final : public SwingingPrank {
 
  protected:
   std::span<const Swing> Swings() const override;
-
- private:
-  engine::Sequence Play();
+  bool PushesFromCentres() const override { return true; }
+  /// The trousers slide down, the sprite shows and the audience reacts.
+  void PlayWin() override;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void ChairCollider::OnTriggerEnter(engine::Collider& other) {
   screen->collisionCount += 1;
   screen->SetAnswerPointColor(GetTransform(), true);
   if (screen->targetCount == screen->collisionCount) AniParents::isClear = true;
-  detail::ReportTarget(*screen, GetTransform(), true);
+  detail::ReportTarget(*screen, GetTransform(), true, screen->collisionCount);
 }
 
 void ChairCollider::OnTriggerExit(engine::Collider& other) {
@@ -34,7 +34,7 @@ void ChairCollider::OnTriggerExit(engine::Collider& other) {
   screen->collisionCount = std::max(0, screen->collisionCount - 1);
   screen->SetAnswerPointColor(GetTransform(), false);
   AniParents::isClear = false;
-  detail::ReportTarget(*screen, GetTransform(), false);
+  detail::ReportTarget(*screen, GetTransform(), false, screen->collisionCount);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void FartCollider::OnTriggerStay(engine::Collider& other) {
   screen->SetAnswerPointColor(target, true);
   if (std::find(inside_.begin(), inside_.end(), engine::Ref<engine::Transform>(target)) == inside_.end()) {
     inside_.emplace_back(&target);
-    detail::ReportTarget(*screen, target, true);
+    detail::ReportTarget(*screen, target, true, static_cast<int>(inside_.size()));
   }
 }
 
@@ -38,7 +38,7 @@ void FartCollider::OnTriggerExit(engine::Collider& other) {
   engine::Transform& target = other.GetTransform();
   screen->SetAnswerPointColor(target, false);
   std::erase_if(inside_, [&](const engine::Ref<engine::Transform>& t) { return t.Get() == &target || !t; });
-  detail::ReportTarget(*screen, target, false);
+  detail::ReportTarget(*screen, target, false, static_cast<int>(inside_.size()));
 }
 
 }  // namespace game

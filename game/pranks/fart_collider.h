@@ -1,8 +1,9 @@
 #pragma once
 // The contact sensor on a gas volume (a trigger collider): while play runs, every physics step in
 // which a target point (its own collider, tagged "TargetPoint") is inside sets the clear flag and
-// turns its marker green; a target leaving clears both. It keeps no count. Every target point
-// counts here, so the stage trace gives each the volume's centre as its goal.
+// turns its marker green; a target leaving clears both. It keeps no count on the play screen (its
+// trace lines count the targets inside). Every target point counts here, so the stage trace gives
+// each the volume's centre as its goal.
 #include <vector>
 
 #include "engine/core/ref.h"

@@ -54,7 +54,34 @@ void SwingingPrank::Start() {
                         Name(), s.index, s.targetAngle, s.index);
 }
 
-void SwingingPrank::PushLimbs(bool fromCentres) {
+void SwingingPrank::StartAni() {
+  if (started) return;
+  StartSequence(Play());
+}
+
+engine::Sequence SwingingPrank::Play() {
+  HandOverToGravityRig();
+  PushLimbs();
+  started = true;
+  co_await engine::WaitSeconds{kDecisionDelay};
+
+  // The swings hand the posed rig's pose to the gravity rig: taken from the gravity rig first,
+  // so the fallen prankster is not stood up again.
+  ReadBackGravityPose();
+  StartSwings();
+  const bool clear = Decide();
+  if (clear) PlayWin();
+  StartSequence(EndPrankRoutine(clear));
+}
+
+engine::Sequence SwingingPrank::RotateLimbRoutine(int index, float targetAngle, float speed) {
+  const std::span<const Swing> swings = Swings();
+  const bool logAngle = std::ranges::any_of(swings, [index](const Swing& s) { return s.index == index && s.logAngle; });
+  return SwingLimb(index, targetAngle, speed, logAngle);
+}
+
+void SwingingPrank::PushLimbs() {
+  const bool fromCentres = PushesFromCentres();
   for (int i = 0; i < 2; ++i) {
     engine::Transform* target = Limb(bodyTarget, i, "bodyTarget");
     engine::Transform* origin = fromCentres ? Limb(cetnerTransform, i, "cetnerTransform") : RootM.Get();

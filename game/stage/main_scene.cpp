@@ -110,13 +110,17 @@ engine::Sequence MainScene::StartGameSequence() {
     if (StageHandle* h = handle.Get()) h->Owner().SetActive(true);
 }
 
-void MainScene::WinGame() {
-  if (endGame) return;
+void MainScene::AdvanceStage() {
   stageNum = stageNum + 1 > static_cast<int>(stages.size()) - 1 ? 0 : stageNum + 1;
   engine::Prefs::SetInt(kStageNumKey, stageNum);
   // The running number stops at the int's top rather than wrap to a negative stage.
   stageTotalNum = engine::Mathf::AddSaturated(stageTotalNum, 1);
   engine::Prefs::SetInt(kStageTotalNumKey, stageTotalNum);
+}
+
+void MainScene::WinGame() {
+  if (endGame) return;
+  AdvanceStage();
   if (MainCamera* camera = mainCamera.Get())
     camera->VictoryEffectSetAcitve(true);
   else

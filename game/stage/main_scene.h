@@ -45,6 +45,9 @@ class MainScene final : public engine::Component {
 
   /// Starts the win sequence unless the stage already has a result.
   void WinGame();
+  /// Moves the progress past the current stage, as a win or a rewarded skip does: the next index
+  /// (wrapping after the last) and the running number one up, both stored.
+  void AdvanceStage();
   /// Shows the fail screen unless the stage already has a result; stores nothing.
   void LoseGame();
   /// Replaces the stage with a new instance of the current template at the origin; `init` runs

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/publishing/ad_manager.h"
 #include "game/stage/fail_screen.h"
@@ -64,9 +63,8 @@ void StageAds::OnClickSkip() {
 void StageAds::Skip() {
   MainScene* scene = scene_.Get();
   if (!scene) return;
-  const int count = static_cast<int>(scene->stages.size());
-  MainScene::stageNum = count > 0 ? (MainScene::stageNum + 1) % count : 0;
-  engine::Prefs::SetInt(MainScene::kStageNumKey, MainScene::stageNum);
+  // A skipped stage is passed as a won one is: the next stage shows the next running number.
+  scene->AdvanceStage();
   engine::TraceEvent("stage_skipped").Int("index", MainScene::stageNum).Emit();
   lossesInRow_ = 0;
   lostStage_ = -1;

@@ -1,6 +1,7 @@
 # The main scene with stages that always lose, and the test ad adapter: after two losses of the same stage the fail screen
 # offers to skip the stage for a rewarded ad; the stage is skipped when the ad reports its reward,
-# and not when it closes without one.
+# and not when it closes without one. A skipped stage is passed like a won one: the next stage
+# carries the next running number (its label would otherwise repeat the skipped stage's).
 set -eu
 cat > input.json <<'JSON'
 {"events": [
@@ -34,6 +35,11 @@ assert loads == [0, 0, 1], f"the reward skips to the next stage: {loads}"
 assert ("rewarded", "finish") in [(l["kind"], l["phase"]) for l in rewarded if l["event"] == "ad"]
 stored = [l["value"] for l in rewarded if l["event"] == "pref_set" and l["key"] == "StageNum"]
 assert stored == [1], stored
+totals = [l["total"] for l in rewarded if l["event"] == "stage_loaded"]
+assert totals == [1, 1, 2], f"the stage after the skip is the next running number: {totals}"
+stored = [l["value"] for l in rewarded if l["event"] == "pref_set" and l["key"] == "StageTotalNum"]
+assert stored == [2], stored
 assert [l["index"] for l in unrewarded if l["event"] == "stage_loaded"] == [0, 0], "no reward, no skip"
+assert not [l for l in unrewarded if l["event"] == "pref_set" and l["key"].startswith("Stage")]
 assert not [l for l in unrewarded if l["event"] == "ad" and l["phase"] == "finish"]
 PY

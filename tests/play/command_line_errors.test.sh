@@ -51,8 +51,8 @@ expect_2 "device profile screen beyond any target" \
 # and server texts that carry controls or point at other schemes.
 expect_2 "screenshot after the last frame" '--screenshot "late.png" --at-frame 2: the run ends before that frame (--frames 2)' \
   --scene "$scene" --screenshot late.png --at-frame 2
-for seed in -1 18446744073709551616 100000000000000000000 '2^64' 1e3 ' 7' ''; do
-  expect_2 "seed '$seed'" "--seed \"$seed\": expected a whole number 0..18446744073709551615" --scene "$scene" --seed "$seed"
+for seed in -1 9007199254740992 18446744073709551616 100000000000000000000 '2^64' 1e3 ' 7' ''; do
+  expect_2 "seed '$seed'" "--seed \"$seed\": expected a whole number 0..9007199254740991" --scene "$scene" --seed "$seed"
 done
 expect_2 "clock start with a newline and ESC" '--now: "2027-03-01\n\x1b[2J" is not a date and time like 2027-03-01T10:00:00' \
   --scene "$scene" --now $'2027-03-01\n\e[2J'

@@ -3,7 +3,8 @@
 # reach) wins it; touching every target but one, or pressing prank at once, loses it. Where a target
 # needs the body knob leaned first or a drag round a prop, the lazy way (straight drags of the nearest
 # knobs) loses. After each decision a target is touched and released at most once, and never later
-# than 3 s on.
+# than 3 s on. Each touch reports how many targets are touched then, a carried target in its zone
+# included, so a won stage's last touch reports all of them.
 set -eu
 stages=$("$PRANKPOSE_BIN" --headless --frames 2 --data-dir "$PLAY_TMP/count" --trace - |
   python3 -c 'import json,sys; print(next(json.loads(l)["stages"] for l in sys.stdin if "run_start" in l))')
@@ -97,6 +98,10 @@ result = next((l["event"] for l in lines if l["event"] in ("win", "lose")), None
 want = "win" if how == "win" else "lose"
 assert result == want, "stage %s (%s) played %s gave %s" % (k, template, how, result)
 decided = next(l for l in lines if l["event"] == "prank_decided")
+touches = [l for l in lines if l["event"] == "target_touched" and l["frame"] < decided["frame"]]
+assert all(1 <= l["count"] <= l["of"] for l in touches), "%s (%s): touch counts %s" % (template, how, touches)
+if how == "win":
+    assert touches and touches[-1]["count"] == touches[-1]["of"], "%s: won with %s" % (template, touches[-1:])
 after = [l for l in lines if l["event"] in ("target_touched", "target_released") and l["frame"] > decided["frame"]]
 for event in ("target_touched", "target_released"):
     per = [l["index"] for l in after if l["event"] == event]

@@ -21,14 +21,16 @@ class OverlapFilter final : public btOverlapFilterCallback {
   const CollisionMatrix& matrix_;
 };
 
-/// What a query accepts: a layer mask and whether triggers count.
+/// What a query accepts: a layer mask, whether triggers count, and the world's own say by user data.
 struct QueryFilter {
   LayerMask mask = kAllLayers;
   bool triggers = true;
+  QueryAccept accept = nullptr;
 
   bool Accepts(const btCollisionObject* object) const {
     const BodyRecord* r = RecordOf(object);
-    return r && r->HasShape() && ((mask >> r->layer) & 1u) && (triggers || !r->Trigger());
+    return r && r->HasShape() && ((mask >> r->layer) & 1u) && (triggers || !r->Trigger()) &&
+           (!accept || accept(r->userData));
   }
 };
 

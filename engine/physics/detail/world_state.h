@@ -59,6 +59,7 @@ struct WorldState {
   std::vector<ContactEvent> events;
   std::vector<JointBreakEvent> breaks;
   bool stepping = false;
+  QueryAccept queryAccept = nullptr;
   /// seconds of the last step; breaking thresholds are impulses per step, so they follow it
   float lastStep = 0.0f;
   int breakableJoints = 0;

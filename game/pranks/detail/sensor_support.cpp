@@ -23,7 +23,7 @@ PlayScreen* FindPlayScreen(const engine::Component& sensor) {
   return screen;
 }
 
-void ReportTarget(const PlayScreen& screen, const engine::Transform& target, bool touched) {
+void ReportTarget(const PlayScreen& screen, const engine::Transform& target, bool touched, int count) {
   if (touched) framework::DeviceManager::Vibrate(framework::DeviceManager::kTapVibrationMs);
   if (!engine::Trace::Enabled()) return;
   long long index = -1;
@@ -31,7 +31,7 @@ void ReportTarget(const PlayScreen& screen, const engine::Transform& target, boo
     if (screen.targetPoints[j].Get() == &target) index = static_cast<long long>(j);
   engine::TraceEvent(touched ? "target_touched" : "target_released")
       .Int("index", index)
-      .Int("count", screen.collisionCount)
+      .Int("count", count)
       .Int("of", screen.targetCount)
       .Emit();
 }

@@ -37,6 +37,25 @@ TEST_F(PhysicsScene, GroundProbeFindsTheGroundLayerOnlyWithinItsReach) {
   EXPECT_TRUE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
 }
 
+TEST_F(PhysicsScene, QueriesNoLongerFindADestroyedObjectInTheFrameItWasDestroyed) {
+  // A crate stands on a floor; a new floor comes in the frame the crate's stage is destroyed.
+  GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, false);
+  Box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+  Step();
+  ASSERT_EQ(Physics::SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5)->collider, crate.GetComponent<BoxCollider>());
+  ctx.Rt().Destroy(&crate);
+  ASSERT_EQ(ctx.Rt().LastRemovedCount(), 0u) << "still in the world until the end of the frame";
+  const auto cast = Physics::SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5);
+  ASSERT_TRUE(cast.has_value());
+  EXPECT_EQ(cast->collider->Name(), "Floor") << "the cast goes on through to what lies below";
+  const auto ray = Physics::Raycast({0, 2, 0}, {0, -1, 0}, 5);
+  ASSERT_TRUE(ray.has_value());
+  EXPECT_EQ(ray->collider->Name(), "Floor");
+  EXPECT_EQ(Physics::RaycastAll({0, 2, 0}, {0, -1, 0}, 5).size(), 1u);
+  const auto overlaps = Physics::OverlapSphere({0, 0.5f, 0}, 0.2f);
+  EXPECT_TRUE(overlaps.empty()) << "only the crate was there";
+}
+
 TEST_F(PhysicsScene, IgnoredLayersPassThroughEachOther) {
   physics.World().SetGravity({0, -9.81f, 0});
   GameObject& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10}, false);

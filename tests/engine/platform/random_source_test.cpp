@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -17,6 +18,17 @@ TEST(RandomSourceTest, SameSeedRepeatsAndOtherSeedsDiffer) {
   }
   EXPECT_TRUE(differs);
   EXPECT_NE(zero.NextUInt(), zero.NextUInt()) << "a zero seed must not give a stuck generator";
+}
+
+TEST(RandomSourceTest, FreshSeedsDifferAndStayExactInJson) {
+  std::array<uint64_t, 16> seeds{};
+  for (uint64_t& s : seeds) {
+    s = RandomSource::FreshSeed();
+    EXPECT_LT(s, RandomSource::kSeedLimit);
+  }
+  std::sort(seeds.begin(), seeds.end());
+  EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end()) << "two launches got the same seed";
+  EXPECT_GT(seeds.back(), uint64_t(1) << 40) << "spread over the range, not a small counter";
 }
 
 TEST(RandomSourceTest, IntegerRangeStaysInBoundsAndHitsEveryValue) {

@@ -120,6 +120,7 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   InputRecorder recorder;
   for (const auto& [frame, e] : live) recorder.Record(frame, e);
   for (float d : deltas) recorder.RecordDelta(d);
+  recorder.SetSeed(9007199254740991u);  // a fresh seed's largest
   const auto path = std::filesystem::temp_directory_path() / "prankpose_recording.json";
   std::string error;
   ASSERT_TRUE(recorder.Save(path.string(), &error)) << error;
@@ -128,6 +129,7 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
   EXPECT_EQ(parsed.events.size(), 5u);  // hover moves (not pressed) are not kept
   EXPECT_EQ(parsed.deltas, deltas);      // bit for bit, so the replay steps the game alike
+  EXPECT_EQ(parsed.seed, 9007199254740991u);
   InputScriptPlayer player(parsed.events);
 
   InputState a, b;

@@ -62,12 +62,16 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [], "deltas": [0.016, -0.01]})", "s.json: deltas[1]: expected seconds, 0 or more"},
       {R"({"events": [], "deltas": [0.016, "0.02"]})", "s.json: deltas[1]"},
       {R"({"events": [], "deltas": [1e300]})", "s.json: deltas[0]"},
+      {R"({"events": [], "seed": -1})", "s.json: seed: expected a whole number, 0 or more"},
+      {R"({"events": [], "seed": 1.5})", "s.json: seed"},
+      {R"({"events": [], "seed": "7"})", "s.json: seed"},
   };
   for (const Case& c : cases) {
     InputScriptResult r = ParseInputScript(c.json, "s.json");
     EXPECT_FALSE(r.Ok()) << c.json;
     EXPECT_TRUE(r.events.empty()) << c.json;
     EXPECT_TRUE(r.deltas.empty()) << c.json;
+    EXPECT_FALSE(r.seed.has_value()) << c.json;
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.error;
   }
 }
