@@ -396,8 +396,9 @@ void InstallStopSignals() {
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     struct sigaction previous {};
-    // A signal the caller ignores stays ignored: nohup's SIGHUP, a background job's SIGINT and SIGQUIT.
-    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    // Under nohup the terminal's hang-up is meant to pass the game by. (Shells also start background
+    // jobs with SIGINT and SIGQUIT ignored, but scripts stop a game they started that way with them.)
+    if (signal == SIGHUP && sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
     sigaction(signal, &action, nullptr);
   }
 }

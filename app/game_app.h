@@ -7,7 +7,7 @@
 namespace app {
 
 /// SIGINT, SIGTERM, SIGHUP and SIGQUIT end the run like the window's close button (prefs saved,
-/// trace closed, `run_end` reason "quit"); a signal that the parent set to be ignored stays so.
+/// trace closed, `run_end` reason "quit"); a SIGHUP that the parent ignores (nohup) stays ignored.
 /// Called first thing in main, so a signal during start-up is not a kill.
 void InstallStopSignals();
 

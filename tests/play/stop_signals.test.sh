@@ -1,6 +1,6 @@
 # Each stop signal (SIGTERM, SIGINT, SIGHUP when the terminal goes, SIGQUIT) ends a run like the
 # window's close button: exit 0, run_end with reason "quit" as the last line, the store whole.
-# A signal the parent ignores (nohup's SIGHUP) stays ignored.
+# A SIGHUP the parent ignores (nohup) stays ignored.
 set -eu
 scene="$PLAY_DIR/fixtures/camera_scene.json"
 python3 - "$PRANKPOSE_BIN" "$scene" <<'PY'
