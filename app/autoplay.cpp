@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "framework/publishing/rate_app_screen.h"
+#include "framework/publishing/test_ad_adapter.h"
 #include "framework/ui/common_ui.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
@@ -138,6 +139,7 @@ void Autoplayer::Decide(int frame) {
                        kWaitingFor[static_cast<int>(phase_)], stagesPlayed_ + 1));
     return;
   }
+  if (ClearTheScreen(frame)) return;
   switch (phase_) {
     case Phase::AwaitStart: AwaitStart(frame); break;
     case Phase::AwaitPlay: AwaitPlay(frame); break;
@@ -145,6 +147,30 @@ void Autoplayer::Decide(int frame) {
     case Phase::AwaitResult: AwaitResult(frame); break;
     case Phase::AwaitNext: PressNext(frame); break;
     case Phase::Done: break;
+  }
+}
+
+bool Autoplayer::ClearTheScreen(int frame) {
+  if (framework::TestAdAdapter::Showing()) {
+    if (std::optional<engine::Vector2> close = At("button:close"))
+      Tap(frame, *close);
+    else
+      PressBack(frame);
+    return true;
+  }
+  if (const framework::CommonUI* common = framework::CommonUI::Instance();
+      common && Shown(common->rateAppScreen.Get())) {
+    if (std::optional<engine::Vector2> notNow = At("button:no")) Tap(frame, *notNow);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::RetapIfStillShown(int frame, std::string_view target) {
+  if (frame - lastTap_ < def_.retapFrames) return;
+  if (std::optional<engine::Vector2> at = At(target)) {
+    engine::Log::Debug("autoplay: {} did not take; tapping again", target);
+    Tap(frame, *at);
   }
 }
 
@@ -164,6 +190,14 @@ void Autoplayer::Tap(int frame, engine::Vector2 at) {
   tap.kind = engine::ScriptEventKind::Tap;
   tap.at.position = at;
   gesture_.emplace(std::vector<engine::ScriptEvent>{tap});
+  lastTap_ = frame;
+}
+
+void Autoplayer::PressBack(int frame) {
+  engine::ScriptEvent key;
+  key.frame = frame;
+  key.kind = engine::ScriptEventKind::Key;
+  gesture_.emplace(std::vector<engine::ScriptEvent>{key});
 }
 
 void Autoplayer::Drag(int frame, engine::Vector2 from, engine::Vector2 to) {
@@ -212,7 +246,11 @@ void Autoplayer::AwaitStart(int frame) {
   // A stage the player has not finished yet, whose start screen is up.
   const engine::GameObject* stage = scene->currentStage.Get();
   game::MainUI* ui = scene->mainUI.Get();
-  if (!stage || stage == playedStage_.Get() || !ui || !Shown(ui->mainScreen.Get())) return;
+  if (stage && stage == playedStage_.Get()) {
+    RetapIfStillShown(frame, "button:next");
+    return;
+  }
+  if (!stage || !ui || !Shown(ui->mainScreen.Get())) return;
   std::optional<engine::Vector2> start = At("button:start");
   if (!start) return;
   Tap(frame, *start);
@@ -222,7 +260,10 @@ void Autoplayer::AwaitStart(int frame) {
 void Autoplayer::AwaitPlay(int frame) {
   game::MainUI* ui = Ui();
   game::PlayScreen* play = ui ? ui->playScreen.Get() : nullptr;
-  if (!game::MainScene::gameStart || !Shown(play)) return;
+  if (!game::MainScene::gameStart || !Shown(play)) {
+    RetapIfStillShown(frame, "button:start");
+    return;
+  }
   const size_t targets = play->targetPoints.size();
   holder_.assign(targets, std::nullopt);
   tried_.assign(targets, {});
@@ -340,18 +381,15 @@ void Autoplayer::TryNextKnob(int frame, size_t target, const std::vector<bool>& 
 
 void Autoplayer::AwaitResult(int frame) {
   game::MainUI* ui = Ui();
-  if (!ui || !(Shown(ui->completeScreen.Get()) || Shown(ui->failScreen.Get()))) return;
+  if (!ui || !(Shown(ui->completeScreen.Get()) || Shown(ui->failScreen.Get()))) {
+    RetapIfStillShown(frame, "button:prank");
+    return;
+  }
   Enter(Phase::AwaitNext, frame);
   waitUntil_ = frame + def_.resultPauseFrames;
 }
 
 void Autoplayer::PressNext(int frame) {
-  // The rating the game may ask for after a win covers the screen: decline it as a player would.
-  if (const framework::CommonUI* common = framework::CommonUI::Instance();
-      common && Shown(common->rateAppScreen.Get())) {
-    if (std::optional<engine::Vector2> notNow = At("button:no")) Tap(frame, *notNow);
-    return;
-  }
   std::optional<engine::Vector2> next = At("button:next");
   if (!next) return;
   Tap(frame, *next);

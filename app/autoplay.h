@@ -1,10 +1,14 @@
 #pragma once
-// The built-in player of --autoplay. It plays the stage loop with a finger's pointer events only
-// (press, move, release at screen pixels, fed through the same input path as a person's) and
-// decides from what a person sees: the shown buttons, the knobs, the target markers turning green
-// and the result screens. One pass plays as many stages as the scene lists, from the stored one.
+// The built-in player of --autoplay. It plays the stage loop with a finger's pointer events and
+// the back key only (press, move, release at screen pixels, fed through the same input path as a
+// person's) and decides from what a person sees: the shown buttons, the knobs, the target markers
+// turning green and the result screens. Whatever the game puts over the stage is dealt with first,
+// as a person would: an ad is closed with its close button (or the back key), the rating is
+// declined; a tap that did not take is made again. One pass plays as many stages as the scene
+// lists, from the stored one.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -23,6 +27,7 @@ struct AutoplayDef {
   int settleFrames = 12;       ///< frames between a release and reading the markers; default 12
   int resultPauseFrames = 30;  ///< frames a result screen is shown before next is pressed; default 30
   int stallFrames = 3600;      ///< frames one moment of a stage may last before the player gives up; default 3600
+  int retapFrames = 60;        ///< frames after a tap without effect before it is made again; default 60
 };
 
 class Autoplayer {
@@ -54,6 +59,10 @@ class Autoplayer {
   };
 
   void Decide(int frame);
+  /// Closes an ad or declines the rating that covers the game; true when it did something.
+  bool ClearTheScreen(int frame);
+  /// Taps `target` again when it is still shown `retapFrames` after the last tap.
+  void RetapIfStillShown(int frame, std::string_view target);
   void AwaitStart(int frame);
   void AwaitPlay(int frame);
   void Pose(int frame);
@@ -65,6 +74,7 @@ class Autoplayer {
   void Enter(Phase phase, int frame);
   void GiveUp(const std::string& why);
   void Tap(int frame, engine::Vector2 at);
+  void PressBack(int frame);
   void Drag(int frame, engine::Vector2 from, engine::Vector2 to);
   /// One press moving through every point in turn (dragFrames a leg), released at the last.
   void DragAlong(int frame, const std::vector<engine::Vector2>& points);
@@ -73,6 +83,7 @@ class Autoplayer {
   Phase phase_ = Phase::AwaitStart;
   int phaseStart_ = 0;
   int waitUntil_ = 0;  ///< no decision before this frame
+  int lastTap_ = 0;    ///< frame of the last tap
   std::optional<engine::InputScriptPlayer> gesture_;
   std::string error_;
 

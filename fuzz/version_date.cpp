@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::optional<engine::DateTime> date = framework::ReadVersionDate(fuzz::Text(data, size));
+  const std::optional<engine::DateTime> date = framework::ReadVersionDate(fuzz::Text(data, size), 2027);
   if (date && !engine::DateTime::Make(date->year, date->month, date->day, date->hour, date->minute, date->second))
     __builtin_trap();
   return 0;

@@ -111,7 +111,13 @@ std::string FormatDateTime(const DateTime& v, std::string_view pattern) {
   return out;
 }
 
-DateParseResult ParseDateTime(std::string_view text, std::string_view pattern) {
+int YearInCenturyWindow(int yy, int aroundYear) {
+  const int first = aroundYear - 50;
+  // The first year from `first` on that ends in yy.
+  return first + ((yy - first) % 100 + 100) % 100;
+}
+
+DateParseResult ParseDateTime(std::string_view text, std::string_view pattern, int aroundYear) {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   size_t p = 0;
   size_t t = 0;
@@ -143,7 +149,7 @@ DateParseResult ParseDateTime(std::string_view text, std::string_view pattern) {
     }
     if (field) {
       if (!ReadDigits(text, t, width, *field)) return fail(fmt::format("expected {} digits", width));
-      if (twoDigitYear) year += year < 30 ? 2000 : 1900;
+      if (twoDigitYear) year = YearInCenturyWindow(year, aroundYear);
       p += static_cast<size_t>(width);
       continue;
     }

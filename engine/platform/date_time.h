@@ -47,9 +47,13 @@ struct DateParseResult {
 };
 
 /// Exact parse: each token takes exactly its digits, literals must match, nothing may follow.
-/// A two-digit year is 20yy for 00-29 and 19yy for 30-99; fields not in the pattern are 0 (the
-/// date fields 1, the year 2000).
-DateParseResult ParseDateTime(std::string_view text, std::string_view pattern);
+/// A two-digit year is the year ending in those digits within the hundred years around
+/// `aroundYear` (from aroundYear - 50 to aroundYear + 49), so dates near the present read right in
+/// any century: around 2029, "31" is 2031 and "80" is 1980 (by default, around 2000: 00-49 are
+/// 20yy, 50-99 19yy). Fields not in the pattern are 0 (the date fields 1, the year 2000).
+DateParseResult ParseDateTime(std::string_view text, std::string_view pattern, int aroundYear = 2000);
+/// The year ending in the two digits `yy` (0-99) within aroundYear - 50 .. aroundYear + 49.
+int YearInCenturyWindow(int yy, int aroundYear);
 
 /// "2027-03-01T10:00:00", "2027-03-01 10:00:00", "2027-03-01T10:00" or "2027-03-01".
 DateParseResult ParseIsoDateTime(std::string_view text);

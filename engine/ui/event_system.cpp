@@ -91,6 +91,10 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) co
         if (distance < 0.0f) continue;
         hit = origin + direction * distance;
       }
+      // An element scaled to nothing in x or y covers no point; the inverse transform would put
+      // every point at its pivot, and it would take presses anywhere on the screen.
+      const Vector3 scale = t.LossyScale();
+      if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) continue;
       const Vector3 local = t.InverseTransformPoint(hit);
       if (!g.HitTest({local.x, local.y})) continue;
       if (ch.hits.empty()) ch.nearest = distance;

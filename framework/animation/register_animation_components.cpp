@@ -42,7 +42,10 @@ engine::ComponentTypeBuilder<T>& UIAnimationFields(engine::ComponentTypeBuilder<
       .Field("useRealTime", Own<T>(&UIAnimation::useRealTime))
       .Field("delayTime", Own<T>(&UIAnimation::delayTime))
       .Field("animTime", Own<T>(&UIAnimation::animTime))
-      .Field("hideUntilDelay", Own<T>(&UIAnimation::hideUntilDelay));
+      .Field("hideUntilDelay", Own<T>(&UIAnimation::hideUntilDelay))
+      .Method("StartAnimation", Own<T>(&UIAnimation::Play))
+      .Method("StartAnimationReverse", Own<T>(&UIAnimation::PlayReverse))
+      .Method("StopAnimation", Own<T>(&UIAnimation::StopAnimation));
 }
 
 void RegisterWorldAnimations(engine::ComponentRegistry& registry) {

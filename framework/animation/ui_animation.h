@@ -35,6 +35,10 @@ class UIAnimation : public engine::Component {
   /// Stops the running sequence where it is, as deactivating the element would: the end action
   /// does not run and `animating` stays as it is.
   void StopAnimation();
+  /// StartAnimation forwards, from the start, for scene-data events (a button's click).
+  void Play() { StartAnimation(false, false, {}); }
+  /// StartAnimation in reverse, from the start, for scene-data events.
+  void PlayReverse() { StartAnimation(true, false, {}); }
 
   /// The subclass's sequence; it runs from the frame of the start.
   virtual engine::Sequence AnimateRoutine(bool reverse, bool fromCurState, std::function<void()> endAction) = 0;

@@ -39,14 +39,14 @@ bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::pa
   return !p.filename().empty();
 }
 
-std::optional<engine::DateTime> ReadVersionDate(std::string_view table) {
+std::optional<engine::DateTime> ReadVersionDate(std::string_view table, int currentYear) {
   // "\r\n" ends a row as "\n" does; a lone "\r" is part of the cell.
   std::string_view row = table.substr(0, table.find('\n'));
   if (row.ends_with('\r')) row.remove_suffix(1);
   const std::string_view cell = row.substr(0, row.find('\t'));
   const auto dots = std::count(cell.begin(), cell.end(), '.');
   const std::string_view pattern = dots == 2 ? "yy.MM.dd" : "yy.MM.dd.HH";
-  engine::DateParseResult parsed = engine::ParseDateTime(cell, pattern);
+  engine::DateParseResult parsed = engine::ParseDateTime(cell, pattern, currentYear);
   if (!parsed.value) {
     engine::Log::Warn("version date '{}' is not {}: no date", cell, pattern);
     return std::nullopt;

@@ -54,8 +54,9 @@ bool LogThisFailure(int failureNumber);
 bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 /// The version date at the start of a table: the first cell of the first row, "yy.MM.dd" when it
-/// has three dot-separated parts, else "yy.MM.dd.HH". None for any other cell: no date.
-std::optional<engine::DateTime> ReadVersionDate(std::string_view table);
+/// has three dot-separated parts, else "yy.MM.dd.HH", its two-digit year read within the hundred
+/// years around `currentYear`. None for any other cell: no date.
+std::optional<engine::DateTime> ReadVersionDate(std::string_view table, int currentYear);
 
 /// The colour with its HSV value scaled by `factor` (hue and saturation kept); alpha becomes 1.
 engine::Color ScaleColorValue(engine::Color color, float factor);

@@ -170,7 +170,10 @@ void DataManager::FindAndCreateFolder(const std::filesystem::path& localPath) {
   if (!made.Ok()) engine::Log::Warn("DataManager: {}", made.message);
 }
 
-std::optional<engine::DateTime> DataManager::GetDateTime(std::string_view text) { return ReadVersionDate(text); }
+std::optional<engine::DateTime> DataManager::GetDateTime(std::string_view text) {
+  // A two-digit year names the closest such year: "31" is 2031 once the clock reads 2029.
+  return ReadVersionDate(text, RunServices::LocalNow().year);
+}
 
 bool DataManager::CheckPngFile(std::span<const std::uint8_t> data) {
   if (HasImageSignature(data)) return true;

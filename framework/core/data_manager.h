@@ -75,7 +75,8 @@ class DataManager final : public engine::Component {
   static std::string GetFileNameFromUrl(std::string_view url);
   /// Creates the folder that holds the file `localPath` (and its parents) when missing.
   static void FindAndCreateFolder(const std::filesystem::path& localPath);
-  /// The version date in the first cell of a table; none ("no date") when it is not one.
+  /// The version date in the first cell of a table, its two-digit year read within the hundred
+  /// years around the local clock's; none ("no date") when it is not one.
   static std::optional<engine::DateTime> GetDateTime(std::string_view text);
 
   /// Text from the cache file `localPath`, else from `webUrl` (then cached); on the instance.

@@ -82,7 +82,7 @@ void AdManager::PrintLog(std::string_view message) {
   if (instance && instance->showFlow) engine::Log::Info("{}", message);
 }
 
-void AdManager::ShowInterstitialAd(AdAction closeAction) {
+bool AdManager::ShowInterstitialAd(AdAction closeAction) {
   PrintLog("ShowInterstitialAd A");
   TraceAd("interstitial", "request");
   AdManager* instance = Instance();
@@ -92,10 +92,11 @@ void AdManager::ShowInterstitialAd(AdAction closeAction) {
     TraceAd("interstitial", "show");
     instance->ShowInterstitialAd();
     instance->StartSequence(CheckInterstitialAdFinishRoutine(std::move(closeAction)));
-    return;
+    return true;
   }
   TraceAd("interstitial", "fail");
   if (closeAction) closeAction();
+  return false;
 }
 
 engine::Sequence AdManager::CheckInterstitialAdFinishRoutine(AdAction closeAction) {

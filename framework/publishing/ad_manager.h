@@ -30,7 +30,8 @@ class AdManager : public engine::Component {
   static AdManager* Instance();
 
   /// Shows a loaded interstitial; `closeAction` runs once it has closed, or at once without one.
-  static void ShowInterstitialAd(AdAction closeAction);
+  /// True when an interstitial was shown (so a game that spaces its ads counts only those).
+  static bool ShowInterstitialAd(AdAction closeAction);
   /// Shows a loaded rewarded ad; `closeAction` runs once it has closed (or at once without one),
   /// then `finishAction` if the reward was earned. A new request drops a waiting one.
   static void ShowRewardedAd(AdAction finishAction, AdAction closeAction);

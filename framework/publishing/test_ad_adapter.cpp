@@ -18,6 +18,12 @@ bool TestAdAdapter::Showing() {
   return adapter && adapter->screen_.Get();
 }
 
+engine::Button* TestAdAdapter::CloseButton() {
+  TestAdAdapter* adapter = LiveTestAdapter();
+  engine::GameObject* screen = adapter ? adapter->screen_.Get() : nullptr;
+  return screen ? screen->GetComponentInChildren<engine::Button>() : nullptr;
+}
+
 bool TestAdAdapter::TakeBackKey() {
   TestAdAdapter* adapter = LiveTestAdapter();
   if (!adapter || adapter->shown_ == Kind::None) return false;

@@ -10,6 +10,10 @@
 #include "engine/core/template.h"
 #include "framework/publishing/ad_manager.h"
 
+namespace engine {
+class Button;
+}
+
 namespace framework {
 
 class TestAdAdapter final : public AdManager {
@@ -36,6 +40,8 @@ class TestAdAdapter final : public AdManager {
   static bool TakeBackKey();
   /// Whether a placeholder is on the screen (also after a close that was never reported).
   static bool Showing();
+  /// The shown placeholder's close button; none without one.
+  static engine::Button* CloseButton();
 
   void Update() override;
   void OnDestroy() override;

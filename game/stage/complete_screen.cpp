@@ -1,5 +1,7 @@
 #include "game/stage/complete_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
@@ -29,14 +31,13 @@ void CompleteScreen::OnEnable() {
 int CompleteScreen::CountTodaysWin() {
   const engine::DateTime now = framework::RunServices::LocalNow();
   const int today = now.year * 10000 + now.month * 100 + now.day;
-  if (todayWinsDate_ != today) todayWins_ = 0;
-  todayWinsDate_ = today;
-  return ++todayWins_;
-}
-
-void CompleteScreen::ResetStatics() {
-  todayWins_ = 0;
-  todayWinsDate_ = 0;
+  // A count of another day (or none yet) starts again; whatever the store held, the count stays
+  // far from the int limit.
+  const bool sameDay = engine::Prefs::GetInt(kTodayWinDateKey, 0) == today;
+  const int wins = std::clamp(sameDay ? engine::Prefs::GetInt(kTodayWinNumKey, 0) : 0, 0, 1'000'000) + 1;
+  engine::Prefs::SetInt(kTodayWinDateKey, today);
+  engine::Prefs::SetInt(kTodayWinNumKey, wins);
+  return wins;
 }
 
 void CompleteScreen::OnWin(int wins) {

@@ -1,8 +1,8 @@
 #pragma once
 // Shown after a win; its next button loads the stage the win advanced to, and the number of the
 // stage just cleared counts up as the screen comes in. Every few wins it shows the house-ad view,
-// and after the third win of a day in a run it asks for a rating, at most once a day and only
-// until the player has rated.
+// and after the third win of a day (counted across launches) it asks for a rating, at most once a
+// day and only until the player has rated.
 #include "engine/core/ref.h"
 #include "game/stage/result_screen.h"
 
@@ -25,20 +25,19 @@ class CompleteScreen final : public ResultScreen {
   /// Scene data: the win of a day after which the rating is asked for; default 3.
   int rateAppWinOfDay = 3;
 
+  /// Stored: the wins of the day "TodayWinDate" names, and that day as yyyyMMdd.
+  static constexpr const char* kTodayWinNumKey = "TodayWinNum";
+  static constexpr const char* kTodayWinDateKey = "TodayWinDate";
+
   /// Called by the screen switch once the screen shows for a win; `wins` counts every win so far.
   void OnWin(int wins);
-
-  /// Clears today's win count at the end of a run.
-  static void ResetStatics();
 
   void OnEnable() override;
 
  private:
-  /// Today's wins in this run, this one included. Kept in memory: "TodayRateApp" already says
-  /// whether today's question was asked, so a count lost with the run never asks twice a day.
+  /// Today's wins, this one included, counted across launches: a day played in short sessions
+  /// (two wins, then one) reaches its third win as one long session does.
   static int CountTodaysWin();
-  static inline int todayWins_ = 0;
-  static inline int todayWinsDate_ = 0;  ///< "yyyyMMdd" as a number
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "framework/publishing/rate_app_box.h"
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/publishing/social_screen.h"
+#include "framework/publishing/test_ad_adapter.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/settings_screen.h"
@@ -76,9 +77,12 @@ bool ResolveDialogButton(std::string_view name, std::string_view target, engine:
   return false;
 }
 
-// The back button of the topmost panel shown.
+// The close button of a shown test ad (it covers everything), else the back button of the
+// topmost panel shown.
 bool ResolveCloseButton(const engine::Runtime& runtime, std::string_view target, engine::Vector2& screen,
                         std::string& error) {
+  if (const engine::Button* adClose = framework::TestAdAdapter::CloseButton())
+    return ShownAt(&adClose->Owner(), target, screen, error);
   if (const PopupUI* popup = runtime.FindObjectOfType<PopupUI>())
     for (auto it = popup->screens.rbegin(); it != popup->screens.rend(); ++it)
       if (const framework::BaseScreen* shown = it->Get(); shown && shown->Owner().ActiveInHierarchy()) {

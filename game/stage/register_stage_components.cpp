@@ -39,7 +39,6 @@ void ResetStageStatics() {
   StagePrank::isClear = false;
   StageManager::handelsUI.clear();
   Billboard::cameraTransform = nullptr;
-  CompleteScreen::ResetStatics();
 }
 
 template <typename T>

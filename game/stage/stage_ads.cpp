@@ -43,24 +43,28 @@ void StageAds::OnStageEnded(bool won) {
 
 void StageAds::OnNextStage() {
   if (engine::Button* skip = skipButton.Get()) skip->Owner().SetActive(false);
-  const bool pastFree = stagesPlayed_ > freeStagesPerLaunch;
+  // The player has moved on: a reward that comes now would skip a stage never offered for it.
+  pendingSkip_ = 0;
+  const bool pastFree = stagesPlayed_ >= freeStagesPerLaunch;
   const bool spaced = lastInterstitialAt_ < 0 || stagesPlayed_ - lastInterstitialAt_ >= stagesPerInterstitial;
   if (!pastFree || !spaced) return;
-  lastInterstitialAt_ = stagesPlayed_;
-  // Nothing waits for it: the next stage is already loading underneath.
-  framework::AdManager::ShowInterstitialAd(nullptr);
+  // Nothing waits for it: the next stage is already loading underneath. Only a shown ad uses up
+  // the slot; without one the next stage asks again.
+  if (framework::AdManager::ShowInterstitialAd(nullptr)) lastInterstitialAt_ = stagesPlayed_;
 }
 
 void StageAds::OnClickSkip() {
   if (engine::Button* skip = skipButton.Get()) skip->Owner().SetActive(false);
   engine::Ref<StageAds> self(*this);
+  const int request = pendingSkip_ = ++skipRequests_;
   // Only a reward the adapter reports skips; a closed ad without one leaves the fail screen as it was.
-  framework::AdManager::ShowRewardedAd([self] {
-    if (StageAds* ads = self.Get()) ads->Skip();
+  framework::AdManager::ShowRewardedAd([self, request] {
+    if (StageAds* ads = self.Get(); ads && ads->pendingSkip_ == request) ads->Skip();
   }, nullptr);
 }
 
 void StageAds::Skip() {
+  pendingSkip_ = 0;
   MainScene* scene = scene_.Get();
   if (!scene) return;
   // A skipped stage is passed as a won one is: the next stage shows the next running number.

@@ -1,20 +1,23 @@
 # The rating after the third win of a day: 3 stars lead to the feedback question and YES opens the
 # feedback mail (subject and body escaped, spaces as %20); a fourth win that day asks no more. In a
-# second run, 5 stars open the store page. The stages have no targets, so each prank press wins.
+# second run, 5 stars open the store page. The third win counts across launches of a day (2, then
+# 1); declined with "not now" it is not asked again that day, and the next day counts anew. The
+# stages have no targets, so each prank press wins.
 set -eu
 # shellcheck source=lib/open_stages.sh
 source "$PLAY_DIR/lib/open_stages.sh"
 open_stages scene.json open
-# wins.py OUT ROUNDS [EVENTS AFTER THE THIRD WIN...]: rounds of start, prank, next 205 frames apart;
-# the extra events (JSON objects) go 60 frames after the third win's complete screen, 10 apart.
+# wins.py OUT ROUNDS AT [EVENTS...]: rounds of start, prank, next 205 frames apart; the extra events
+# (JSON objects) go 60 frames after the complete screen of win AT (from 1), 10 apart.
 cat > wins.py <<'PY'
 import json, sys
-out, rounds, extra = sys.argv[1], int(sys.argv[2]), [json.loads(e) for e in sys.argv[3:]]
+out, rounds, at = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+extra = [json.loads(e) for e in sys.argv[4:]]
 events, frame = [], 130
 for r in range(rounds):
     events += [{"frame": frame, "event": "tap", "target": "button:start"},
                {"frame": frame + 15, "event": "tap", "target": "button:prank"}]
-    if r == 2:
+    if r == at - 1:
         for i, e in enumerate(extra):
             events.append(dict(e, frame=frame + 240 + 10 * i))
         frame += 10 * len(extra) + 60
@@ -25,10 +28,17 @@ PY
 run() { "$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json "$@"; }
 star() { printf '{"event": "tap", "target": "Framework/CommonUI/RateAppScreen/RateAppBox/Star%s"}' "$1"; }
 ok='{"event": "tap", "target": "button:ok"}'
-python3 wins.py poor.json 4 "$(star 5)" "$(star 3)" "$ok" "$ok"
+python3 wins.py poor.json 4 3 "$(star 5)" "$(star 3)" "$ok" "$ok"
 run --data-dir "$PLAY_TMP/poor" --frames 1200 --input poor.json --trace poor.jsonl
-python3 wins.py good.json 3 "$(star 5)" "$ok"
+python3 wins.py good.json 3 3 "$(star 5)" "$ok"
 run --data-dir "$PLAY_TMP/good" --frames 800 --input good.json --trace good.jsonl
+# One day in two launches, two wins and then two; the question of the third win is declined.
+python3 wins.py two.json 2 0
+python3 wins.py later.json 2 1 '{"event": "tap", "target": "button:no"}'
+python3 wins.py next_day.json 3 0
+run --data-dir "$PLAY_TMP/split" --now 2027-03-01T10:00:00 --frames 560 --input two.json --trace split1.jsonl
+run --data-dir "$PLAY_TMP/split" --now 2027-03-01T15:00:00 --frames 640 --input later.json --trace split2.jsonl
+run --data-dir "$PLAY_TMP/split" --now 2027-03-02T09:00:00 --frames 800 --input next_day.json --trace split3.jsonl
 python3 - <<'PY'
 import json
 def load(name):
@@ -58,5 +68,17 @@ good = load("good.jsonl")
 urls = [l["url"] for l in good if l["event"] == "open_url"]
 assert urls == ["https://play.google.com/store/apps/details?id=com.prankpose.game"], urls
 assert shown(good, "RateAppScreen") == [True, False], shown(good, "RateAppScreen")
+
+def asked_at_win(lines):
+    # The number (from 1) of each win whose complete screen brought the rating.
+    wins = [l["frame"] for l in lines if l["event"] == "win"]
+    asked = [l["frame"] for l in lines if l["event"] == "screen" and l["name"] == "RateAppScreen" and l["shown"]]
+    return len(wins), [wins.index(f) + 1 for f in asked]
+split = [load("split%d.jsonl" % n) for n in (1, 2, 3)]
+assert asked_at_win(split[0]) == (2, []), asked_at_win(split[0])
+assert asked_at_win(split[1]) == (2, [1]), "the day's third win is this launch's first: %s" % (asked_at_win(split[1]),)
+assert shown(split[1], "RateAppScreen") == [True, False], "declined, not asked again that day"
+assert not [l for l in split[1] if l["event"] == "pref_set" and l["key"] == "RateApp"], "not now is no rating"
+assert asked_at_win(split[2]) == (3, [3]), "a new day counts from its first win: %s" % (asked_at_win(split[2]),)
 print("rate app ok")
 PY

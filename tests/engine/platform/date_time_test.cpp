@@ -17,7 +17,8 @@ TEST(DateTimeTest, ParsesPatternsExactly) {
       {"21.05.03.14", "yy.MM.dd.HH", DateTime{2021, 5, 3, 14, 0, 0}},
       {"20.12.31", "yy.MM.dd", DateTime{2020, 12, 31}},
       {"29.01.01", "yy.MM.dd", DateTime{2029, 1, 1}},
-      {"30.01.01", "yy.MM.dd", DateTime{1930, 1, 1}},
+      {"49.01.01", "yy.MM.dd", DateTime{2049, 1, 1}},
+      {"50.01.01", "yy.MM.dd", DateTime{1950, 1, 1}},
       {"99.12.31", "yy.MM.dd", DateTime{1999, 12, 31}},
       {"2027-03-01T10:00:00", "yyyy-MM-ddTHH:mm:ss", DateTime{2027, 3, 1, 10, 0, 0}},
       {"21.5.03", "yy.MM.dd", std::nullopt},
@@ -34,6 +35,24 @@ TEST(DateTimeTest, ParsesPatternsExactly) {
     DateParseResult r = ParseDateTime(c.text, c.pattern);
     EXPECT_EQ(r.value, c.expected) << c.text << " with " << c.pattern;
     EXPECT_EQ(r.error.empty(), c.expected.has_value()) << c.text;
+  }
+}
+
+TEST(DateTimeTest, TwoDigitYearsReadWithinTheHundredYearsAroundTheGivenOne) {
+  struct Case {
+    const char* text;
+    int around;
+    int year;
+  };
+  const Case cases[] = {
+      {"31.01.01", 2029, 2031}, {"29.01.01", 2029, 2029}, {"78.01.01", 2029, 2078}, {"79.01.01", 2029, 1979},
+      {"99.01.01", 2029, 1999}, {"00.01.01", 2029, 2000}, {"30.01.01", 2031, 2030}, {"05.01.01", 2099, 2105},
+      {"80.01.01", 2099, 2080}, {"49.01.01", 2099, 2049}, {"48.01.01", 2099, 2148},
+  };
+  for (const Case& c : cases) {
+    DateParseResult r = ParseDateTime(c.text, "yy.MM.dd", c.around);
+    ASSERT_TRUE(r.value) << c.text;
+    EXPECT_EQ(r.value->year, c.year) << c.text << " around " << c.around;
   }
 }
 

@@ -101,6 +101,13 @@ TEST_F(EventRouting, TopmostTargetTakesThePress) {
          over.AddComponent<CanvasGroup>()->blocksRaycasts = false;
        },
        {75, 50}, {"Under.down", "Under.up", "Under.click"}},
+      // Scaled to nothing (a screen hidden until its delay ends), it covers no point at all.
+      {"a target scaled to zero takes no press, not even far away",
+       [&] {
+         over.GetComponent<CanvasGroup>()->blocksRaycasts = true;
+         over.GetTransform().SetLocalScale({0, 0, 0});
+       },
+       {25, 50}, {"Under.down", "Under.up", "Under.click"}},
       {"a disabled handler gets nothing", [&] { under.GetComponent<PointerRecorder>()->SetEnabled(false); }, {75, 50}, {}},
   };
   for (const auto& c : table) {

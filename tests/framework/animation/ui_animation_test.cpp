@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "animation_test_context.h"
+#include "engine/core/scene_loader.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/animation/register_animation_components.h"
 #include "framework/animation/ui_animation_reverser.h"
@@ -459,6 +463,26 @@ TEST_F(UIAnimationTest, BlinkTogglesAtItsIntervalWithoutEnd) {
   EXPECT_EQ(group.Alpha(), 0.0f) << "any opacity other than 0 turns to 0";
 }
 
+TEST_F(UIAnimationTest, BlinkIntervalsFollowUseRealTimeWhileTheGameIsPaused) {
+  for (bool realTime : {true, false}) {
+    SCOPED_TRACE(realTime ? "real time" : "game time");
+    engine::GameObject& o = Element();
+    engine::CanvasGroup& group = Group(o);
+    auto* blink = o.AddComponent<UIBlinkAnimation>();
+    blink->intervalTime = 0.25f;
+    blink->useRealTime = realTime;
+    Pause(true);
+    blink->StartAnimation();
+    ASSERT_EQ(group.Alpha(), 0.0f);
+    ctx.Step(16);
+    EXPECT_EQ(group.Alpha(), realTime ? 1.0f : 0.0f) << "a real-time blink goes on while paused; a game-time one holds";
+    Pause(false);
+    ctx.Step(16);
+    EXPECT_EQ(group.Alpha(), realTime ? 0.0f : 1.0f);
+    ctx.Rt().Destroy(&o);
+  }
+}
+
 TEST_F(UIAnimationTest, BlinkOfNoIntervalTogglesOncePerFrame) {
   engine::GameObject& o = Element();
   engine::CanvasGroup& group = Group(o);
@@ -597,6 +621,47 @@ TEST_F(UIAnimationTest, ReverserEntriesComeFromSceneData) {
   EXPECT_FALSE(base.create) << "the abstract base is named by references but never created";
   engine::GameObject& o = Element();
   EXPECT_EQ(o.AddComponent(base), nullptr);
+}
+
+TEST_F(UIAnimationTest, SceneDataEventsStartReverseAndStopEveryKind) {
+  RegisterAnimationComponents(engine::ComponentRegistry::Instance());
+  for (const char* kind : {"UIBlinkAnimation", "UIFadeAnimation", "UIMoveAnimation", "UIRotateAnimation",
+                           "UIScaleAnimation"}) {
+    const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(kind);
+    ASSERT_NE(type, nullptr) << kind;
+    for (const char* method : {"StartAnimation", "StartAnimationReverse", "StopAnimation"})
+      EXPECT_NE(type->FindMethod(method), nullptr) << kind << "." << method;
+  }
+  // Buttons whose clicks slide a panel in, back out, and stop it midway, all from scene data.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "pp_ui_animation_events.json";
+  std::ofstream(file) << R"({"objects": [
+    {"name": "Panel", "rect": {"anchoredPosition": [0, 0]},
+     "components": [{"type": "UIMoveAnimation", "animTime": 1, "deltaPos": [0, 300]}]},
+    {"name": "In", "rect": {}, "components": [{"type": "Image"}, {"type": "Button",
+      "onClick": [{"target": "Panel", "component": "UIMoveAnimation", "method": "StartAnimation"}]}]},
+    {"name": "Out", "rect": {}, "components": [{"type": "Image"}, {"type": "Button",
+      "onClick": [{"target": "Panel", "component": "UIMoveAnimation", "method": "StartAnimationReverse"}]}]},
+    {"name": "Hold", "rect": {}, "components": [{"type": "Image"}, {"type": "Button",
+      "onClick": [{"target": "Panel", "component": "UIMoveAnimation", "method": "StopAnimation"}]}]}
+  ]})";
+  engine::LoadError error;
+  const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), file, error);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(loaded) << error.ToString();
+  ctx.Step();
+  engine::GameObject& panel = *ctx.Rt().Find("Panel");
+  auto press = [&](const char* button) { ctx.Rt().Find(button)->GetComponent<engine::Button>()->Press(); };
+  press("In");
+  Seconds(1.1f);
+  ExpectNear(Anchored(panel), {0, 300}, "slid in");
+  press("Out");
+  Seconds(0.5f);
+  press("Hold");
+  const Vector2 held = Anchored(panel);
+  EXPECT_GT(held.y, 50.0f);
+  EXPECT_LT(held.y, 250.0f) << "stopped on the way back";
+  Seconds(1.0f);
+  ExpectNear(Anchored(panel), held, "held where it stopped");
 }
 
 // ---- back and forth ------------------------------------------------------------------------

@@ -77,6 +77,17 @@ TEST_F(UIButtonAnimationTest, TouchShrinksTowardsThePressedLookVibratesAndReleas
   EXPECT_EQ(ShadowOffsets(b), (std::vector<Vector2>{{4, -4}, {2, -6}}));
 }
 
+TEST_F(UIButtonAnimationTest, ThePressCountsRealTimeSoItPlaysWhileTheGameIsPaused) {
+  UIButtonAnimation& b = Button();
+  Pause(true);
+  Down(b);
+  ctx.Step(3);
+  EXPECT_LT(Scale(b.Owner()).x, 0.99f) << "a paused game still shows the press";
+  ctx.Step(20);
+  EXPECT_LT(Scale(b.Owner()).x, 0.96f) << "and finishes it in its 0.1 s of real time";
+  Pause(false);
+}
+
 TEST_F(UIButtonAnimationTest, ReleaseWithinTheFirstFrameRestoresAtOnce) {
   UIButtonAnimation& b = Button();
   Down(b);

@@ -100,6 +100,7 @@ TEST(ContentRules, VersionDatesReadTheFirstCellOrGiveNoDate) {
       {"20.12.31\tfirst\r\nsecond", engine::DateTime{2020, 12, 31, 0, 0, 0}},
       {"20.12.31", engine::DateTime{2020, 12, 31, 0, 0, 0}},  // a row without a tab is one cell
       {"99.01.02\n", engine::DateTime{1999, 1, 2, 0, 0, 0}},
+      {"31.01.02\n", engine::DateTime{2031, 1, 2, 0, 0, 0}},  // not 1931: the clock says 2029
       {"", std::nullopt},
       {"<html>", std::nullopt},
       {"21.13.01\t", std::nullopt},
@@ -109,7 +110,7 @@ TEST(ContentRules, VersionDatesReadTheFirstCellOrGiveNoDate) {
       {"21.05", std::nullopt},
   };
   engine::LogCapture log;
-  for (const Case& c : cases) EXPECT_EQ(ReadVersionDate(c.table), c.date) << c.table;
+  for (const Case& c : cases) EXPECT_EQ(ReadVersionDate(c.table, 2029), c.date) << c.table;
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "no date"));
 }
 

@@ -68,6 +68,30 @@ TEST_F(AdManagerTest, AnInterstitialRunsItsCloseActionAtTheFirstFrameItHasClosed
                                              "CheckInterstitialAdFinishRoutine"}));
 }
 
+TEST_F(AdManagerTest, EachInterstitialWaitsForItsOwnCloseAndTwoInARowBothCloseWithTheSecond) {
+  SpawnAdapter(3);
+  AdManager::ShowInterstitialAd(Record("close 1"));
+  ctx.Step(5);
+  ASSERT_EQ(order, (std::vector<std::string>{"close 1"}));
+  // The first ad's close flag is still set: the next request must not take it for its own.
+  AdManager::ShowInterstitialAd(Record("close 2"));
+  ctx.Step(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"close 1"}));
+  ctx.Step(5);
+  EXPECT_EQ(order, (std::vector<std::string>{"close 1", "close 2"}));
+
+  // A request while another still waits: the one close that comes ends both, in request order.
+  order.clear();
+  AdManager::ShowInterstitialAd(Record("close 3"));
+  ctx.Step(1);
+  AdManager::ShowInterstitialAd(Record("close 4"));
+  ctx.Step(1);
+  EXPECT_TRUE(order.empty());
+  ctx.Step(5);
+  EXPECT_EQ(order, (std::vector<std::string>{"close 3", "close 4"}));
+  EXPECT_EQ(Count(Ad("interstitial", "close")), 4);
+}
+
 TEST_F(AdManagerTest, WithoutShowFlowNoFlowLinesAreWritten) {
   SpawnAdapter(1);
   engine::LogCapture flow;

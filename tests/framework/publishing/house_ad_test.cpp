@@ -51,12 +51,12 @@ class HouseAdTest : public test::FrameworkTest {
   ~HouseAdTest() override { RunServices::InstallWeb(nullptr); }
 
   /// Platform services over the test's folder, the given network state and installed packages.
-  void Launch(bool online, std::vector<std::string> installed = {}) {
+  void Launch(bool online, std::vector<std::string> installed = {}, std::optional<engine::DateTime> now = {}) {
     engine::DeviceFacts facts;
     facts.network = online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable;
     facts.installedPackages = std::move(installed);
     platform = std::make_unique<engine::PlatformServices>(
-        engine::PlatformDef{.application = {.dataDir = dir.path}, .headless = true}, facts);
+        engine::PlatformDef{.application = {.dataDir = dir.path}, .now = now, .headless = true}, facts);
     engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
     RunServices::Install(platform.get());
     RunServices::InstallWeb(&web);
@@ -181,6 +181,21 @@ TEST_F(HouseAdTest, AHostileServerNeverMovesTheStoredDateNorLeavesTheCacheFolder
   EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2027, 1, 2, 7, 0, 0}));
 }
 
+TEST_F(HouseAdTest, AVersionOfTheNextDecadeIsNewerThanTheCache) {
+  // In 2029 the server's "31.01.02" is 2031, not 1931: the cache of 2029 is stale and replaced.
+  Launch(true, {}, engine::DateTime{2029, 6, 1, 12, 0, 0});
+  PM::UpdateLastHouseAdNativeDate({2029, 5, 1, 0, 0, 0});
+  engine::Files::WriteText(Cache("data.tsv"), Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://old"));
+  server.Serve("/served/ads/version.txt", 200, "31.01.02\n");
+  StartManagers();
+  int ended = 0;
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
+  EXPECT_EQ(server.Hits("/served/ads/data.tsv"), 1);
+  EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2031, 1, 2, 0, 0, 0}));
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
+}
+
 TEST_F(HouseAdTest, AnUnreadableCacheIsDeletedAndFetchedAgain) {
   PM::UpdateLastHouseAdNativeDate({2030, 1, 1, 0, 0, 0});  // the cache looks newer than the server
   engine::Files::WriteText(Cache("data.tsv"), "truncated garbage without a single tab");
@@ -244,6 +259,57 @@ TEST_F(HouseAdViewTest, ShowsTheGameRotatesAfterThreeShowingsAndOpensItsStorePag
   view->ShowAd();
   EXPECT_EQ(PM::NativeShowNum(), 1);
   EXPECT_EQ(PM::NativeIndex(), 0);
+}
+
+TEST_F(HouseAdViewTest, ATapOpensOnlyWebAddressesAndCountsAsATapEitherWay) {
+  SpawnView();
+  view->noAd.Get()->SetActive(false);  // a game is shown
+  struct Case {
+    const char* link;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://games.prankpose.example/a", true},
+      {"HTTP://games.prankpose.example/b", true},
+      {"file:///etc/passwd#http", false},
+      {"javascript:alert(1)//http://x", false},
+      {"mailto:someone@example.com?subject=http", false},
+      {"intent://scan/#Intent;scheme=http;end", false},
+      {"ftp://files.example/http", false},
+      {"data:text/html,<a href=http://x>", false},
+      {"market://details?id=http", false},
+      {" https://leading.example/space", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    PM::SetNativeClicked(false);
+    const size_t opened = TraceOf("open_url").size();
+    view->storeLink = c.link;
+    view->button.Get()->Press();
+    EXPECT_EQ(TraceOf("open_url").size(), opened + (c.opens ? 1 : 0));
+    EXPECT_TRUE(PM::NativeClicked()) << "the tap counts whether or not the link opens";
+  }
+}
+
+TEST_F(HouseAdViewTest, ATappedGameStaysForSixShowingsAndTheNextStartsUntapped) {
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_EQ(PM::NativeShowNum(), 1) << "the view showed the game once the data came";
+  view->button.Get()->Press();
+  for (int showing = 2; showing <= 6; ++showing) {
+    view->ShowAd();
+    EXPECT_EQ(PM::NativeShowNum(), showing) << "a tapped game stays for six showings";
+  }
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 1) << "the seventh moves on";
+  EXPECT_FALSE(PM::NativeClicked()) << "the game after a tapped one starts untapped";
+  view->ShowAd();
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 3);
+  view->ShowAd();
+  EXPECT_EQ(PM::NativeShowNum(), 1) << "an untapped game moves on after three";
 }
 
 TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen) {

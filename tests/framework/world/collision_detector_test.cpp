@@ -112,6 +112,23 @@ TEST_F(DetectorTest, ReportsEachColliderUpToItsCapacityAndOnlyLayersInItsMask) {
   EXPECT_FALSE(d.detectPlayer);
 }
 
+TEST_F(DetectorTest, BothShapesFindOnlyTheLayersOfTheirMask) {
+  Ball("OnGround", {0.1f, 0, 0}, 0.2f, false).SetLayer(engine::Layers::kGround);
+  for (CollisionDetectorShape shape : {CollisionDetectorShape::Box, CollisionDetectorShape::Sphere}) {
+    SCOPED_TRACE(shape == CollisionDetectorShape::Box ? "box" : "sphere");
+    CollisionDetector& d = Detector(shape);
+    d.size = {1, 1, 1};
+    d.radius = 0.5f;
+    d.resultLength = 4;
+    Wake(d);
+    EXPECT_EQ(Probe(), std::vector<std::string>{"nothing"}) << "Default only: the Ground ball is not seen";
+    d.layerMask.value = 1u << engine::Layers::kGround;
+    EXPECT_EQ(Probe(), std::vector<std::string>{"OnGround"});
+    ctx.Rt().Destroy(&d.Owner());
+    Step();
+  }
+}
+
 TEST_F(DetectorTest, ListenerCountAddsSceneDataAndCodeListeners) {
   CollisionDetector& d = Detector(CollisionDetectorShape::Box);
   CollisionDetector& other = Add<CollisionDetector>("Other");

@@ -287,6 +287,9 @@ TEST_F(MainSceneTest, ProgressIsStoredBeforeTheCompleteScreenShows) {
                        R"(win "index":0,"total":2)",
                        R"(screen "name":"PlayScreen","shown":false)",
                        R"(screen "name":"CompleteScreen","shown":true)",
+                       // The shown screen counts the day's win for the rating.
+                       R"(pref_set "key":"TodayWinDate","value":20270102)",
+                       R"(pref_set "key":"TodayWinNum","value":1)",
                    }));
 }
 
