@@ -49,7 +49,11 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
   const Transform& t = GetTransform();
-  Matrix4x4 world = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One());
+  return WorldToCameraMatrix(t.Position(), t.Rotation());
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix(Vector3 position, Quaternion rotation) {
+  Matrix4x4 world = Matrix4x4::TRS(position, rotation, Vector3::One());
   return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * world.Inverse();
 }
 

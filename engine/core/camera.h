@@ -34,6 +34,8 @@ class Camera final : public Component {
   Matrix4x4 ProjectionMatrix() const;
   /// World to that view space (our +Z forward becomes -Z).
   Matrix4x4 WorldToCameraMatrix() const;
+  /// The same for a camera placed at `position` with `rotation` (where it is drawn from).
+  static Matrix4x4 WorldToCameraMatrix(Vector3 position, Quaternion rotation);
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/display_poses.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -344,9 +345,18 @@ void PhysicsSystem::PullTransforms() {
     pulled_.push_back({depth, rb});
   }
   std::stable_sort(pulled_.begin(), pulled_.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  DisplayPoses* display = runtime_.System<DisplayPoses>();
+  if (display) {
+    display->BeginStep();
+    // Taken before any is written: writing a parent carries its children off their old poses.
+    before_.clear();
+    for (const auto& [depth, rb] : pulled_) before_.push_back({rb->GetTransform().Position(), rb->GetTransform().Rotation()});
+  }
   for (const auto& [depth, rb] : pulled_)
     rb->GetTransform().SetPositionAndRotation(world_.GetPosition(rb->body_), world_.GetRotation(rb->body_));
   for (const auto& [depth, rb] : pulled_) rb->syncedVersion_ = rb->GetTransform().WorldVersion();
+  if (display)
+    for (size_t i = 0; i < pulled_.size(); ++i) display->Stepped(pulled_[i].second->GetTransform(), before_[i]);
 }
 
 void PhysicsSystem::RemoveBrokenJoints() {

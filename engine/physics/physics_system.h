@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/display_poses.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_hit.h"
 #include "engine/physics/physics_world.h"
@@ -88,6 +89,7 @@ class PhysicsSystem {
   std::vector<Ref<Joint>> joints_;
   std::vector<JointBreakEvent> breaks_;
   std::vector<std::pair<int, Rigidbody*>> pulled_;
+  std::vector<Pose> before_;  ///< of each pulled body, for the display poses
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/camera.h"
+#include "engine/core/display_poses.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -82,12 +83,15 @@ void SceneRenderer::RenderFrame() {
     return;
   ++frame_;
   const Camera* camera = Camera::Main();
+  const DisplayPoses* display = runtime_.System<DisplayPoses>();
+  auto drawnAt = [display](const Transform& t) { return display ? display->LocalToWorld(t) : t.LocalToWorldMatrix(); };
   RenderView view;
   if (camera) {
     const Transform& t = camera->GetTransform();
-    view = {.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix(),
-            .position = t.Position(),
-            .rotation = t.Rotation(),
+    const Pose at = display ? display->WorldPose(t) : Pose{t.Position(), t.Rotation()};
+    view = {.viewProjection = camera->ProjectionMatrix() * Camera::WorldToCameraMatrix(at.position, at.rotation),
+            .position = at.position,
+            .rotation = at.rotation,
             .clearColor = camera->backgroundColor};
   }
   DirectionalLight light;
@@ -107,7 +111,7 @@ void SceneRenderer::RenderFrame() {
       if (mesh.IsNull()) continue;
       server_.DrawMesh({.mesh = mesh,
                         .material = MaterialFor(*r),
-                        .localToWorld = r->GetTransform().LocalToWorldMatrix(),
+                        .localToWorld = drawnAt(r->GetTransform()),
                         .castShadows = r->castShadows});
     }
     for (const SpriteRenderer* s : SpriteRenderer::AllEnabled()) {
@@ -117,7 +121,7 @@ void SceneRenderer::RenderFrame() {
       server_.DrawSprite({.texture = server_.TextureFor(sp.texture),
                           .uvRect = sp.UvRect(),
                           .color = s->color,
-                          .localToWorld = s->GetTransform().LocalToWorldMatrix(),
+                          .localToWorld = drawnAt(s->GetTransform()),
                           .size = {sp.rect.width / ppu, sp.rect.height / ppu},
                           .pivot = sp.pivot,
                           .sortingOrder = s->sortingOrder});

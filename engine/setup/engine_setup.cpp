@@ -10,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/display_poses.h"
 #include "engine/core/runtime.h"
 #include "engine/ik/ik_system.h"
 #include "engine/ik/register_ik_components.h"
@@ -56,6 +57,7 @@ void Register(RegisterGroup above) {
 void AddSystems(Runtime& runtime, RunSystemsDef def) {
   UISystem& ui = runtime.AddSystem<UISystem>();
   if (def.pointer) ui.SetPointerSource(std::move(def.pointer));
+  runtime.AddSystem<DisplayPoses>();
   runtime.AddSystem<PhysicsSystem>();
   runtime.AddSystem<AnimationSystem>();
   runtime.AddSystem<IkSystem>();

@@ -42,8 +42,9 @@ void RegisterEngine(ComponentRegistry& registry);
 /// Registers the engine's groups, then `above` (the framework's or the game's list; null for none),
 /// into the process's registry. Each group is registered once per process: later calls are cheap.
 void Register(RegisterGroup above = nullptr);
-/// Makes the run's systems on `runtime`, which owns them: UI, physics, animation, IK (after the
-/// animators in the same phase, so chains bend from the animated pose) and audio.
+/// Makes the run's systems on `runtime`, which owns them: UI, the display poses (bodies drawn
+/// between physics steps), physics, animation, IK (after the animators in the same phase, so
+/// chains bend from the animated pose) and audio.
 void AddSystems(Runtime& runtime, RunSystemsDef def = {});
 /// The pointer of `input` as the UI reads it. A desktop mouse `hovers` (it stays on the screen
 /// between presses); a finger or a script does not.

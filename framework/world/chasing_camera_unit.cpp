@@ -1,5 +1,6 @@
 #include "framework/world/chasing_camera_unit.h"
 
+#include "engine/core/display_poses.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
@@ -43,8 +44,25 @@ void ChasingCameraUnit::LateUpdate() {
   a->SetLocalPosition({0.0f, height, 0.0f});
   a->SetLocalRotation(engine::Quaternion::Euler(angles));
   c->GetTransform().SetLocalPosition(offset + engine::Vector3{0.0f, 0.0f, -length});
-  if (engine::Transform* t = target.Get()) ChaseTarget(t->Position());
+  engine::Transform* t = target.Get();
+  if (t) ChaseTarget(t->Position());
+  FollowDrawnTarget(t);
 }
+
+void ChasingCameraUnit::FollowDrawnTarget(const engine::Transform* t) {
+  const engine::ObjectId leader = t ? t->Id() : engine::ObjectId{};
+  if (leader == drawnLeader_ && chaseAxis == drawnAxes_) return;
+  engine::DisplayPoses* display = GetSystem<engine::DisplayPoses>();
+  if (!display) return;
+  if (t)
+    display->Follow(GetTransform(), *t, {chaseAxis.X, chaseAxis.Y, chaseAxis.Z});
+  else
+    display->Unfollow(GetTransform());
+  drawnLeader_ = leader;
+  drawnAxes_ = chaseAxis;
+}
+
+void ChasingCameraUnit::OnDisable() { FollowDrawnTarget(nullptr); }
 
 void ChasingCameraUnit::ChaseTarget(engine::Vector3 position) {
   engine::Transform& root = GetTransform();

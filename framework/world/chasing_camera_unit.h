@@ -65,6 +65,15 @@ class ChasingCameraUnit final : public engine::Component {
   /// Takes the hierarchy; a rig without anchor and camera logs one error and disables itself.
   void Awake() override;
   void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  /// The rig is drawn following its target's drawn motion on the chased axes (a body drawn
+  /// between physics steps takes the camera along); registered again when the target changes.
+  void FollowDrawnTarget(const engine::Transform* t);
+
+  engine::ObjectId drawnLeader_;
+  ChaseAxis drawnAxes_;
 };
 
 }  // namespace framework

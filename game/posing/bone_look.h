@@ -2,6 +2,7 @@
 // A visible part of a character that lives outside its skeleton and takes its bone's placement
 // after every frame, like a skinned mesh. Keeping the looks out of the bones lets a character be
 // hidden (or another copy of it shown) without changing the bone lists that poses are copied over.
+// It is drawn riding on its bone too: where a physics body is drawn between steps, so is its look.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
@@ -25,7 +26,8 @@ class BoneLook final : public engine::Component {
   /// Puts the part on its bone now (also done after every frame and when it is shown).
   void Follow();
 
-  void OnEnable() override { Follow(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override { Follow(); }
 };
 

@@ -4,19 +4,8 @@
 # in the next run with the same data folder (the used names are stored).
 set -eu
 scene="$PRANKPOSE_ASSETS/scenes/world_demo.json"
-cat > roll.json <<'JSON'
-{"events": [
-  {"frame": 10, "event": "down", "x": 540, "y": 700},
-  {"frame": 11, "event": "move", "x": 560, "y": 900},
-  {"frame": 12, "event": "move", "x": 540, "y": 1000},
-  {"frame": 150, "event": "up", "x": 540, "y": 1000},
-  {"frame": 300, "event": "down", "x": 300, "y": 300},
-  {"frame": 301, "event": "move", "x": 381, "y": 300},
-  {"frame": 310, "event": "up", "x": 381, "y": 300}
-]}
-JSON
 run() { "$PRANKPOSE_BIN" --headless --scene "$scene" "$@"; }
-run --frames 320 --data-dir "$PLAY_TMP/a" --input roll.json --trace roll.jsonl --seed 5
+run --frames 320 --data-dir "$PLAY_TMP/a" --input "$PLAY_DIR/fixtures/world_roll.json" --trace roll.jsonl --seed 5
 run --frames 2 --data-dir "$PLAY_TMP/b" --trace same_seed.jsonl --seed 5
 run --frames 2 --data-dir "$PLAY_TMP/c" --trace other_seed.jsonl --seed 6
 run --frames 2 --data-dir "$PLAY_TMP/a" --trace next_run.jsonl --seed 5

@@ -2,8 +2,10 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/core/display_poses.h"
 #include "engine/core/log.h"
 
 #include "physics_scene_fixture.h"
@@ -226,6 +228,35 @@ uint64_t RunPile() {
 TEST(PhysicsSystemDeterminism, TwoRunsOfTheSameSceneEndBitForBitTheSame) {
   RegisterPhysicsComponents(ComponentRegistry::Instance());
   EXPECT_EQ(RunPile(), RunPile());
+}
+
+TEST_F(PhysicsScene, AFallingBodyIsDrawnMovingEvenlyInEveryFrameWhileItsTransformMovesInSteps) {
+  // Frames of 1/60 s against steps of 1/50 s: one frame in six runs no step.
+  DisplayPoses& display = ctx.Rt().AddSystem<DisplayPoses>();
+  physics.World().SetGravity({0, -9.81f, 0});
+  Time::SetFixedDeltaTime(0.02f);
+  GameObject& ball = Ball("Ball", {0, 10, 0}, 0.5f, true);
+  std::vector<float> drawn, simulated;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    drawn.push_back(display.WorldPose(ball.GetTransform()).position.y);
+    simulated.push_back(ball.GetTransform().Position().y);
+    ASSERT_EQ(ball.GetTransform().Position(), ball.GetComponent<Rigidbody>()->Position()) << "the game sees physics";
+  }
+  int stills = 0;
+  float unevenDrawn = 0.0f, unevenSimulated = 0.0f;
+  for (size_t i = 2; i < drawn.size(); ++i) {
+    stills += simulated[i] == simulated[i - 1];
+    EXPECT_LT(drawn[i], drawn[i - 1]) << "frame " << i;
+    // Under gravity alone each frame falls g * dt^2 (0.0027) further than the one before.
+    unevenDrawn = std::max(unevenDrawn, std::fabs((drawn[i] - drawn[i - 1]) - (drawn[i - 1] - drawn[i - 2])));
+    unevenSimulated =
+        std::max(unevenSimulated, std::fabs((simulated[i] - simulated[i - 1]) - (simulated[i - 1] - simulated[i - 2])));
+  }
+  EXPECT_GE(stills, 9) << "the transform stands still in frames without a step";
+  EXPECT_LT(unevenDrawn, 0.006f);
+  EXPECT_GT(unevenSimulated, 0.1f);
+  EXPECT_NEAR(drawn.back(), simulated.back(), 9.81f * 1.0f * 0.02f) << "a step behind at most";
 }
 
 TEST_F(PhysicsScene, RemovingTheSystemLeavesComponentsHarmless) {

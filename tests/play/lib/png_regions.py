@@ -5,7 +5,8 @@ import struct
 import zlib
 
 
-def read_png(path):
+def read_png(path, top_rows=None):
+    """The picture's rows, top first; with top_rows, only that many from the top are decoded."""
     data = open(path, "rb").read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
     pos, idat = 8, b""
@@ -22,7 +23,7 @@ def read_png(path):
     raw = zlib.decompress(idat)
     stride = width * bpp
     rows, prev, i = [], bytearray(stride), 0
-    for _ in range(height):
+    for _ in range(height if top_rows is None else min(top_rows, height)):
         kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
         i += 1 + stride
         for x in range(stride):
