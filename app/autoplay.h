@@ -25,7 +25,9 @@ namespace app {
 struct AutoplayDef {
   int dragFrames = 30;         ///< frames from a knob's press to its arrival; default 30
   int settleFrames = 12;       ///< frames between a release and reading the markers; default 12
-  int resultPauseFrames = 30;  ///< frames a result screen is shown before next is pressed; default 30
+  /// Frames a result screen is read before next is pressed: long enough for the rating the game
+  /// asks for once the win card has been seen; default 100.
+  int resultPauseFrames = 100;
   int stallFrames = 3600;      ///< frames one moment of a stage may last before the player gives up; default 3600
   int retapFrames = 60;        ///< frames after a tap without effect before it is made again; default 60
 };

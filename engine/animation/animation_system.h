@@ -3,14 +3,12 @@
 // frame's sequences, before LateUpdate), by that frame's game delta. One per Runtime, which owns
 // it (Runtime::AddSystem); animators of that runtime enabled while it lives join it.
 #include <cstdint>
-#include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/core/system_members.h"
 
 namespace engine {
-
-class Animator;
 
 class AnimationSystem {
  public:
@@ -24,7 +22,7 @@ class AnimationSystem {
   /// Advances every enabled animator by `seconds` of game time, in the order they joined.
   void Advance(float seconds);
   /// Animators that joined and are not yet known to be gone or disabled.
-  size_t Count() const { return animators_.size(); }
+  size_t Count() const { return animators_.Size(); }
 
  private:
   friend class Animator;
@@ -33,7 +31,7 @@ class AnimationSystem {
   Runtime& runtime_;
   Runtime::HookId hook_ = 0;
   uint64_t serial_ = 0;
-  std::vector<Ref<Animator>> animators_;
+  SystemMembers<Animator, &Animator::listedIn_> animators_{serial_};
 };
 
 }  // namespace engine

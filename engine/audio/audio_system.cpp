@@ -2,14 +2,12 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/system_members.h"
 
 namespace engine {
-namespace {
-uint64_t gSerials = 0;
-}  // namespace
 
 AudioSystem::AudioSystem(Runtime&, std::unique_ptr<AudioDevice> device, const AudioSystemDef& def)
-    : device_(std::move(device)), serial_(++gSerials) {
+    : device_(std::move(device)), serial_(NewSystemSerial()) {
   firstChannel_ = device_->ReserveChannels(def.sourceChannels);
   if (firstChannel_ < 0)
     Log::Error("AudioSystem: the audio device has no room for {} source channels", def.sourceChannels);

@@ -4,6 +4,7 @@
 // Modules add codecs for their own types by specialising FieldCodec.
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <limits>
 #include <map>
@@ -255,11 +256,13 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
-  /// A public data member set from scene data under `name`.
-  template <typename V>
-  ComponentTypeBuilder& Field(std::string name, V T::*member) {
+  /// A public data member set from scene data under `name`: T's own, or one of a base that T
+  /// shares with what it configures (a Def aggregate), so the settings are declared once.
+  template <typename V, typename B>
+    requires std::is_base_of_v<B, T>
+  ComponentTypeBuilder& Field(std::string name, V B::*member) {
     using Member = V T::*;
-    return Add<Member>(std::move(name), member, &ReadMember<V>, &CopyMember<V>);
+    return Add<Member>(std::move(name), Member{member}, &ReadMember<V>, &CopyMember<V>);
   }
 
   /// A setting kept behind a getter and a setter.

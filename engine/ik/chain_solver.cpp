@@ -17,7 +17,6 @@ void ChainSolver::OnEnable() {
     return;
   }
   system->Add(*this);
-  system_ = system->Serial();
 }
 
 void ChainSolver::OnDisable() {

@@ -35,6 +35,7 @@ class ChainSolver final : public Component {
   void OnDisable() override;
 
  private:
+  friend class IkSystem;
   /// The bones from the chain's base down to the end; false when the hierarchy is too short.
   bool CollectBones();
   void CaptureRestPose();
@@ -52,7 +53,7 @@ class ChainSolver final : public Component {
   uint64_t writtenVersion_ = 0;
   int writtenLength_ = 0;
   FabrikResult last_;
-  uint64_t system_ = 0;  // serial of the IkSystem that solves this every frame
+  uint64_t system_ = 0;  // serial of the IkSystem whose list has this (it solves it every frame)
   bool warnedShort_ = false;
 };
 

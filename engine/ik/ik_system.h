@@ -5,15 +5,13 @@
 // enabled LookAtSolver, so a look turns the pose the chains left. One per Runtime, which owns it
 // (Runtime::AddSystem); the solvers find it through their runtime when they are enabled.
 #include <cstdint>
-#include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
+#include "engine/core/system_members.h"
+#include "engine/ik/chain_solver.h"
+#include "engine/ik/look_at_solver.h"
 
 namespace engine {
-
-class ChainSolver;
-class LookAtSolver;
 
 class IkSystem {
  public:
@@ -32,15 +30,15 @@ class IkSystem {
   void Add(LookAtSolver& solver);
   void Remove(ChainSolver& solver);
   void Remove(LookAtSolver& solver);
-  size_t ChainCount() const { return chains_.size(); }
-  size_t LookCount() const { return looks_.size(); }
+  size_t ChainCount() const { return chains_.Size(); }
+  size_t LookCount() const { return looks_.Size(); }
 
  private:
   Runtime& runtime_;
   uint64_t serial_;
   Runtime::HookId hook_ = 0;
-  std::vector<Ref<ChainSolver>> chains_;
-  std::vector<Ref<LookAtSolver>> looks_;
+  SystemMembers<ChainSolver, &ChainSolver::system_> chains_{serial_};
+  SystemMembers<LookAtSolver, &LookAtSolver::system_> looks_{serial_};
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ void LookAtSolver::OnEnable() {
     return;
   }
   system->Add(*this);
-  system_ = system->Serial();
 }
 
 void LookAtSolver::OnDisable() {

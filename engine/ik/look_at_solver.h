@@ -37,6 +37,7 @@ class LookAtSolver final : public Component {
   void OnDisable() override;
 
  private:
+  friend class IkSystem;
   struct BoneState {
     Quaternion base;     // the pose under the turn
     Quaternion written;  // what the last solve wrote, to tell our write from someone else's
@@ -44,7 +45,7 @@ class LookAtSolver final : public Component {
   std::vector<Transform*> bones_;  // scratch of one solve: the top parent first, the bone last
   std::vector<BoneState> states_;  // the bone first, then its parents
   float current_ = -1.0f;          // negative until the first solve starts it at its goal
-  uint64_t system_ = 0;
+  uint64_t system_ = 0;  // serial of the IkSystem whose list has this
   bool warnedShort_ = false;
 };
 

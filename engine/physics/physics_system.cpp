@@ -1,5 +1,5 @@
 // Index of this file
-// [SECTION] lifetime and queries
+// [SECTION] lifetime
 // [SECTION] bodies of components
 // [SECTION] joints
 // [SECTION] the step
@@ -17,23 +17,9 @@
 
 namespace engine {
 
-namespace {
+// [SECTION] lifetime
 
-uint64_t NextSerial() {
-  static uint64_t serial = 0;
-  return ++serial;
-}
-
-template <typename T>
-void Compact(std::vector<Ref<T>>& list) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r.Get(); });
-}
-
-}  // namespace
-
-// [SECTION] lifetime and queries
-
-PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NextSerial()) {
+PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime), serial_(NewSystemSerial()) {
   // A destroyed object stays in the world until the end of its frame, and lookups no longer return
   // it: a stage loaded in the frame that destroyed the last one must not stand on its floor.
   world_.SetQueryAccept([](uint64_t userData) {
@@ -49,49 +35,6 @@ PhysicsSystem::~PhysicsSystem() {
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
   return world_.IsValid(body) ? ColliderFromUserData(world_.GetUserData(body)) : nullptr;
-}
-
-PhysicsHit PhysicsSystem::ToHit(const RaycastHit& hit) const {
-  Collider* c = ColliderFromUserData(hit.userData);
-  return {.collider = c, .rigidbody = c ? c->AttachedRigidbody() : nullptr, .point = hit.point, .normal = hit.normal,
-          .distance = hit.distance};
-}
-
-std::vector<Collider*> PhysicsSystem::ToColliders(const std::vector<BodyId>& bodies) const {
-  std::vector<Collider*> out;
-  for (BodyId b : bodies)
-    if (Collider* c = ColliderOf(b)) out.push_back(c);
-  return out;
-}
-
-std::optional<PhysicsHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                                 QueryTriggers triggers) {
-  const auto hit = world_.Raycast(origin, direction, maxDistance, mask, triggers);
-  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
-}
-
-std::vector<PhysicsHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                  LayerMask mask, QueryTriggers triggers) {
-  std::vector<PhysicsHit> out;
-  for (const RaycastHit& hit : world_.RaycastAll(origin, direction, maxDistance, mask, triggers))
-    out.push_back(ToHit(hit));
-  return out;
-}
-
-std::optional<PhysicsHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                                    LayerMask mask, QueryTriggers triggers) {
-  const auto hit = world_.SphereCast(origin, radius, direction, maxDistance, mask, triggers);
-  return hit ? std::optional(ToHit(*hit)) : std::nullopt;
-}
-
-std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask,
-                                                    QueryTriggers triggers) {
-  return ToColliders(world_.OverlapSphere(center, radius, mask, triggers));
-}
-
-std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
-                                                 LayerMask mask, QueryTriggers triggers) {
-  return ToColliders(world_.OverlapBox(center, halfExtents, rotation, mask, triggers));
 }
 
 // [SECTION] bodies of components
@@ -128,8 +71,7 @@ void PhysicsSystem::BuildBody(Rigidbody& rb, Collider* primary) {
   rb.systemSerial_ = serial_;
   rb.primary_ = primary;
   rb.syncedVersion_ = t.WorldVersion();
-  if (rb.listedIn_ != serial_) rigidbodies_.push_back(&rb);
-  rb.listedIn_ = serial_;
+  rigidbodies_.Join(rb);
 }
 
 void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
@@ -143,8 +85,7 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
   c.systemSerial_ = serial_;
   c.syncedVersion_ = t.WorldVersion();
   c.builtScale_ = c.WorldScale();
-  if (c.listedIn_ != serial_) colliders_.push_back(&c);
-  c.listedIn_ = serial_;
+  colliders_.Join(c);
 }
 
 PhysicsSystem* PhysicsSystem::Joining(const Component& component) {
@@ -249,10 +190,7 @@ void PhysicsSystem::Teleport(Rigidbody& rb) {
 // [SECTION] joints
 
 void PhysicsSystem::JointChanged(Joint& joint) {
-  if (joint.systemSerial_ != serial_) {
-    joint.systemSerial_ = serial_;
-    joints_.push_back(&joint);
-  }
+  joints_.Join(joint);
   BuildJoint(joint);
 }
 
@@ -287,12 +225,12 @@ void PhysicsSystem::BuildJoint(Joint& joint) {
 // [SECTION] the step
 
 void PhysicsSystem::PushTransforms() {
-  Compact(rigidbodies_);
-  Compact(colliders_);
-  Compact(joints_);
+  rigidbodies_.Compact();
+  colliders_.Compact();
+  joints_.Compact();
   // Index loops: leaving may rebuild bodies, which appends to these lists.
-  for (size_t i = 0; i < rigidbodies_.size(); ++i) {
-    Rigidbody* rb = rigidbodies_[i].Get();
+  for (size_t i = 0; i < rigidbodies_.Size(); ++i) {
+    Rigidbody* rb = rigidbodies_[i];
     if (!rb || rb->systemSerial_ != serial_ || !world_.IsValid(rb->body_)) continue;
     if (!rb->IsActiveAndEnabled()) {
       Leave(*rb);
@@ -309,8 +247,8 @@ void PhysicsSystem::PushTransforms() {
       world_.SetPose(rb->body_, t.Position(), t.Rotation());
     rb->syncedVersion_ = t.WorldVersion();
   }
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i].Get();
+  for (size_t i = 0; i < colliders_.Size(); ++i) {
+    Collider* c = colliders_[i];
     if (!c || c->systemSerial_ != serial_ || !world_.IsValid(c->ownBody_)) continue;
     if (!c->IsActiveAndEnabled()) {
       Leave(*c);
@@ -327,8 +265,8 @@ void PhysicsSystem::PushTransforms() {
       world_.SetPose(c->ownBody_, t.Position(), t.Rotation());
     c->syncedVersion_ = t.WorldVersion();
   }
-  for (size_t i = 0; i < joints_.size(); ++i)
-    if (Joint* j = joints_[i].Get(); j && !world_.IsValid(j->joint_)) BuildJoint(*j);
+  for (size_t i = 0; i < joints_.Size(); ++i)
+    if (Joint* j = joints_[i]; j && !world_.IsValid(j->joint_)) BuildJoint(*j);
 }
 
 void PhysicsSystem::PullTransforms() {

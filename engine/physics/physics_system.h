@@ -4,20 +4,20 @@
 // step), writes dynamic placements back and then calls the contact callbacks on both objects.
 // One per Runtime, which owns it (Runtime::AddSystem); components find it through their runtime.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/core/display_poses.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/physics_hit.h"
+#include "engine/core/system_members.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
-class Collider;
 class GameObject;
-class Joint;
-class Rigidbody;
 
 class PhysicsSystem {
  public:
@@ -29,6 +29,7 @@ class PhysicsSystem {
 
   uint64_t Serial() const { return serial_; }
   PhysicsWorld& World() { return world_; }
+  const PhysicsWorld& World() const { return world_; }
 
   /// One physics step of `seconds`: moved transforms into bodies, the step, placements back into
   /// transforms, broken joints removed, then trigger and collision callbacks.
@@ -37,17 +38,8 @@ class PhysicsSystem {
   /// The collider a body carries, or null.
   Collider* ColliderOf(BodyId body) const;
 
-  std::optional<PhysicsHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
-                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
-  /// Nearest first, one hit per collider.
-  std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
-                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
-  std::optional<PhysicsHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kInfinity,
-                                       LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
-  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = kAllLayers,
-                                       QueryTriggers triggers = QueryTriggers::Collide);
-  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = {},
-                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+  /// Raycasts, sphere casts and overlaps against this system's colliders.
+  PhysicsQueries Queries() const { return PhysicsQueries(this); }
 
   // ---- called by the physics components ----
   /// The system of the component's runtime, warning once per process when a component of the
@@ -77,16 +69,15 @@ class PhysicsSystem {
   /// Delivers the buffered events (exits from bodies that left, or a step's events).
   void DeliverEvents();
   void Deliver(const ContactEvent& e);
-  PhysicsHit ToHit(const RaycastHit& hit) const;
-  std::vector<Collider*> ToColliders(const std::vector<BodyId>& bodies) const;
 
   Runtime& runtime_;
   PhysicsWorld world_;
   uint64_t serial_;
   Runtime::HookId hook_ = 0;
-  std::vector<Ref<Rigidbody>> rigidbodies_;
-  std::vector<Ref<Collider>> colliders_;
-  std::vector<Ref<Joint>> joints_;
+  // Bodies built by this system are listed once (and stay listed while disabled).
+  SystemMembers<Rigidbody, &Rigidbody::listedIn_> rigidbodies_{serial_};
+  SystemMembers<Collider, &Collider::listedIn_> colliders_{serial_};
+  SystemMembers<Joint, &Joint::systemSerial_> joints_{serial_};
   std::vector<JointBreakEvent> breaks_;
   std::vector<std::pair<int, Rigidbody*>> pulled_;
   std::vector<Pose> before_;  ///< of each pulled body, for the display poses

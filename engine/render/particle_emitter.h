@@ -35,6 +35,7 @@ struct ParticleEmitterDef {
   Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
   /// Particles per second while emitting, default 0 (bursts only).
   float emissionRate = 0.0f;
+  /// Seed of the emitter's random choices, default 1: the same seed plays the same particles.
   uint32_t seed = 1;
 };
 

@@ -6,28 +6,15 @@
 
 namespace engine {
 
-ParticleEmitterDef ParticleSystem::Def() const {
-  return {.maxParticles = maxParticles,
-          .lifetime = lifetime,
-          .speed = speed,
-          .direction = direction,
-          .spreadDeg = spreadDeg,
-          .gravity = gravity,
-          .drag = drag,
-          .startSize = startSize,
-          .endSizeScale = endSizeScale,
-          .startColor = startColor,
-          .endColor = endColor,
-          .emissionRate = emissionRate,
-          .seed = seed};
-}
-
 void ParticleSystem::Awake() {
   Restart();
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Restart() { emitter_ = std::make_unique<ParticleEmitter>(Def()); }
+void ParticleSystem::Restart() {
+  const ParticleEmitterDef& settings = *this;
+  emitter_ = std::make_unique<ParticleEmitter>(settings);
+}
 
 void ParticleSystem::Play() {
   const Vector3 at = GetTransform().Position();

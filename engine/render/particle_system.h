@@ -8,23 +8,11 @@
 
 namespace engine {
 
-class ParticleSystem final : public Component {
+// The emitter settings are the ParticleEmitterDef base, so the component and the emitter share
+// one declaration and one set of defaults; they are read when the system is created and on
+// Restart.
+class ParticleSystem final : public Component, public ParticleEmitterDef {
  public:
-  // Emitter settings (units and defaults as in ParticleEmitterDef); read when the system is
-  // created and on Restart.
-  int maxParticles = 256;
-  Vector2 lifetime{0.8f, 1.2f};
-  Vector2 speed{2.0f, 4.0f};
-  Vector3 direction = Vector3::Up();
-  float spreadDeg = 180.0f;
-  Vector3 gravity{0.0f, -4.0f, 0.0f};
-  float drag = 0.5f;
-  Vector2 startSize{0.15f, 0.3f};
-  float endSizeScale = 0.3f;
-  Color startColor = Color::White();
-  Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-  float emissionRate = 0.0f;
-  uint32_t seed = 1;
   /// Particles of one Play, default 30.
   int burstCount = 30;
   /// Play when the object first becomes active, default off.
@@ -49,7 +37,6 @@ class ParticleSystem final : public Component {
   static const std::vector<ParticleSystem*>& AllEnabled();
 
  private:
-  ParticleEmitterDef Def() const;
   std::unique_ptr<ParticleEmitter> emitter_ = std::make_unique<ParticleEmitter>();
 };
 

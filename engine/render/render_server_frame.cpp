@@ -29,18 +29,31 @@ void RenderServer::AppendBatch(std::vector<Packet2DBatch>& batches, const Packet
 void RenderServer::BuildShadowFrustum() {
   packet_.shadows = packet_.light.shadows && !packet_.shadowCasters.empty();
   if (!packet_.shadows) return;
-  // Fit the light's box around everything drawn this frame, so no caster or receiver falls off it.
-  Aabb scene;
-  auto add = [&](const std::vector<PacketMesh>& list) {
-    for (const PacketMesh& m : list) scene.Encapsulate(TransformBounds(meshes_.Get(m.mesh)->bounds, m.model));
-  };
-  add(packet_.shadowCasters);
-  add(packet_.opaque);
+  // Across the light the box spans the casters where they overlap the receivers in view (texels
+  // go only where a shadow can be seen: neither a floor far wider than the props nor a caster
+  // parked out of sight widens it); along the light it reaches back to the farthest receiver.
+  // Receivers beside the box read as lit.
   const Vector3 d = packet_.light.direction;
   const Vector3 up = std::fabs(d.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
   const Matrix4x4 lightToWorld = Matrix4x4::TRS(Vector3::Zero(), Quaternion::LookRotation(d, up), Vector3::One());
   const Matrix4x4 worldToLight = lightToWorld.Inverse();
-  Aabb ls = TransformBounds(scene, worldToLight);
+  auto lightBounds = [&](const std::vector<PacketMesh>& list) {
+    Aabb box;
+    for (const PacketMesh& m : list)
+      box.Encapsulate(TransformBounds(TransformBounds(meshes_.Get(m.mesh)->bounds, m.model), worldToLight));
+    return box;
+  };
+  Aabb ls = lightBounds(packet_.shadowCasters);
+  if (const Aabb seen = lightBounds(packet_.opaque); !seen.IsEmpty()) {
+    const Aabb casters = ls;
+    ls.min.x = std::max(ls.min.x, seen.min.x);
+    ls.min.y = std::max(ls.min.y, seen.min.y);
+    ls.max.x = std::min(ls.max.x, seen.max.x);
+    ls.max.y = std::min(ls.max.y, seen.max.y);
+    ls.max.z = std::max(ls.max.z, seen.max.z);
+    // No caster over anything in view: any box will do, the casters' own keeps the map valid.
+    if (ls.min.x > ls.max.x || ls.min.y > ls.max.y) ls = casters;
+  }
   const float pad = 0.02f * std::max((ls.max - ls.min).Magnitude(), 1e-3f);
   packet_.lightViewProjection = Matrix4x4::Ortho(ls.min.x - pad, ls.max.x + pad, ls.min.y - pad, ls.max.y + pad,
                                                  ls.min.z - pad, ls.max.z + pad) *

@@ -47,6 +47,7 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  friend class UISystem;
   struct Signature {
     ObjectId graphic;
     uint64_t worldVersion = 0;  ///< world canvases: relative to the canvas's own
@@ -59,6 +60,7 @@ class Canvas : public Component {
   UIDrawList drawList_;
   std::vector<Signature> built_;
   bool forceRebuild_ = true;
+  uint64_t listedIn_ = 0;  ///< serial of the UISystem whose list has this canvas
 };
 
 }  // namespace engine

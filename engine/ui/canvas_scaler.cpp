@@ -5,8 +5,14 @@
 namespace engine {
 
 float CanvasScaler::ComputeScale(Vector2 screenSize) const {
-  if (uiScaleMode == ScaleMode::ScaleWithScreenSize)
+  if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
+    switch (screenMatchMode) {
+      case ScreenMatchMode::Expand: return ScreenExpandScaleFactor(screenSize, referenceResolution, false);
+      case ScreenMatchMode::Shrink: return ScreenExpandScaleFactor(screenSize, referenceResolution, true);
+      case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
     return ScreenMatchScaleFactor(screenSize, referenceResolution, matchWidthOrHeight);
+  }
   return scaleFactor > 0.0f ? scaleFactor : 1.0f;
 }
 

@@ -7,11 +7,7 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  SetVerticesDirty();
-}
+void Graphic::SetColor(Color c) { SetMeshSetting(color_, c); }
 
 void Graphic::OnEnable() {
   SetVerticesDirty();

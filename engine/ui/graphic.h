@@ -2,6 +2,7 @@
 // Base of every drawn UI element: colour, raycast target and a mesh in its own rect's space that
 // is rebuilt only when marked dirty (then mesh modifiers on the same object edit it).
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/math/color.h"
@@ -48,6 +49,15 @@ class Graphic : public Component {
   virtual void OnPopulateMesh(UIMesh& mesh);
   /// The canvas scale (pixels per canvas unit), which text uses to rasterise sharply.
   float CanvasPixelsPerUnit() const;
+  /// Stores a setting that shapes the mesh and marks the mesh for a rebuild, only when the value
+  /// changed (setting the same value every frame costs no rebuild). Returns whether it changed.
+  template <typename V>
+  bool SetMeshSetting(V& setting, V value) {
+    if (setting == value) return false;
+    setting = std::move(value);
+    SetVerticesDirty();
+    return true;
+  }
 
  private:
   Color color_ = Color::White();

@@ -16,26 +16,7 @@ void Quad(UIMesh& mesh, float x0, float y0, float x1, float y1, float u0, float 
 
 }  // namespace
 
-#define PP_IMAGE_SETTER(Name, Type, member) \
-  void Image::Set##Name(Type v) {           \
-    if (member == v) return;                \
-    member = v;                             \
-    SetVerticesDirty();                     \
-  }
-PP_IMAGE_SETTER(Sprite, SpritePtr, sprite_)
-PP_IMAGE_SETTER(Type, ImageType, type_)
-PP_IMAGE_SETTER(PreserveAspect, bool, preserveAspect_)
-PP_IMAGE_SETTER(FillCenter, bool, fillCenter_)
-PP_IMAGE_SETTER(FillMethod, FillMethod, fillMethod_)
-PP_IMAGE_SETTER(FillOrigin, int, fillOrigin_)
-#undef PP_IMAGE_SETTER
-
-void Image::SetFillAmount(float amount) {
-  amount = Mathf::Clamp01(amount);
-  if (amount == fillAmount_) return;
-  fillAmount_ = amount;
-  SetVerticesDirty();
-}
+void Image::SetFillAmount(float amount) { SetMeshSetting(fillAmount_, Mathf::Clamp01(amount)); }
 
 void Image::SetNativeSize() {
   if (!sprite_ || !GetTransform().HasRect()) return;

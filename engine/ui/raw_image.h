@@ -7,10 +7,10 @@ namespace engine {
 class RawImage : public Graphic {
  public:
   TexturePtr GetTexture() const { return texture_; }
-  void SetTexture(TexturePtr texture);
+  void SetTexture(TexturePtr texture) { SetMeshSetting(texture_, std::move(texture)); }
   /// Texture coordinates shown, default the whole texture (0, 0, 1, 1).
   Rect UvRect() const { return uvRect_; }
-  void SetUvRect(Rect uv);
+  void SetUvRect(Rect uv) { SetMeshSetting(uvRect_, uv); }
   TexturePtr MainTexture() const override { return texture_; }
 
  protected:

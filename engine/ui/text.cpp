@@ -4,33 +4,8 @@
 
 namespace engine {
 
-#define PP_TEXT_SETTER(Name, Type, member) \
-  void Text::Set##Name(Type v) {           \
-    if (member == v) return;               \
-    member = v;                            \
-    SetVerticesDirty();                    \
-  }
-PP_TEXT_SETTER(FontSize, int, fontSize_)
-PP_TEXT_SETTER(LineSpacing, float, lineSpacing_)
-PP_TEXT_SETTER(Alignment, TextAnchor, alignment_)
-PP_TEXT_SETTER(HorizontalOverflow, HorizontalWrapMode, horizontalOverflow_)
-PP_TEXT_SETTER(VerticalOverflow, VerticalWrapMode, verticalOverflow_)
-PP_TEXT_SETTER(ResizeTextForBestFit, bool, bestFit_)
-PP_TEXT_SETTER(ResizeTextMinSize, int, minSize_)
-PP_TEXT_SETTER(ResizeTextMaxSize, int, maxSize_)
-#undef PP_TEXT_SETTER
-
-void Text::SetText(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  SetVerticesDirty();
-}
-
 void Text::SetFont(FontPtr font) {
-  if (font == font_) return;
-  font_ = std::move(font);
-  SetVerticesDirty();
-  if (IsActiveAndEnabled()) Listen();
+  if (SetMeshSetting(font_, std::move(font)) && IsActiveAndEnabled()) Listen();
 }
 
 void Text::Listen() {

@@ -16,25 +16,25 @@ class Text : public Graphic {
   FontPtr GetFont() const { return font_; }
   void SetFont(FontPtr font);
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string text) { SetMeshSetting(text_, std::move(text)); }
   /// Canvas units per em, default 14.
   int FontSize() const { return fontSize_; }
-  void SetFontSize(int size);
+  void SetFontSize(int size) { SetMeshSetting(fontSize_, size); }
   float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing);
+  void SetLineSpacing(float spacing) { SetMeshSetting(lineSpacing_, spacing); }
   TextAnchor Alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor a);
+  void SetAlignment(TextAnchor a) { SetMeshSetting(alignment_, a); }
   HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-  void SetHorizontalOverflow(HorizontalWrapMode m);
+  void SetHorizontalOverflow(HorizontalWrapMode m) { SetMeshSetting(horizontalOverflow_, m); }
   VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-  void SetVerticalOverflow(VerticalWrapMode m);
+  void SetVerticalOverflow(VerticalWrapMode m) { SetMeshSetting(verticalOverflow_, m); }
   /// Best fit: the largest size in [min, max] that shows all the text; default off, 10..40.
   bool ResizeTextForBestFit() const { return bestFit_; }
-  void SetResizeTextForBestFit(bool on);
+  void SetResizeTextForBestFit(bool on) { SetMeshSetting(bestFit_, on); }
   int ResizeTextMinSize() const { return minSize_; }
-  void SetResizeTextMinSize(int size);
+  void SetResizeTextMinSize(int size) { SetMeshSetting(minSize_, size); }
   int ResizeTextMaxSize() const { return maxSize_; }
-  void SetResizeTextMaxSize(int size);
+  void SetResizeTextMaxSize(int size) { SetMeshSetting(maxSize_, size); }
 
   /// Where the last mesh put the text (size after best fit, lines, preferred size).
   const TextLayout& Layout() const { return layout_; }

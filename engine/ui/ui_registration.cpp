@@ -44,6 +44,7 @@ void GraphicFields(ComponentTypeBuilder<T>& b) {
 void RegisterEnums() {
   RegisterEnumNames<RenderMode>({{"ScreenSpaceOverlay", 0}, {"WorldSpace", 1}});
   RegisterEnumNames<ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+  RegisterEnumNames<ScreenMatchMode>({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
   RegisterEnumNames<TextAnchor>({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
                                  {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
                                  {"LowerRight", 8}});
@@ -84,6 +85,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::scaleFactor)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
       .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
   registry.Register<CanvasGroup>("CanvasGroup")

@@ -36,15 +36,9 @@ bool UISystem::CameraRay(Vector2 screen, Vector3& origin, Vector3& direction) {
   return true;
 }
 
-void UISystem::RegisterCanvas(Canvas& canvas) {
-  for (const Ref<Canvas>& c : canvases_)
-    if (c.Get() == &canvas) return;
-  canvases_.emplace_back(&canvas);
-}
+void UISystem::RegisterCanvas(Canvas& canvas) { canvases_.Join(canvas); }
 
-void UISystem::UnregisterCanvas(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
-}
+void UISystem::UnregisterCanvas(Canvas& canvas) { canvases_.Leave(canvas); }
 
 std::vector<Canvas*> UISystem::Canvases() const {
   std::vector<Canvas*> out;

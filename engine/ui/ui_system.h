@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
+#include "engine/core/system_members.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/canvas.h"
@@ -61,9 +61,10 @@ class UISystem {
   void UnregisterCanvas(Canvas& canvas);
 
   Runtime& runtime_;
+  uint64_t serial_ = NewSystemSerial();
   std::function<PointerFrame()> pointerSource_;
   std::unique_ptr<EventSystem> events_;
-  std::vector<Ref<Canvas>> canvases_;
+  SystemMembers<Canvas, &Canvas::listedIn_> canvases_{serial_};
   std::vector<Runtime::HookId> hooks_;
   UIRebuildStats last_;
 };

@@ -84,6 +84,8 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
   registry.Register<SocialScreen>("SocialScreen")
       .Field("characterId", &SocialScreen::characterId)
       .Field("characterImage", &SocialScreen::characterImage)
+      .Field("takenView", &SocialScreen::takenView)
+      .Field("takenImage", &SocialScreen::takenImage)
       .Field("instagramButton", &SocialScreen::instagramButton)
       .Field("facebookButton", &SocialScreen::facebookButton)
       .Field("twitterButton", &SocialScreen::twitterButton)

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/core/sound_manager.h"
 #include "framework/core/single_instance.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/world/sprite_atlas_manager.h"
@@ -32,7 +33,10 @@ void SocialScreen::Show() {
     return;
   }
   SetScreenShown(Owner(), true);
-  if (engine::Image* image = characterImage.Get()) image->SetSprite(SpriteAtlasManager::GetCharacterPreview(characterId));
+  if (engine::GameObject* view = takenView.Get()) view->SetActive(false);
+  const engine::SpritePtr preview = SpriteAtlasManager::GetCharacterPreview(characterId);
+  if (engine::Image* image = characterImage.Get()) image->SetSprite(preview);
+  if (engine::Image* image = takenImage.Get()) image->SetSprite(preview);
   takeCharacter = false;
 }
 
@@ -46,6 +50,8 @@ void SocialScreen::Take(bool (*openPage)()) {
   PreferencesManager::SetSocial(true);
   PreferencesManager::SetCharacterState(characterId, CharacterState::Unlock);
   PreferencesManager::SetSelectedCharacter(characterId);
+  if (engine::GameObject* view = takenView.Get()) view->SetActive(true);
+  SoundManager::PlayOneShot(SoundType::Ring);
   auto closeLater = [](engine::Ref<SocialScreen> screen) -> engine::Sequence {
     co_await engine::WaitSeconds{kTakeSeconds};
     if (SocialScreen* s = screen.Get()) s->Close();

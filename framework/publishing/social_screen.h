@@ -1,6 +1,7 @@
 #pragma once
 // A reward for a visit: one character given in return for opening one of the maker's social
-// pages. Declining or backing out closes it; while the character is being taken, both are ignored.
+// pages. Declining or backing out closes it; while the character is being taken, both are ignored,
+// and a confirmation shows the character just won (with a chime) until the screen closes.
 #include "engine/core/action.h"
 #include "engine/core/ref.h"
 #include "framework/ui/base_screen.h"
@@ -24,6 +25,10 @@ class SocialScreen final : public BaseScreen {
   engine::Ref<engine::Button> facebookButton;   ///< default none
   engine::Ref<engine::Button> twitterButton;    ///< default none
   engine::Ref<engine::Button> notNowButton;     ///< declines; default none
+  /// Shown over the offer from the tap until the screen closes: the character is yours; default none.
+  engine::Ref<engine::GameObject> takenView;
+  /// Shows the character won in the confirmation; default none.
+  engine::Ref<engine::Image> takenImage;
 
   // [run-time state]
   bool takeCharacter = false;      ///< set at the tap, cleared on each show

@@ -42,11 +42,11 @@ bool CollisionDetector::DetectCollision() {
   std::vector<engine::Collider*> found;
   switch (shape) {
     case CollisionDetectorShape::Box:
-      found = engine::Physics::OverlapBox(center, engine::Vector3::Scale(scale, Abs(size)) * 0.5f, t.Rotation(),
-                                          layerMask.value);
+      found = engine::Physics::Queries().OverlapBox(center, engine::Vector3::Scale(scale, Abs(size)) * 0.5f,
+                                                    t.Rotation(), layerMask.value);
       break;
     case CollisionDetectorShape::Sphere:
-      found = engine::Physics::OverlapSphere(center, std::fabs(radius) * scale.x, layerMask.value);
+      found = engine::Physics::Queries().OverlapSphere(center, std::fabs(radius) * scale.x, layerMask.value);
       break;
     default:
       return false;

@@ -25,7 +25,7 @@ bool Raycaster::Cast() {
   // A direction that was never set, or a joystick at rest, means no ray, not a warning per cast.
   if (!(reach > 0.0f) || !std::isfinite(reach) || !(length >= 0.0f)) return false;
   const std::vector<engine::PhysicsHit> hits =
-      engine::Physics::RaycastAll(GetTransform().Position(), direction, length, mask.value);
+      engine::Physics::Queries().RaycastAll(GetTransform().Position(), direction, length, mask.value);
   hitCount_ = static_cast<int>(std::min(hits.size(), results.size()));
   for (int i = 0; i < hitCount_; ++i) {
     const engine::PhysicsHit& h = hits[static_cast<size_t>(i)];

@@ -160,8 +160,8 @@ bool IKControl::ProbeGround(Vector3 position) const {
   // Until a control with a center has set the mask, the probe finds nothing.
   if (groundMask == 0 || !physics) return false;
   groundRay.origin = position + Vector3{0.0f, kProbeRise, 0.0f};
-  const auto hit = physics->SphereCast(groundRay.origin, kProbeRadius, groundRay.direction, kProbeLength, groundMask,
-                                       engine::QueryTriggers::Ignore);
+  const auto hit = physics->Queries().SphereCast(groundRay.origin, kProbeRadius, groundRay.direction, kProbeLength,
+                                                 groundMask, engine::QueryTriggers::Ignore);
   if (!hit) return false;
   groundHit = {.found = true, .point = hit->point, .normal = hit->normal, .distance = hit->distance};
   return true;

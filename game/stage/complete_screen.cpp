@@ -49,10 +49,13 @@ void CompleteScreen::OnWin(int wins) {
       view->Owner().SetActive(false);
   }
   const int today = CountTodaysWin();
-  if (today >= rateAppWinOfDay && !PreferencesManager::TodayRateApp() && !PreferencesManager::RateApp()) {
+  if (today < rateAppWinOfDay || PreferencesManager::TodayRateApp() || PreferencesManager::RateApp()) return;
+  // Runs only while the screen stays shown: a next press before then leaves "TodayRateApp" unset,
+  // so the day's next win asks.
+  framework::ComponentExtensions::DelayExecute(*this, rateAppDelay, [] {
     PreferencesManager::SetTodayRateApp(true);
     framework::CommonUI::ShowRateAppScreen(nullptr);
-  }
+  }, true);
 }
 
 }  // namespace game

@@ -85,12 +85,16 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("stageCounter", &CompleteScreen::stageCounter)
       .Field("houseAd", &CompleteScreen::houseAd)
       .Field("houseAdEvery", &CompleteScreen::houseAdEvery)
-      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay);
+      .Field("rateAppWinOfDay", &CompleteScreen::rateAppWinOfDay)
+      .Field("rateAppDelay", &CompleteScreen::rateAppDelay);
   registry.Register<CharacterOutfit>("CharacterOutfit")
       .Field("characterId", &CharacterOutfit::characterId)
       .Field("baseColors", &CharacterOutfit::baseColors)
       .Field("outfitColors", &CharacterOutfit::outfitColors);
-  RegisterResultScreen<FailScreen>(registry, "FailScreen");
+  RegisterResultScreen<FailScreen>(registry, "FailScreen")
+      .Field("cardPanel", &FailScreen::cardPanel)
+      .Field("skipOffer", &FailScreen::skipOffer)
+      .Field("skipOfferRoom", &FailScreen::skipOfferRoom);
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)
       .Field("stageText", &PlayScreen::stageText)
@@ -99,6 +103,7 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   registry.Register<StageManager>("StageManager").Field("handleSize", &StageManager::handleSize);
   registry.Register<MainCamera>("MainCamera")
       .Field("victoryEffect", &MainCamera::victoryEffect)
+      .Field("designAspect", &MainCamera::designAspect)
       .Method("VictoryEffectSetAcitve", &MainCamera::VictoryEffectSetAcitve);
   // A name with a leading underscore and a capital is reserved in C++, so only the data keeps it.
   registry.Register<Billboard>("_Billboard");

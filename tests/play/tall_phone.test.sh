@@ -4,15 +4,15 @@
 set -eu
 profile="$PLAY_DIR/fixtures/tall_phone.json"
 python3 - <<'PY'
-import json, math
+import json
 def taps(height, button_y):
-    # The canvas matches a 1080x1920 design halfway between width and height.
-    scale = math.sqrt((1080 / 1080) * (height / 1920))
+    # The canvas holds the whole 1080x1920 design: on a phone 1080 wide, one unit a pixel.
+    scale = min(1080 / 1080, height / 1920)
     x, y = 1080 - 190 * scale, height - button_y * scale
     return {"events": [{"frame": 130, "event": "tap", "x": x, "y": y}]}
-json.dump(taps(1920, 110), open("standard_spot_16x9.json", "w"))
-json.dump(taps(2340, 110), open("standard_spot_tall.json", "w"))
-json.dump(taps(2340, 260), open("tall_spot_tall.json", "w"))
+json.dump(taps(1920, 100), open("standard_spot_16x9.json", "w"))
+json.dump(taps(2340, 100), open("standard_spot_tall.json", "w"))
+json.dump(taps(2340, 230), open("tall_spot_tall.json", "w"))
 PY
 run() {  # run INPUT TRACE [ARGS...]
   input="$1" trace="$2"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the sprites of the publishing screens into publishing.png: "01" is the social screen's
 preview of the prankster in the outfit the social reward gives (orange shirt, green trousers) on a
-soft round badge; "Star" is a white five-pointed star for the rating panel, which tints it.
-publishing.json lists the sprites. Standard library only; running it again writes the same bytes."""
+soft round badge; "Star" is a white five-pointed star for the rating panel, which tints it, and
+"StarOutline" the band along its edge that an unlit star shows. publishing.json lists the sprites. Standard library only; running it again writes the same bytes."""
 import json
 import math
 import struct
@@ -44,26 +44,48 @@ def colour(x, y):
     return None
 
 
-def star(x, y):
-    """Inside a five-pointed star centred in a 128-pixel cell (y down)."""
-    dx, dy = x - 64, 64 - y
-    r = math.hypot(dx, dy)
-    if r > 60:
-        return False
-    # Distance to the star's outline at this angle: between the outer (60) and inner (24) radii.
-    a = (math.atan2(dy, dx) - math.pi / 2) % (2 * math.pi / 5)
-    t = abs(a - math.pi / 5) / (math.pi / 5)
-    outer, inner = 60.0, 24.0
-    # The edge between a point and the next notch is a straight line in the plane.
-    p1 = (outer * math.cos(0), outer * math.sin(0))
-    p2 = (inner * math.cos(math.pi / 5), inner * math.sin(math.pi / 5))
-    ang = (1 - t) * math.pi / 5
-    ux, uy = math.cos(ang), math.sin(ang)
-    ex, ey = p2[0] - p1[0], p2[1] - p1[1]
-    # Ray from the centre along (ux, uy) meets the edge p1 + s * e.
-    den = ux * ey - uy * ex
-    edge = (p1[0] * ey - p1[1] * ex) / den if den else outer
-    return r <= edge
+def star_corners(cx, cy, outer=60.0, inner=24.0):
+    """The ten corners of a five-pointed star, point up (y down), alternating outer and inner."""
+    corners = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        r = outer if i % 2 == 0 else inner
+        corners.append((cx + r * math.cos(a), cy - r * math.sin(a)))
+    return corners
+
+
+def inside_polygon(x, y, corners):
+    inside = False
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            inside = not inside
+    return inside
+
+
+def edge_distance(x, y, corners):
+    """Distance from (x, y) to the nearest edge of the polygon."""
+    best = float("inf")
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        ex, ey = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * ex + (y - y0) * ey) / (ex * ex + ey * ey)))
+        best = min(best, math.hypot(x - x0 - t * ex, y - y0 - t * ey))
+    return best
+
+
+STAR = star_corners(64, 64)
+OUTLINE = 7.0  # pixels of the unlit star's outline, inside its edge
+
+
+def coverage(x, y, shape):
+    """How much of the pixel at (x, y) (its lower-left corner, y down) the shape covers, 0..1:
+    4x4 samples, so that edges are smooth once the sprite is scaled."""
+    hits = 0
+    for sy in range(4):
+        for sx in range(4):
+            px, py = x + (sx + 0.5) / 4, y + (sy + 0.5) / 4
+            if inside_polygon(px, py, STAR) and (shape == "star" or edge_distance(px, py, STAR) <= OUTLINE):
+                hits += 1
+    return hits / 16
 
 
 def png(width, height, rows):
@@ -74,8 +96,9 @@ def png(width, height, rows):
 
 
 def main():
-    # The preview fills the left 256x256; the star sits in the 128x128 cell to its right, at the
-    # bottom (atlas rects count from the lower-left corner, rows here from the top).
+    # The preview fills the left 256x256; the star and its outline sit in the 128x128 cells to its
+    # right, at the bottom and above it (atlas rects count from the lower-left corner, rows here
+    # from the top).
     width = SIZE + 128
     rows = []
     for y in range(SIZE):
@@ -83,17 +106,18 @@ def main():
         for x in range(width):
             if x < SIZE:
                 c = colour(x + 0.5, y + 0.5)
+                row += [0, 0, 0, 0] if c is None else [c[0], c[1], c[2], 255]
             else:
-                sy = y - (SIZE - 128)
-                c = (255, 255, 255) if sy >= 0 and star(x - SIZE + 0.5, sy + 0.5) else None
-            row += [0, 0, 0, 0] if c is None else [c[0], c[1], c[2], 255]
+                shape, sy = ("star", y - 128) if y >= 128 else ("outline", y)
+                row += [255, 255, 255, round(255 * coverage(x - SIZE, sy, shape))]
         rows.append(row)
     with open("publishing.png", "wb") as f:
         f.write(png(width, SIZE, rows))
     with open("publishing.json", "w") as f:
         json.dump({"texture": "publishing.png", "pixelsPerUnit": 100,
                    "sprites": [{"name": "01", "rect": [0, 0, SIZE, SIZE]},
-                               {"name": "Star", "rect": [SIZE, 0, 128, 128]}]}, f)
+                               {"name": "Star", "rect": [SIZE, 0, 128, 128]},
+                               {"name": "StarOutline", "rect": [SIZE, 128, 128, 128]}]}, f)
         f.write("\n")
 
 

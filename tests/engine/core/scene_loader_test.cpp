@@ -14,7 +14,13 @@ namespace {
 
 enum class Mode { Walk, Run };
 
-class Holder : public Component {
+// Settings a component shares with what it configures, as a Def aggregate base: its fields are
+// read and copied through the component (the base sits past Component, at an offset).
+struct HolderDef {
+  float reach = 0.5f;
+};
+
+class Holder : public Component, public HolderDef {
  public:
   static int& Awakes() {
     static int n = 0;
@@ -51,6 +57,7 @@ void RegisterHolder() {
       .Field("peer", &Holder::peer)
       .Field("prefab", &Holder::prefab)
       .Field("onFire", &Holder::onFire)
+      .Field("reach", &Holder::reach)
       .Method("Fire", &Holder::Fire);
 }
 
@@ -87,7 +94,7 @@ TEST_F(SceneData, SettingsReferencesAndEventsReachComponents) {
     "objects": [
       {"name": "A", "tag": "Hero", "layer": "Props", "position": [1, 2, 3], "rotation": [0, 0, 90],
        "components": [{"type": "Holder", "count": 3, "speed": 2.5, "label": "hi", "offset": [1, 2],
-                       "tint": "#FF000080", "mode": "Run", "steps": [1, 2, 3],
+                       "tint": "#FF000080", "mode": "Run", "steps": [1, 2, 3], "reach": 3,
                        "target": "B/Child", "peer": "B",
                        "onFire": [{"target": "B", "component": "Holder", "method": "Fire"}]}]},
       {"name": "B", "components": [{"type": "Holder", "peer": "A"}],
@@ -106,6 +113,8 @@ TEST_F(SceneData, SettingsReferencesAndEventsReachComponents) {
   EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6f);
   EXPECT_EQ(h->mode, Mode::Run);
   EXPECT_EQ(h->steps, (std::vector<float>{1, 2, 3}));
+  EXPECT_FLOAT_EQ(h->reach, 3.0f);
+  EXPECT_FLOAT_EQ(b->GetComponent<Holder>()->reach, 0.5f);
   EXPECT_EQ(a->Tag(), "Hero");
   EXPECT_EQ(a->Layer(), 9);
   EXPECT_EQ(h->target.Get(), &b->GetTransform().Find("Child")->Owner());
@@ -119,7 +128,7 @@ TEST_F(SceneData, SettingsReferencesAndEventsReachComponents) {
 }
 
 TEST_F(SceneData, NestedTemplatesWithOverridesAndIndependentCopies) {
-  Write("parts/limb.json", R"({"object": {"name": "Limb", "components": [{"type": "Holder", "count": 1}],
+  Write("parts/limb.json", R"({"object": {"name": "Limb", "components": [{"type": "Holder", "count": 1, "reach": 2}],
                                   "children": [{"name": "Tip", "components": [{"type": "Holder", "label": "tip"}]}]}})");
   Write("rig.json", R"({"object": {"name": "Rig", "children": [
       {"template": "parts/limb.json", "name": "ArmL", "components": [{"type": "Holder", "speed": 4}],
@@ -136,6 +145,7 @@ TEST_F(SceneData, NestedTemplatesWithOverridesAndIndependentCopies) {
   ASSERT_NE(leftTip, nullptr);
   auto* armL = one->GetTransform().Find("ArmL")->Owner().GetComponent<Holder>();
   EXPECT_EQ(armL->count, 1) << "kept from the nested template";
+  EXPECT_FLOAT_EQ(armL->reach, 2.0f) << "a field of the Def base is copied too";
   EXPECT_FLOAT_EQ(armL->speed, 4.0f) << "overridden by the outer file";
   EXPECT_FALSE(leftTip->Owner().ActiveSelf());
   EXPECT_EQ(leftTip->Owner().Components()[0]->Owner().Name(), "Tip");

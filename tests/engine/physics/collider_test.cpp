@@ -13,7 +13,7 @@ TEST_F(PhysicsScene, StaticColliderFollowsItsTransformAtTheNextStep) {
   GameObject& wall = Box("Wall", {0, 0, 0}, {1, 1, 1}, false);
   wall.GetTransform().SetPosition({5, 0, 0});
   Step();
-  const auto hit = Physics::Raycast({5, 5, 0}, {0, -1, 0});
+  const auto hit = Physics::Queries().Raycast({5, 5, 0}, {0, -1, 0});
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, wall.GetComponent<BoxCollider>());
   EXPECT_EQ(hit->rigidbody, nullptr);
@@ -38,7 +38,7 @@ TEST_F(PhysicsScene, SphereGrowsByTheLargestAxisOfTheScale) {
     GameObject& o = Ball("S", {0, 0, 0}, 0.5f, false);
     o.GetTransform().SetLocalScale(c.scale);
     Step();
-    EXPECT_EQ(!Physics::OverlapSphere({c.probeX, 0, 0}, 0.01f).empty(), c.reaches);
+    EXPECT_EQ(!Physics::Queries().OverlapSphere({c.probeX, 0, 0}, 0.01f).empty(), c.reaches);
     ctx.Rt().Destroy(&o);
     Step();
   }
@@ -55,7 +55,7 @@ TEST_F(PhysicsScene, CapsuleLiesAlongItsDirection) {
     for (int i = 0; i < 3; ++i) {
       Vector3 tip{};
       tip[i] = 1.4f;
-      EXPECT_EQ(!Physics::OverlapSphere(tip, 0.01f).empty(), i == static_cast<int>(axis)) << "axis " << i;
+      EXPECT_EQ(!Physics::Queries().OverlapSphere(tip, 0.01f).empty(), i == static_cast<int>(axis)) << "axis " << i;
     }
     ctx.Rt().Destroy(&o);
     Step();
@@ -65,12 +65,12 @@ TEST_F(PhysicsScene, CapsuleLiesAlongItsDirection) {
 TEST_F(PhysicsScene, ColliderCentreAndLayerReachTheBody) {
   GameObject& o = Box("Offset", {0, 0, 0}, {1, 1, 1}, false);
   o.GetComponent<BoxCollider>()->SetCenter({0, 3, 0});
-  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.1f).empty());
-  EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 0.1f).size(), 1u);
+  EXPECT_TRUE(Physics::Queries().OverlapSphere({0, 0, 0}, 0.1f).empty());
+  EXPECT_EQ(Physics::Queries().OverlapSphere({0, 3, 0}, 0.1f).size(), 1u);
   o.SetLayer(Layers::kGround);
   Step();
-  EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 0.1f, 1u << Layers::kDefault).size(), 0u);
-  EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 0.1f, Layers::GetMask({"Ground"})).size(), 1u);
+  EXPECT_EQ(Physics::Queries().OverlapSphere({0, 3, 0}, 0.1f, 1u << Layers::kDefault).size(), 0u);
+  EXPECT_EQ(Physics::Queries().OverlapSphere({0, 3, 0}, 0.1f, Layers::GetMask({"Ground"})).size(), 1u);
 }
 
 TEST_F(PhysicsScene, SecondColliderOnARigidBodyRidesAlong) {
@@ -85,7 +85,7 @@ TEST_F(PhysicsScene, SecondColliderOnARigidBodyRidesAlong) {
   Step(30);
   const float y = o.GetTransform().Position().y;
   EXPECT_LT(y, 4.0f);
-  const auto found = Physics::OverlapSphere({3, y, 0}, 0.1f);
+  const auto found = Physics::Queries().OverlapSphere({3, y, 0}, 0.1f);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], sensor);
 }
@@ -110,7 +110,7 @@ TEST_F(PhysicsScene, MeshColliderWaitsForItsMeshAndBlocksOnItsTriangles) {
   EXPECT_FALSE(mesh->Body());
   mesh->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 1, 2, 0, 2, 3});
   ASSERT_TRUE(mesh->Body());
-  const auto hit = Physics::Raycast({1, 3, 1}, {0, -1, 0});
+  const auto hit = Physics::Queries().Raycast({1, 3, 1}, {0, -1, 0});
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, mesh);
   EXPECT_NEAR(hit->distance, 3.0f, 1e-3f);

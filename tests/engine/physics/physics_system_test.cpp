@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/display_poses.h"
 #include "engine/core/log.h"
 
 #include "physics_scene_fixture.h"
+#include "tests/support/pose_hash.h"
 
 namespace engine::test {
 namespace {
@@ -193,8 +193,12 @@ TEST_F(PhysicsScene, StepRunsAfterFixedUpdateAndBeforeSequencesWaitingForIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "TriggerEnter", "sequence"}));
 }
 
-/// Drops a pile of balls and boxes through components and hashes every transform bit.
-uint64_t RunPile() {
+struct PileRun {
+  std::vector<Pose> start, end;
+};
+
+/// Drops a pile of balls and boxes through components; the pieces' placements before and after.
+PileRun RunPile() {
   EngineTestContext ctx;
   ctx.Rt().AddSystem<PhysicsSystem>();
   GameObject& ground = ctx.Spawn("Ground");
@@ -211,23 +215,24 @@ uint64_t RunPile() {
     o.AddComponent<Rigidbody>();
     pile.push_back(&o);
   }
+  PileRun run;
+  auto poses = [&pile] {
+    std::vector<Pose> out;
+    for (GameObject* o : pile) out.push_back({o->GetTransform().Position(), o->GetTransform().Rotation()});
+    return out;
+  };
+  run.start = poses();
   ctx.Step(240);
-  uint64_t h = 1469598103934665603ull;
-  for (GameObject* o : pile) {
-    const Vector3 p = o->GetTransform().Position();
-    const Quaternion q = o->GetTransform().Rotation();
-    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
-      uint32_t bits;
-      std::memcpy(&bits, &f, sizeof bits);
-      h = (h ^ bits) * 1099511628211ull;
-    }
-  }
-  return h;
+  run.end = poses();
+  return run;
 }
 
 TEST(PhysicsSystemDeterminism, TwoRunsOfTheSameSceneEndBitForBitTheSame) {
   RegisterPhysicsComponents(ComponentRegistry::Instance());
-  EXPECT_EQ(RunPile(), RunPile());
+  const PileRun first = RunPile();
+  const PileRun second = RunPile();
+  EXPECT_GT(SmallestMove(first.start, first.end), 0.2f) << "every piece falls onto the ground or the pile";
+  EXPECT_EQ(HashPoses(first.end), HashPoses(second.end));
 }
 
 TEST_F(PhysicsScene, AFallingBodyIsDrawnMovingEvenlyInEveryFrameWhileItsTransformMovesInSteps) {

@@ -26,15 +26,16 @@ TEST_F(PhysicsScene, GroundProbeFindsTheGroundLayerOnlyWithinItsReach) {
   };
   for (const ProbeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto hit = Physics::SphereCast({0, c.handleY + 1.0f, 0}, 0.05f, {0, -1, 0}, 1.1f, mask);
+    const auto hit = Physics::Queries().SphereCast({0, c.handleY + 1.0f, 0}, 0.05f, {0, -1, 0}, 1.1f, mask);
     ASSERT_EQ(hit.has_value(), c.hits);
     if (hit) {
       EXPECT_EQ(hit->collider, ground.GetComponent<BoxCollider>());
       EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f) << "the contact point on the ground";
     }
   }
-  EXPECT_FALSE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f, mask).has_value()) << "the crate is not ground";
-  EXPECT_TRUE(Physics::SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
+  EXPECT_FALSE(Physics::Queries().SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f, mask).has_value())
+      << "the crate is not ground";
+  EXPECT_TRUE(Physics::Queries().SphereCast({3, 2, 0}, 0.05f, {0, -1, 0}, 1.1f).has_value());
 }
 
 TEST_F(PhysicsScene, QueriesNoLongerFindADestroyedObjectInTheFrameItWasDestroyed) {
@@ -42,17 +43,18 @@ TEST_F(PhysicsScene, QueriesNoLongerFindADestroyedObjectInTheFrameItWasDestroyed
   GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, false);
   Box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
   Step();
-  ASSERT_EQ(Physics::SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5)->collider, crate.GetComponent<BoxCollider>());
+  ASSERT_EQ(Physics::Queries().SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5)->collider,
+            crate.GetComponent<BoxCollider>());
   ctx.Rt().Destroy(&crate);
   ASSERT_EQ(ctx.Rt().LastRemovedCount(), 0u) << "still in the world until the end of the frame";
-  const auto cast = Physics::SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5);
+  const auto cast = Physics::Queries().SphereCast({0, 2, 0}, 0.05f, {0, -1, 0}, 5);
   ASSERT_TRUE(cast.has_value());
   EXPECT_EQ(cast->collider->Name(), "Floor") << "the cast goes on through to what lies below";
-  const auto ray = Physics::Raycast({0, 2, 0}, {0, -1, 0}, 5);
+  const auto ray = Physics::Queries().Raycast({0, 2, 0}, {0, -1, 0}, 5);
   ASSERT_TRUE(ray.has_value());
   EXPECT_EQ(ray->collider->Name(), "Floor");
-  EXPECT_EQ(Physics::RaycastAll({0, 2, 0}, {0, -1, 0}, 5).size(), 1u);
-  const auto overlaps = Physics::OverlapSphere({0, 0.5f, 0}, 0.2f);
+  EXPECT_EQ(Physics::Queries().RaycastAll({0, 2, 0}, {0, -1, 0}, 5).size(), 1u);
+  const auto overlaps = Physics::Queries().OverlapSphere({0, 0.5f, 0}, 0.2f);
   EXPECT_TRUE(overlaps.empty()) << "only the crate was there";
 }
 
@@ -69,8 +71,8 @@ TEST_F(PhysicsScene, IgnoredLayersPassThroughEachOther) {
 
 TEST(PhysicsWithoutSystem, QueriesWarnAndFindNothing) {
   LogCapture log;
-  EXPECT_FALSE(Physics::Raycast({}, {0, -1, 0}).has_value());
-  EXPECT_TRUE(Physics::OverlapSphere({}, 1).empty());
+  EXPECT_FALSE(Physics::Queries().Raycast({}, {0, -1, 0}).has_value());
+  EXPECT_TRUE(Physics::Queries().OverlapSphere({}, 1).empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "no PhysicsSystem"));
 }
 

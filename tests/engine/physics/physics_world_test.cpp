@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/testing/stage_layout.h"
 #include "physics_test_util.h"
+#include "tests/support/pose_hash.h"
 
 namespace engine {
 namespace {
@@ -371,29 +370,40 @@ TEST(PhysicsWorld, DebugLinesOutlineEnabledBodiesOnly) {
   EXPECT_TRUE(lines.empty());
 }
 
-uint64_t HashPoses(const PhysicsWorld& world, const std::vector<BodyId>& ids) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](float f) {
-    h ^= std::bit_cast<uint32_t>(f);
-    h *= 1099511628211ull;
-  };
-  for (BodyId id : ids) {
-    const Vector3 p = world.GetPosition(id);
-    const Quaternion q = world.GetRotation(id);
-    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
-  }
-  return h;
+std::vector<test::Pose> Poses(const PhysicsWorld& world, const std::vector<BodyId>& ids) {
+  std::vector<test::Pose> out;
+  for (BodyId id : ids) out.push_back({world.GetPosition(id), world.GetRotation(id)});
+  return out;
 }
 
-uint64_t RunStage() {
+struct StageRun {
+  std::vector<test::Pose> start, end, all;
+};
+
+/// Three stages side by side, the first ragdoll blasted; every body's placement before and after,
+/// and the ragdolls' alone.
+StageRun RunStage() {
   PhysicsWorld world;
-  const testing::StageIds ids = testing::BuildStage(world, testing::MakeStageRow(3));
+  const testing::StageLayout layout = testing::MakeStageRow(3);
+  const testing::StageIds ids = testing::BuildStage(world, layout);
+  std::vector<BodyId> ragdolls;
+  for (int index : layout.ragdoll) ragdolls.push_back(ids.bodies[size_t(index)]);
+  StageRun run;
+  run.start = Poses(world, ragdolls);
   world.AddExplosionForce(ids.bodies[0], {.force = 2000, .center = {0.2f, 0.5f, 0.3f}, .radius = 5});
   StepFor(world, 300);
-  return HashPoses(world, ids.bodies);
+  run.end = Poses(world, ragdolls);
+  run.all = Poses(world, ids.bodies);
+  return run;
 }
 
-TEST(PhysicsWorld, TwoIdenticalRunsEndBitForBitTheSame) { EXPECT_EQ(RunStage(), RunStage()); }
+TEST(PhysicsWorld, TwoIdenticalRunsEndBitForBitTheSame) {
+  const StageRun first = RunStage();
+  const StageRun second = RunStage();
+  ASSERT_FALSE(first.start.empty());
+  EXPECT_GT(test::SmallestMove(first.start, first.end), 0.3f) << "every bone of the ragdolls moves: they fall";
+  EXPECT_EQ(test::HashPoses(first.all), test::HashPoses(second.all));
+}
 
 }  // namespace
 }  // namespace engine

@@ -69,7 +69,7 @@ TEST_F(PhysicsSceneData, SettingsReachTheComponentsAndTheirBodies) {
   auto* floor = ctx.Rt().Find("Floor")->GetComponent<BoxCollider>();
   EXPECT_EQ(floor->Material().bounciness, 0.5f);
   EXPECT_EQ(floor->Material().rollingFriction, 0.05f);
-  const auto hit = Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, Layers::GetMask({"Ground"}));
+  const auto hit = Physics::Queries().Raycast({0, 5, 0}, {0, -1, 0}, 10, Layers::GetMask({"Ground"}));
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f) << "the centre offset reached the body";
 }

@@ -95,7 +95,7 @@ TEST_F(PhysicsScene, BodyWithoutColliderStillFalls) {
   o.AddComponent<Rigidbody>();
   Step(30);
   EXPECT_LT(o.GetTransform().Position().y, -1.0f);
-  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}).has_value());
+  EXPECT_FALSE(Physics::Queries().Raycast({0, 10, 0}, {0, -1, 0}).has_value());
 }
 
 TEST_F(PhysicsScene, AddingAColliderLaterKeepsTheMotion) {
@@ -106,7 +106,7 @@ TEST_F(PhysicsScene, AddingAColliderLaterKeepsTheMotion) {
   o.AddComponent<SphereCollider>();
   ExpectNear(rb->Velocity(), {3, 0, 0}, 1e-4f);
   ASSERT_TRUE(o.GetComponent<SphereCollider>()->AttachedRigidbody() == rb);
-  const auto hit = Physics::Raycast(o.GetTransform().Position() + Vector3{0, 5, 0}, {0, -1, 0});
+  const auto hit = Physics::Queries().Raycast(o.GetTransform().Position() + Vector3{0, 5, 0}, {0, -1, 0});
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->rigidbody, rb);
 }

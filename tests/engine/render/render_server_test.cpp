@@ -107,6 +107,27 @@ TEST_F(RenderServerTest, ShadowFrustumHoldsEveryCaster) {
   }
 }
 
+TEST_F(RenderServerTest, AWideReceiverNeitherWidensTheShadowMapNorFallsOutOfItsDepth) {
+  // The default light comes down at a slant. A floor forty times a box's width under it.
+  Begin();
+  DrawBoxAt(10, opaque_);
+  server_.DrawMesh({.mesh = box_, .material = opaque_,
+                    .localToWorld = Matrix4x4::TRS({0, -1, 10}, Quaternion::Identity(), {40, 0.1f, 40}),
+                    .castShadows = false});
+  server_.EndFrame();
+  const FramePacket& p = server_.LastFramePacket();
+  ASSERT_TRUE(p.shadows);
+  // Across the light the map spans the box alone (a unit box seen from any side is under two
+  // units across), not the floor.
+  const Vector4 left = p.lightViewProjection * Vector4{-0.5f, 0, 10, 1};
+  const Vector4 right = p.lightViewProjection * Vector4{0.5f, 0, 10, 1};
+  EXPECT_GT(std::fabs(right.x / right.w - left.x / left.w), 0.5f) << "the box fills the map";
+  // The floor's point under the box is inside the depth range, so the box's shadow reaches it.
+  const Vector4 under = p.lightViewProjection * Vector4{0, -0.95f, 10, 1};
+  EXPECT_LE(std::fabs(under.z / under.w), 1.0f);
+  EXPECT_LE(std::fabs(under.x / under.w), 1.0f);
+}
+
 TEST_F(RenderServerTest, StaleHandlesWarnAndDrawNothing) {
   LogCapture log;
   MeshId gone = server_.CreateMesh(MakePrimitive({.shape = PrimitiveShape::Sphere}));

@@ -27,6 +27,31 @@ TEST(ScreenMatchScaleFactor, BlendsWidthAndHeightInLogSpace) {
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+TEST(ScreenExpandScaleFactor, ExpandHoldsTheWholeLayoutAndShrinkCoversTheScreen) {
+  const Vector2 reference{1080, 1920};
+  const struct {
+    Vector2 screen;
+    float expand, shrink;
+  } table[] = {
+      {{1080, 1920}, 1.0f, 1.0f},
+      {{1080, 2340}, 1.0f, 2340.0f / 1920},                 // a tall phone: the width decides
+      {{1536, 2048}, 2048.0f / 1920, 1536.0f / 1080},       // a 4:3 tablet: the height decides
+      {{1920, 1080}, 1080.0f / 1920, 1920.0f / 1080},       // landscape: the whole height fits
+      {{0, 1920}, 1.0f, 1.0f},
+  };
+  for (const auto& c : table) {
+    EXPECT_NEAR(ScreenExpandScaleFactor(c.screen, reference, false), c.expand, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(ScreenExpandScaleFactor(c.screen, reference, true), c.shrink, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    // Expanded, the canvas holds the reference in both directions; shrunk, it is held by it.
+    const Vector2 expanded = CanvasSizeFor(c.screen, ScreenExpandScaleFactor(c.screen, reference, false));
+    const Vector2 shrunk = CanvasSizeFor(c.screen, ScreenExpandScaleFactor(c.screen, reference, true));
+    if (c.screen.x > 0) {
+      EXPECT_TRUE(expanded.x >= reference.x - 0.01f && expanded.y >= reference.y - 0.01f) << c.screen.x;
+      EXPECT_TRUE(shrunk.x <= reference.x + 0.01f && shrunk.y <= reference.y + 0.01f) << c.screen.x;
+    }
+  }
+}
+
 TEST(CanvasSizeFor, DividesTheScreenByTheScale) {
   EXPECT_EQ(CanvasSizeFor({1080, 2220}, 0.5f), Vector2(2160, 4440));
   EXPECT_EQ(CanvasSizeFor({1080, 2220}, 0.0f), Vector2(1080, 2220));

@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "png_writer.h"
@@ -50,7 +51,8 @@ TEST_F(UiSceneData, ScreenBuiltFromDataTakesClicks) {
   LoadError error;
   ASSERT_TRUE(Load(R"({"objects": [
     {"name": "Canvas", "rect": {},
-     "components": [{"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [540, 960]},
+     "components": [{"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [540, 960],
+                     "screenMatchMode": "Expand"},
                     {"type": "Canvas", "sortingOrder": 2}],
      "children": [
        {"name": "Start", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 50]},
@@ -73,6 +75,7 @@ TEST_F(UiSceneData, ScreenBuiltFromDataTakesClicks) {
   EXPECT_EQ(caption->Alignment(), TextAnchor::MiddleCenter);
   EXPECT_EQ(caption->Layout().quadCount, 5);
   EXPECT_EQ(start->GetComponent<Button>()->pressedColor, Color::Red());
+  EXPECT_EQ(ctx.Rt().Find("Canvas")->GetComponent<CanvasScaler>()->screenMatchMode, ScreenMatchMode::Expand);
   // Twice the reference size: the 100x50 button covers 200x100 pixels from the corner.
   Click({150, 80});
   EXPECT_EQ(start->GetTransform().RectData()->sizeDelta, Vector2(48, 24)) << "the click ran the data listener";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,7 +66,21 @@ class SoundManagerTest : public test::FrameworkTest {
     }
     return out;
   }
-  void Step(float seconds) { ctx.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  /// Frames of `seconds`, the silent device's clock moving with them (its sounds last 1 s a pass).
+  void Step(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) {
+      ctx.Step();
+      Device().Advance(1.0 / 60.0);
+    }
+  }
+  engine::NullAudioDevice& Device() { return static_cast<engine::NullAudioDevice&>(audio.Device()); }
+  /// The left volume of each channel that plays, in channel order.
+  std::vector<float> PlayingVolumes() {
+    std::vector<float> out;
+    for (int channel = 0; channel < engine::NullAudioDeviceDef{}.channels; ++channel)
+      if (Device().IsPlaying(channel)) out.push_back(Device().LeftVolume(channel));
+    return out;
+  }
 
   static constexpr const char* kFiles[6] = {"sounds/win_jingle.wav",  "sounds/chair_blast.wav",
                                             "sounds/pants_slide.wav", "sounds/gas_burst.wav",
@@ -110,6 +125,34 @@ TEST_F(SoundManagerTest, ANewDelayedOneShotReplacesThePendingOneAndPlaysAtHalfVo
   EXPECT_TRUE(Sounds().empty());
   Step(0.2f);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gas_burst play"}));
+  EXPECT_EQ(PlayingVolumes(), (std::vector<float>{SoundManager::defaultVolumeScale}));
+}
+
+TEST_F(SoundManagerTest, AOneShotPlaysAtTheVolumeAskedForUntilItIsChanged) {
+  Spawn(AllFiles());
+  SoundManager::RestoreSoundState();
+  SoundManager::PlayOneShot(SoundType::Button);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<float>{1.0f}));
+  Step(1.1f);
+  EXPECT_TRUE(PlayingVolumes().empty()) << "a one-shot plays once";
+  SoundManager::PlayOneShot(SoundType::Button, 0.25f);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<float>{0.25f}));
+  SoundManager::SetVolumeOneShot(0.75f);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<float>{0.75f}));
+}
+
+TEST_F(SoundManagerTest, AllSixOneShotsSoundAtOnceAndASeventhTakesTheOldestStream) {
+  Spawn(AllFiles());
+  SoundManager::RestoreSoundState();
+  for (int i = 0; i < SoundManager::kSoundCount; ++i)
+    SoundManager::PlayOneShot(static_cast<SoundType>(i), 0.1f * float(i + 1));
+  EXPECT_EQ(PlayingVolumes().size(), 6u) << "one stream for each sound type";
+  SoundManager::PlayOneShot(SoundType::Button, 0.9f);
+  std::vector<float> volumes = PlayingVolumes();
+  std::sort(volumes.begin(), volumes.end());
+  EXPECT_EQ(volumes.size(), 6u);
+  EXPECT_FLOAT_EQ(volumes.front(), 0.2f) << "the first one-shot (0.1) gave way";
+  EXPECT_FLOAT_EQ(volumes.back(), 0.9f);
 }
 
 TEST_F(SoundManagerTest, TimedLoopsStopThemselvesAndEndlessOnesAreNotCutByAnOldStop) {
@@ -128,6 +171,8 @@ TEST_F(SoundManagerTest, TimedLoopsStopThemselvesAndEndlessOnesAreNotCutByAnOldS
   SoundManager::PlayLoop(0, SoundType::Wall);
   Step(5.0f);
   EXPECT_TRUE(loop->IsPlaying()) << "the stop of the earlier timed loop must not cut the endless one";
+  SoundManager::SetVolumeLoop(0.3f);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<float>{0.3f}));
   SoundManager::StopLoop();
   EXPECT_FALSE(loop->IsPlaying());
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/publishing/test_ad_adapter.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -148,11 +152,45 @@ TEST_F(AdManagerTest, AnAdapterThatNeverClosesIsReportedAfterALongWaitAndBackTak
   EXPECT_TRUE(order.empty()) << "the close was never reported";
 }
 
-TEST_F(AdManagerTest, DeactivatingTheAdManagerSaysWhichActionsWillNotRun) {
-  TestAdAdapter& adapter = SpawnAdapter(TestAdAdapter::kNeverClose);
-  AdManager::ShowInterstitialAd(Record("close"));
-  adapter.Owner().SetActive(false);
-  EXPECT_TRUE(Logged("interstitial) dropped before its ad closed: its close action will not run"));
+TEST_F(AdManagerTest, DeactivatingTheAdManagerDropsItsWaitingRequestAndSaysWhichActionsWillNotRun) {
+  struct Case {
+    const char* kind;
+    std::function<void()> request;
+    const char* warning;
+    std::vector<std::string> actions;  ///< what a request that is not dropped runs
+  };
+  const Case cases[] = {
+      {"interstitial", [this] { AdManager::ShowInterstitialAd(Record("close")); },
+       "ad request (interstitial) dropped before its ad closed: its close action will not run", {"close"}},
+      {"rewarded",
+       [this] { AdManager::ShowRewardedAd(Record("finish"), Record("close")); },
+       "ad request (rewarded) dropped before its ad closed: its close action and finish action will not run",
+       {"close", "finish"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    AdManager::ResetStatics();
+    order.clear();
+    log.clear();
+    TestAdAdapter& adapter = SpawnAdapter(30);
+    c.request();
+    ctx.Step(5);
+    adapter.Owner().SetActive(false);
+    EXPECT_TRUE(Logged(c.warning));
+    // The ad goes on and closes once the adapter runs again: the dropped request stays dropped.
+    adapter.Owner().SetActive(true);
+    ctx.Step(60);
+    EXPECT_FALSE(TestAdAdapter::Showing()) << "the ad has closed";
+    EXPECT_TRUE(order.empty()) << "a dropped action never runs, not even when its ad closes later";
+    EXPECT_EQ(Count(Ad(c.kind, "close")), 0);
+    // The manager serves the next request as usual.
+    c.request();
+    ctx.Step(60);
+    EXPECT_EQ(order, c.actions);
+    EXPECT_EQ(Count(Ad(c.kind, "close")), 1);
+    ctx.Rt().Destroy(&adapter.Owner());
+    ctx.Step();
+  }
 }
 
 TEST_F(AdManagerTest, OneBannerShowPollsOncePerSecondAndAHideStopsIt) {

@@ -42,6 +42,8 @@ class ScreensTest : public test::FrameworkTest {
     settings->FacebookButton.Get()->GetTransform().SetAnchoredPosition({0, -400});
     settings->SoundOn = std::make_shared<engine::Sprite>();
     settings->SoundOff = std::make_shared<engine::Sprite>();
+    // The art shows the sound on until the panel says otherwise.
+    settings->SoundImage.Get()->SetSprite(settings->SoundOn);
     panel.SetActive(true);
     panel.SetActive(false);
     return *settings;
@@ -53,7 +55,11 @@ class ScreensTest : public test::FrameworkTest {
     ctx.Step();
     pointer = {at, false, false, false, false};
   }
-  bool IconIsOn(const SettingsScreen& s) const { return s.SoundImage.Get()->Sprite() == s.SoundOn; }
+  /// "on", "off", or "other" for the sprite the sound button shows.
+  static std::string Icon(const SettingsScreen& s) {
+    const engine::SpritePtr shown = s.SoundImage.Get()->Sprite();
+    return shown == s.SoundOn ? "on" : shown == s.SoundOff ? "off" : "other";
+  }
 
   ScreensTest() {
     Ui().SetPointerSource([this] { return pointer; });
@@ -65,14 +71,14 @@ TEST_F(ScreensTest, TheSoundIconShowsTheStoredStateWhenThePanelOpensAndTheToggle
   SettingsScreen& s = SpawnSettings();
   PreferencesManager::SetSoundState(false);
   s.Show();
-  EXPECT_FALSE(IconIsOn(s)) << "the stored switch, not the art's default";
+  EXPECT_EQ(Icon(s), "off") << "the stored switch, not the art's default";
   Tap({540, 960});
   EXPECT_TRUE(PreferencesManager::SoundState());
-  EXPECT_TRUE(IconIsOn(s));
+  EXPECT_EQ(Icon(s), "on");
   Tap({540, 960});
   EXPECT_FALSE(PreferencesManager::SoundState());
   EXPECT_EQ(engine::Prefs::GetInt("SoundState", -1), 0);
-  EXPECT_FALSE(IconIsOn(s));
+  EXPECT_EQ(Icon(s), "off");
 }
 
 TEST_F(ScreensTest, ATapOnTheBlindClosesThePanelAndATapOnItsControlsDoesNot) {

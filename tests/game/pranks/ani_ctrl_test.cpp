@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "game/pranks/chair.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "prank_fixture.h"
+#include "tests/support/pose_hash.h"
 
 namespace game::test {
 namespace {
@@ -211,34 +211,46 @@ TEST_F(AniCtrlTest, ReloadingTheStageBeforeTheDecisionReportsNothing) {
 namespace game::test {
 namespace {
 
-/// One whole winning chair prank in a fresh engine, hashed over every transform's placement.
+/// One whole winning chair prank in a fresh engine: every transform's placement at the end, and
+/// the placements of what only physics moves (the blasted chair, the pranked person's ragdoll)
+/// at the button and at the end.
 class ChairPrankRun final : public AniCtrlTest {
  public:
-  uint64_t Run() {
-    PlayAndPress(true);
+  struct Result {
+    std::vector<engine::test::Pose> all, physicsAtButton, physicsAtEnd;
+  };
+  Result Run() {
+    BuildChairStage();
+    LoadAndPlay();
+    playScreen->collisionCount = playScreen->targetCount;
+    Result result;
+    result.physicsAtButton = PhysicsPoses();
+    PressPrank();
     ctx.Step(FramesFor(AniCtrl::kDecisionDelay + AniParents::kResultDelay) + 10);
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](float f) {
-      uint32_t bits;
-      std::memcpy(&bits, &f, sizeof bits);
-      hash = (hash ^ bits) * 1099511628211ull;
-    };
-    for (const auto& object : ctx.Rt().Scene().Objects()) {
-      const engine::Vector3 p = object->GetTransform().Position();
-      const engine::Quaternion q = object->GetTransform().Rotation();
-      for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
-    }
-    return hash;
+    result.physicsAtEnd = PhysicsPoses();
+    for (const auto& object : ctx.Rt().Scene().Objects())
+      result.all.push_back({object->GetTransform().Position(), object->GetTransform().Rotation()});
+    return result;
   }
 
  private:
+  std::vector<engine::test::Pose> PhysicsPoses() {
+    std::vector<engine::test::Pose> out;
+    for (const char* path : {"Chair", "Other/RagDollRoot"}) {
+      const engine::Transform& t = InStage(path).GetTransform();
+      out.push_back({t.Position(), t.Rotation()});
+    }
+    return out;
+  }
   void TestBody() override {}
 };
 
 TEST(ChairPrankDeterminism, TwoRunsLeaveEveryTransformTheSame) {
-  const uint64_t first = ChairPrankRun().Run();
-  const uint64_t second = ChairPrankRun().Run();
-  EXPECT_EQ(first, second);
+  const ChairPrankRun::Result first = ChairPrankRun().Run();
+  const ChairPrankRun::Result second = ChairPrankRun().Run();
+  EXPECT_GT(engine::test::SmallestMove(first.physicsAtButton, first.physicsAtEnd), 0.5f)
+      << "the chair is blasted away and the person falls";
+  EXPECT_EQ(engine::test::HashPoses(first.all), engine::test::HashPoses(second.all));
 }
 
 }  // namespace

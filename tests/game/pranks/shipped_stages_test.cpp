@@ -277,8 +277,9 @@ class HangWatch {
       shape->GetBounds(lo, hi);
       low = std::min(low, lo.y + kMargin);
       const engine::Vector3 half = (hi - lo) * 0.5f + engine::Vector3{kGap, kGap, kGap};
-      for (engine::Collider* other : engine::Physics::OverlapBox((lo + hi) * 0.5f, half, {}, engine::kAllLayers,
-                                                                 engine::QueryTriggers::Ignore))
+      const engine::PhysicsQueries queries = engine::Physics::Queries();
+      for (engine::Collider* other :
+           queries.OverlapBox((lo + hi) * 0.5f, half, {}, engine::kAllLayers, engine::QueryTriggers::Ignore))
         if (std::find(bodies_.begin(), bodies_.end(), other->AttachedRigidbody()) == bodies_.end()) supported = true;
     }
     const bool hanging = !supported && low > floorTop_ + kHeight;
@@ -397,7 +398,7 @@ void EveryStage::CheckEnding(bool win) {
       EXPECT_GT(lo.y, -0.075f) << "sunk into the floor: " << lo.y;
       EXPECT_GT((lo.y + hi.y) * 0.5f, 0.0f) << "its middle is under the floor";
       EXPECT_LT(hi.y, 3.0f) << "floating";
-      for (engine::Collider* other : engine::Physics::OverlapSphere((lo + hi) * 0.5f, 0.02f)) {
+      for (engine::Collider* other : engine::Physics::Queries().OverlapSphere((lo + hi) * 0.5f, 0.02f)) {
         if (other->IsTrigger() || other->AttachedRigidbody() == body ||
             other->Owner().Layer() == engine::Layers::NameToLayer("Ground"))
           continue;

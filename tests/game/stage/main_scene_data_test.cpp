@@ -3,84 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/core/assets.h"
-#include "engine/core/files.h"
-#include "engine/core/scene_loader.h"
-#include "engine/render/render_registration.h"
 #include "engine/ui/text.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/animation/ui_scale_animation.h"
-#include "framework/ui/logo_screen.h"
-#include "stage_fixture.h"
-#include "tests/support/source_path.h"
+#include "tests/game/stage/shipped_scene_fixture.h"
 
 namespace game::test {
 namespace {
 
-class MainSceneDataTest : public StageTest {
- protected:
-  MainSceneDataTest() {
-    data = engine::test::SourcePath("data");
-    engine::Assets& assets = engine::Assets::Instance();
-    assets.Clear();
-    assets.SetRoot(data);
-  }
-  ~MainSceneDataTest() override { engine::Assets::Instance().Clear(); }
-
-  /// The shipped main scene with its stage list swapped for the two placeholder stages: the
-  /// screens and the loop are what is tested here; the real stages need posing and pranks.
-  void LoadMain() {
-    engine::FileResult<std::string> text = engine::Files::ReadText(data / "scenes/main.json");
-    ASSERT_TRUE(text.Ok()) << text.message;
-    std::string& doc = text.value;
-    const size_t component = doc.find("\"type\": \"MainScene\"");
-    const size_t list = component == std::string::npos ? component : doc.find("\"stages\": [", component);
-    const size_t end = list == std::string::npos ? list : doc.find(']', list);
-    ASSERT_NE(end, std::string::npos) << "main.json has no MainScene with a stage list";
-    doc.replace(list, end + 1 - list, R"("stages": ["stages/placeholder_chair.json", "stages/placeholder_gas.json"])");
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("main_scene_data_test_" + std::to_string(::getpid()) + ".json");
-    ASSERT_TRUE(engine::Files::WriteText(copy, doc).Ok());
-    engine::LoadError error;
-    const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), copy, error);
-    std::filesystem::remove(copy);
-    ASSERT_TRUE(loaded) << error.ToString();
-    engine::GameObject* controller = ctx.Rt().FindWithTag("MainScene");
-    ASSERT_NE(controller, nullptr);
-    scene = controller->GetComponent<MainScene>();
-    ASSERT_NE(scene, nullptr);
-    mainUI = scene->mainUI.Get();
-    ASSERT_NE(mainUI, nullptr);
-    mainScreen = mainUI->mainScreen.Get();
-    playScreen = mainUI->playScreen.Get();
-    failScreen = mainUI->failScreen.Get();
-    completeScreen = mainUI->completeScreen.Get();
-    ctx.Step(3);
-    // The start screen waits for the start-up logo.
-    ASSERT_TRUE(framework::LogoScreen::Active());
-    EXPECT_FALSE(Screens()[0]);
-    ctx.Step(FramesFor(2.0f));
-    ASSERT_FALSE(framework::LogoScreen::Active());
-  }
-  void TapTarget(std::string_view target) {
-    engine::Vector2 at;
-    std::string error;
-    ASSERT_TRUE(ResolveInputTarget(target, at, error)) << error;
-    Tap(at);
-  }
-
-  void StepUntilComplete() {
-    for (int i = 0; i < FramesFor(5.0f) && !completeScreen->Owner().ActiveSelf(); ++i) ctx.Step();
-    ASSERT_TRUE(completeScreen->Owner().ActiveSelf());
-  }
-
-  std::filesystem::path data;
-};
+class MainSceneDataTest : public ShippedSceneTest {};
 
 TEST_F(MainSceneDataTest, EveryStageTemplateLoads) {
   for (const char* stage : {"stages/placeholder_chair.json", "stages/placeholder_gas.json"}) {

@@ -61,3 +61,33 @@ def difference(a, b, box):
     """Mean absolute difference per channel of box in two images, 0..255."""
     ra, rb = region(a, box), region(b, box)
     return sum(abs(p - q) for p, q in zip(ra, rb)) / len(ra)
+
+
+def scene_rect(path, object_path):
+    """The "rect" of the object at object_path ("Framework/CommonUI/ExitScreen/Panel") in a scene
+    or template file of the game's data."""
+    import json
+    doc = json.load(open(path))
+    objects = doc["objects"] if "objects" in doc else [doc["object"]]
+    names = object_path.split("/")
+    if "object" in doc:
+        names = names[1:] if names[0] == doc["object"]["name"] else names
+        objects = doc["object"].get("children", [])
+    for name in names:
+        match = [o for o in objects if o["name"] == name]
+        assert match, (path, object_path, name)
+        found, objects = match[0], match[0].get("children", [])
+    return found["rect"]
+
+
+def centred_box(rect, width, height, scale, inset=0):
+    """Screen box (x, y, w, h) of a rect anchored and pivoted at the centre of a full-screen parent,
+    on a canvas of `scale` pixels per unit; `inset` pixels taken off every side."""
+    (ax, ay), (w, h) = rect["anchoredPosition"], rect["sizeDelta"]
+    x0, y0 = width / 2 + (ax - w / 2) * scale, height / 2 + (ay - h / 2) * scale
+    return (int(x0) + inset, int(y0) + inset, int(w * scale) - 2 * inset, int(h * scale) - 2 * inset)
+
+
+def max_difference(a, b, box):
+    """Largest absolute difference of any channel of box in two images, 0..255."""
+    return max(abs(p - q) for p, q in zip(region(a, box), region(b, box)))
