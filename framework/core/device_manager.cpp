@@ -8,13 +8,11 @@
 #include "engine/core/screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/region_names.h"
-#include "engine/ui/canvas_scaler.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/core/sound_manager.h"
 #include "framework/core/vibration.h"
-#include "framework/ui/common_ui.h"
 
 namespace framework {
 
@@ -43,11 +41,10 @@ engine::PlatformServices* DevicePlatform(std::string_view call) {
   return platform;
 }
 
-CanvasMetrics CommonCanvas() {
-  CanvasMetrics canvas{.rectSize = CommonUI::RectSize()};
-  if (const engine::CanvasScaler* scaler = CommonUI::CanvasScaler()) canvas.referenceResolution = scaler->referenceResolution;
-  return canvas;
-}
+// Wiring made when the framework registers, not run state: the run-end reset leaves it.
+CanvasMetrics (*commonCanvasSource)() = nullptr;
+
+CanvasMetrics CommonCanvas() { return commonCanvasSource ? commonCanvasSource() : CanvasMetrics{}; }
 
 void WarnOnceIfNoCanvas(const CanvasMetrics& canvas, bool needsReference) {
   bool& warned = DeviceStatics().warnedNoCanvas;
@@ -212,6 +209,8 @@ std::vector<std::string> DeviceManager::GetCountryList() {
   }
   return names;
 }
+
+void DeviceManager::SetCommonCanvasSource(CanvasMetrics (*source)()) { commonCanvasSource = source; }
 
 void DeviceManager::ResetStatics() { DeviceStatics() = {}; }
 

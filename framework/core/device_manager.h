@@ -53,6 +53,9 @@ class DeviceManager final : public engine::Component {
   static float ConvertCanvasToScreenY(float canvasLength);
   static float ConvertScreenToCanvas(float screenLength);
   static float ScaleCanvasLengthReferenceToDevice(float referenceLength);
+  /// Where the canvas conversions read the common canvas: the common UI layer's, which framework/ui
+  /// (a folder above this one) installs when it registers. Without a source the canvas is zero.
+  static void SetCommonCanvasSource(CanvasMetrics (*source)());
 
   /// The Android API level; false, with `version` 0, when the device's OS text names none.
   static bool GetAndroidVersionNum(int& version);

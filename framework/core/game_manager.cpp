@@ -6,12 +6,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "framework/core/common_ui_base.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/core/sound_manager.h"
-#include "framework/ui/common_ui.h"
-#include "framework/ui/logo_screen.h"
 
 namespace framework {
 
@@ -30,14 +29,14 @@ void GameManager::Awake() {
   PreferencesManager::SetOfflineTime(
       std::chrono::seconds(now.ToSeconds() - PreferencesManager::LastAccessDateTime().ToSeconds()));
   playedTodayGame_ = false;
-  commonUI = Owner().GetComponentInChildren<CommonUI>(true);
+  commonUI = Owner().GetComponentInChildren<CommonUIBase>(true);
   if (!commonUI.Get()) {
     engine::Log::Warn("GameManager on '{}' has no CommonUI among its children: the back key goes to the game only",
                       Name());
     return;
   }
-  if (LogoScreen* logo = commonUI.Get()->logoScreen.Get()) {
-    logo->DeactivateAction.Add(*this, [this] { EndLogoScreen(); });
+  if (engine::Action<>* logoEnd = commonUI.Get()->LogoEndAction()) {
+    logoEnd->Add(*this, [this] { EndLogoScreen(); });
     waitsForLogo_ = true;
   }
 }
@@ -80,7 +79,7 @@ engine::SequenceHandle GameManager::StartStaticRoutine(engine::Sequence routine)
 void GameManager::QuitApplication() { RunServices::Quit(); }
 
 void GameManager::OnClickBackButton() {
-  if (CommonUI* ui = commonUI.Get(); ui && ui->OnClickBackButton()) return;
+  if (CommonUIBase* ui = commonUI.Get(); ui && ui->OnClickBackButton()) return;
   if (BackButtonAction) BackButtonAction();
 }
 

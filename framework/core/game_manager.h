@@ -10,7 +10,7 @@
 
 namespace framework {
 
-class CommonUI;
+class CommonUIBase;
 
 enum class GameMode { Infinity = 0 };
 
@@ -33,8 +33,8 @@ class GameManager final : public engine::Component {
   /// Run on the back key when no common dialog takes it; may be empty.
   static inline std::function<void()> BackButtonAction;
 
-  /// The CommonUI among this object's children, found at creation; none without one.
-  engine::Ref<CommonUI> commonUI;
+  /// The common UI layer (CommonUI) among this object's children, found at creation; none without one.
+  engine::Ref<CommonUIBase> commonUI;
 
   /// Counts a new day of use: days in a row, days of use, the daily rate-app flag.
   void CheckNextDay();

@@ -4,12 +4,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
-#include "framework/publishing/publish_manager.h"
 
 namespace framework {
 
@@ -27,7 +27,17 @@ int ClampToInt(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-engine::DateTime Release() { return PublishManager::ReleaseDate(); }
+// Wiring made when the framework registers, not run state: the run-end reset leaves it.
+engine::DateTime (*releaseDateSource)() = nullptr;
+bool noSourceReported = false;
+
+engine::DateTime Release() {
+  if (releaseDateSource) return releaseDateSource();
+  if (!std::exchange(noSourceReported, true))
+    engine::Log::Error("no release date source (framework/publishing is not registered): stored dates default to {}",
+                       engine::FormatDateTime(PreferencesManager::kFallbackReleaseDate, "yyyy-MM-dd"));
+  return PreferencesManager::kFallbackReleaseDate;
+}
 
 struct DatedKeys {
   const char* year;
@@ -234,8 +244,11 @@ void PreferencesManager::UpdateLastHouseAdPopupDate(const engine::DateTime& date
 engine::DateTime PreferencesManager::LastUpdateHouseAdNative() { return ReadDated(kNativeKeys); }
 void PreferencesManager::UpdateLastHouseAdNativeDate(const engine::DateTime& date) { WriteDated(kNativeKeys, date); }
 
+void PreferencesManager::SetReleaseDateSource(engine::DateTime (*source)()) { releaseDateSource = source; }
+
 void PreferencesManager::ResetStatics() {
   instance_.Reset();
+  noSourceReported = false;
   offlineTime_ = std::chrono::seconds{0};
   mainRankExpSumList_.clear();
   unusedNameMake_.Reset();

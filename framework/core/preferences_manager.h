@@ -33,6 +33,14 @@ class PreferencesManager final : public engine::Component {
   static constexpr int expInterval = 25;
   /// Highest rank: its threshold still fits the stored experience (a 32-bit int).
   static constexpr int kMaxMainRank = 13106;
+  /// The release date when the game gives none (no publishing settings, or a release that is no
+  /// date); every stored date defaults to the release date, so it must always read as one.
+  static constexpr engine::DateTime kFallbackReleaseDate{2000, 1, 1, 0, 0, 0};
+
+  /// Where the release date comes from: the publishing settings (PublishManager::ReleaseDate),
+  /// which framework/publishing, a folder above this one, installs when it registers. Without a
+  /// source, kFallbackReleaseDate and one error.
+  static void SetReleaseDateSource(engine::DateTime (*source)());
 
   static PreferencesManager* Instance();
 

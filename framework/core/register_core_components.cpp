@@ -4,7 +4,6 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/fields.h"
 #include "engine/core/run_end_resets.h"
-#include "framework/core/cached_web_picture.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/device_display.h"
 #include "framework/core/device_manager.h"
@@ -34,9 +33,6 @@ void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetCoreStatics);
   registry.Register<PreferencesManager>("PreferencesManager");
   registry.Register<DataManager>("DataManager").Field("requestTimeoutSeconds", &DataManager::requestTimeoutSeconds);
-  registry.Register<CachedWebPicture>("CachedWebPicture")
-      .Field("address", &CachedWebPicture::address)
-      .Field("cacheFile", &CachedWebPicture::cacheFile);
   registry.Register<DeviceManager>("DeviceManager");
   registry.Register<DeviceDisplay>("DeviceDisplay");
   registry.Register<IOSInstallChecker>("IOSInstallChecker");

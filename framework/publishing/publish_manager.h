@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/platform/date_time.h"
+#include "framework/core/preferences_manager.h"
 
 namespace framework {
 
@@ -24,7 +25,7 @@ class PublishManager final : public engine::Component {
   static constexpr const char* AndroidStorePrefix = "https://play.google.com/store/apps/details?id=";
   static constexpr const char* IosStorePrefix = "https://apps.apple.com/app/";
   /// Used when the configured release date is no date, or no publishing manager exists yet.
-  static constexpr engine::DateTime kFallbackReleaseDate{2000, 1, 1, 0, 0, 0};
+  static constexpr engine::DateTime kFallbackReleaseDate = PreferencesManager::kFallbackReleaseDate;
 
   // [scene data]
   int releaseYear = 2026;   ///< default 2026

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "framework/ui/base_screen.h"
+#include "framework/ui/rate_app_dialog.h"
 
 namespace engine {
 class Button;
@@ -17,7 +17,7 @@ namespace framework {
 
 class RateAppBox;
 
-class RateAppScreen final : public BaseScreen {
+class RateAppScreen final : public RateAppDialog {
  public:
   /// Ratings from here up lead to the store page; below, to the feedback question.
   static constexpr int kStorePageStars = 4;
@@ -38,7 +38,7 @@ class RateAppScreen final : public BaseScreen {
   /// The feedback mail's body before escaping, with the device's model and system text.
   static std::string FeedbackBody(std::string_view deviceModel, std::string_view deviceOs);
 
-  void Show(std::function<void()> notNowAction);
+  void Show(std::function<void()> notNowAction) override;
   void Init() override {}
   void Show() override { Show(nullptr); }
   void OnClickBackButton() override;

@@ -7,7 +7,9 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
+#include "framework/core/preferences_manager.h"
 #include "framework/publishing/ad_manager.h"
+#include "framework/publishing/cached_web_picture.h"
 #include "framework/publishing/house_ad_manager.h"
 #include "framework/publishing/house_ad_native.h"
 #include "framework/publishing/publish_manager.h"
@@ -16,6 +18,7 @@
 #include "framework/publishing/rate_star.h"
 #include "framework/publishing/social_screen.h"
 #include "framework/publishing/test_ad_adapter.h"
+#include "framework/ui/publishing_pages.h"
 
 namespace framework {
 namespace {
@@ -31,6 +34,16 @@ void ResetPublishingStatics() {
 
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetPublishingStatics);
+  // Every stored date of the preferences defaults to the release date, a publishing setting.
+  PreferencesManager::SetReleaseDateSource(&PublishManager::ReleaseDate);
+  // The common dialogs and the settings panel open these pages but sit below this folder.
+  PublishingPages::Install({
+      .openProductPage = &PublishManager::OpenProductPage,
+      .openFacebookPage = &PublishManager::OpenFacebookPage,
+      .openInstagramPage = &PublishManager::OpenInstagramPage,
+      .openTwitterPage = &PublishManager::OpenTwitterPage,
+      .socialScreen = []() -> BaseScreen* { return SocialScreen::Instance(); },
+  });
   registry.Register<PublishManager>("PublishManager")
       .Field("releaseYear", &PublishManager::releaseYear)
       .Field("releaseMonth", &PublishManager::releaseMonth)
@@ -41,6 +54,9 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("gameFolder", &PublishManager::gameFolder)
       .Field("androidProductPage", &PublishManager::androidProductPage)
       .Field("iosProductPage", &PublishManager::iosProductPage);
+  registry.Register<CachedWebPicture>("CachedWebPicture")
+      .Field("address", &CachedWebPicture::address)
+      .Field("cacheFile", &CachedWebPicture::cacheFile);
   registry.Register<TestAdAdapter>("TestAdAdapter")
       .Field("showFlow", static_cast<bool TestAdAdapter::*>(&AdManager::showFlow))
       .Field("interstitialLoaded", &TestAdAdapter::interstitialLoaded)

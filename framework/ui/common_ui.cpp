@@ -14,11 +14,11 @@
 #include "engine/ui/rect_utility.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
-#include "framework/publishing/publish_manager.h"
-#include "framework/publishing/rate_app_screen.h"
 #include "framework/ui/base_screen.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/logo_screen.h"
+#include "framework/ui/publishing_pages.h"
+#include "framework/ui/rate_app_dialog.h"
 #include "framework/ui/screen_visibility.h"
 
 namespace framework {
@@ -77,6 +77,12 @@ engine::Vector2 CommonUI::RectSize() {
   return {r.width, r.height};
 }
 
+CanvasMetrics CommonUI::Metrics() {
+  CanvasMetrics canvas{.rectSize = RectSize()};
+  if (const engine::CanvasScaler* scaler = CanvasScaler()) canvas.referenceResolution = scaler->referenceResolution;
+  return canvas;
+}
+
 engine::Vector2 CommonUI::Size() {
   const CommonUI* ui = Instance();
   const engine::RectTransformData* data = ui ? ui->GetTransform().RectData() : nullptr;
@@ -117,13 +123,13 @@ void CommonUI::ShowForceUpdateScreen() {
 }
 
 void CommonUI::OnClickForceUpdateOkButton() {
-  PublishManager::OpenProductPage();
+  PublishingPages::OpenProductPage();
   ShowForceUpdateScreen();
 }
 
 void CommonUI::ShowRateAppScreen(std::function<void()> notNowAction) {
   if (const CommonUI* ui = Instance())
-    if (RateAppScreen* dialog = ui->rateAppScreen.Get()) dialog->Show(std::move(notNowAction));
+    if (RateAppDialog* dialog = ui->rateAppScreen.Get()) dialog->Show(std::move(notNowAction));
 }
 
 void CommonUI::ShowExitScreen() {
@@ -145,6 +151,11 @@ void CommonUI::CloseExitScreen() {
   Instance()->exitScreen.Get()->OnClickNoButton();
 }
 
+engine::Action<>* CommonUI::LogoEndAction() {
+  LogoScreen* logo = logoScreen.Get();
+  return logo ? &logo->DeactivateAction : nullptr;
+}
+
 bool CommonUI::OnClickBackButton() {
   if (CautionScreen* dialog = internetCautionScreen.Get(); Shown(dialog)) {
     dialog->OnClickOkButton();
@@ -158,7 +169,7 @@ bool CommonUI::OnClickBackButton() {
       dialog->OnClickOkButton();
     return true;
   }
-  if (RateAppScreen* dialog = rateAppScreen.Get(); Shown(dialog)) {
+  if (RateAppDialog* dialog = rateAppScreen.Get(); Shown(dialog)) {
     dialog->OnClickBackButton();
     return true;
   }

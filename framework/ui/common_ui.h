@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "framework/core/common_ui_base.h"
+#include "framework/core/device_metrics.h"
 
 namespace engine {
 class Camera;
@@ -24,9 +25,9 @@ namespace framework {
 class BaseScreen;
 class CautionScreen;
 class LogoScreen;
-class RateAppScreen;
+class RateAppDialog;
 
-class CommonUI final : public engine::Component {
+class CommonUI final : public CommonUIBase {
  public:
   static constexpr const char* adCautionHead = "Is there no advertising?";
   static constexpr const char* adCautionBody = "Sorry, Ad inventory is missing";
@@ -48,7 +49,7 @@ class CommonUI final : public engine::Component {
   /// Scene data: the dialogs, each default none.
   engine::Ref<CautionScreen> cautionScreen;
   engine::Ref<CautionScreen> internetCautionScreen;
-  engine::Ref<RateAppScreen> rateAppScreen;
+  engine::Ref<RateAppDialog> rateAppScreen;
   engine::Ref<CautionScreen> exitScreen;
 
   static CommonUI* Instance();
@@ -60,6 +61,9 @@ class CommonUI final : public engine::Component {
   static engine::Vector2 RectSize();
   /// The layer's rect size delta.
   static engine::Vector2 Size();
+  /// The layer's rect size and its scaler's reference resolution: the canvas the device manager
+  /// converts lengths by (zero without a layer or a scaler).
+  static CanvasMetrics Metrics();
 
   static void ShowBlind();
   static void HideBlind();
@@ -81,7 +85,9 @@ class CommonUI final : public engine::Component {
   /// The device back key: closes a shown internet-caution, caution or rate-app dialog (in this
   /// order) and reports true; false when none is shown. A caution dialog that offers No takes the
   /// back key as No.
-  bool OnClickBackButton();
+  bool OnClickBackButton() override;
+  /// The logo screen's DeactivateAction; null without a logo screen.
+  engine::Action<>* LogoEndAction() override;
 
   /// The canvas position over a world point, for a marker anchored as the probe is; (0, 0) without
   /// a main camera, a probe or a usable canvas scale.

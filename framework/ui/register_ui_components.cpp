@@ -7,12 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/publishing/rate_app_screen.h"
+#include "framework/core/device_manager.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
+#include "framework/ui/rate_app_dialog.h"
 #include "framework/ui/resolution_resolver.h"
 #include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
@@ -55,6 +56,8 @@ void RegisterPerClass(engine::ComponentTypeBuilder<T> builder) {
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
   engine::RunEndResets::Instance().Add(&ResetUiStatics);
+  // The device manager converts by the common canvas but sits below this folder.
+  DeviceManager::SetCommonCanvasSource(&CommonUI::Metrics);
   registry.Register<CommonUI>("CommonUI")
       .Field("canvasPosReference", &CommonUI::canvasPosReference)
       .Field("blind", &CommonUI::blind)
@@ -75,6 +78,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Method("OnClickOkButton", &CautionScreen::OnClickOkButton)
       .Method("OnClickNoButton", &CautionScreen::OnClickNoButton);
   registry.Register<LogoScreen>("LogoScreen").Field("showTime", &LogoScreen::showTime);
+  // Abstract: named so that a reference to an object without one says what it lacks.
+  registry.Register<RateAppDialog>("RateAppDialog");
   registry.Register<SettingsScreen>("SettingsScreen")
       .Field("BackButton", &SettingsScreen::BackButton)
       .Field("SoundButton", &SettingsScreen::SoundButton)

@@ -7,8 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/publishing/publish_manager.h"
-#include "framework/publishing/social_screen.h"
+#include "framework/ui/publishing_pages.h"
 #include "framework/ui/screen_visibility.h"
 
 namespace framework {
@@ -58,12 +57,12 @@ void SettingsScreen::OnClickSoundButton() {
   PreferencesManager::SetSoundState(on);
 }
 
-void SettingsScreen::OnClickFacebookButton() { PublishManager::OpenFacebookPage(); }
-void SettingsScreen::OnClickInstagramButton() { PublishManager::OpenInstagramPage(); }
-void SettingsScreen::OnClickTwitterButton() { PublishManager::OpenTwitterPage(); }
+void SettingsScreen::OnClickFacebookButton() { PublishingPages::OpenFacebookPage(); }
+void SettingsScreen::OnClickInstagramButton() { PublishingPages::OpenInstagramPage(); }
+void SettingsScreen::OnClickTwitterButton() { PublishingPages::OpenTwitterPage(); }
 
 void SettingsScreen::OnClickSocialButton() {
-  SocialScreen* social = SocialScreen::Instance();
+  BaseScreen* social = PublishingPages::SocialScreen();
   if (!social) {
     engine::Log::Warn("SettingsScreen on '{}': no social screen in the scene to open", Name());
     return;

@@ -60,7 +60,7 @@ bool ResolveDialogButton(std::string_view name, std::string_view target, engine:
   const framework::CommonUI* ui = framework::CommonUI::Instance();
   // The rate-app overlay lies above the cautions: its question's Yes and No, or the rating's
   // Submit and Not now.
-  if (const framework::RateAppScreen* rate = ui ? ui->rateAppScreen.Get() : nullptr;
+  if (const auto* rate = dynamic_cast<const framework::RateAppScreen*>(ui ? ui->rateAppScreen.Get() : nullptr);
       rate && rate->Owner().ActiveInHierarchy()) {
     const engine::GameObject* question = rate->sendEmailBox.Get();
     if (question && question->ActiveInHierarchy())

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_registry.h"
 #include "engine/prefs/prefs.h"
+#include "framework/publishing/register_publishing_components.h"
 #include "tests/framework/support/framework_fixture.h"
 
 namespace framework {
@@ -218,6 +220,20 @@ TEST_F(PreferencesManagerTest, WithoutPublishingSettingsDatesDefaultToTheFallbac
   int errors = 0;
   for (const std::string& line : log) errors += line.find("no PublishManager") != std::string::npos;
   EXPECT_EQ(errors, 1);
+}
+
+// The release date is publishing's, a folder above core: its registration installs the source.
+TEST_F(PreferencesManagerTest, WithoutAReleaseDateSourceDatesDefaultToTheFallbackWithOneError) {
+  SpawnPublishManager(2026, 3, 5, 7);
+  PM::SetReleaseDateSource(nullptr);
+  EXPECT_EQ(PM::LastAccessDateTime(), PM::kFallbackReleaseDate);
+  EXPECT_EQ(PM::LastUpdateHouseAdPopup(), PM::kFallbackReleaseDate);
+  int errors = 0;
+  for (const std::string& line : log) errors += line.find("no release date source") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+
+  RegisterPublishingComponents(engine::ComponentRegistry::Instance());
+  EXPECT_EQ(PM::LastAccessDateTime(), (DateTime{2026, 3, 5})) << "registering publishing installs its release date";
 }
 
 TEST_F(PreferencesManagerTest, AReleaseDateThatIsNoDateLogsAnErrorAndUsesTheFallback) {

@@ -7,6 +7,7 @@
 #include "engine/ui/texture.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/ui/settings_screen.h"
 #include "framework/world/sprite_atlas_manager.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -114,6 +115,28 @@ TEST_F(SocialScreenTest, NotNowClosesWithoutTheCharacterAndOwnedStatesOnlySetThe
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(PM::Social());
   }
+}
+
+// The settings panel sits in framework/ui and reaches this screen only through what publishing
+// installs when it registers.
+TEST_F(SocialScreenTest, TheSettingsPanelsSocialButtonClosesThePanelAndOffersTheCharacter) {
+  engine::GameObject& o = Rect("SettingsScreen", &layer.root->GetTransform());
+  o.SetActive(false);
+  auto* settings = o.AddComponent<SettingsScreen>();
+  settings->SocialButton = &AddButton("SocialButton", o.GetTransform());
+  o.SetActive(true);
+
+  settings->SocialButton.Get()->Press();
+  EXPECT_FALSE(o.ActiveSelf());
+  EXPECT_TRUE(Shown());
+
+  screen->notNowButton.Get()->Press();
+  ctx.Rt().Destroy(&screen->Owner());
+  ctx.Step();
+  settings->Show();
+  settings->SocialButton.Get()->Press();
+  EXPECT_TRUE(o.ActiveSelf()) << "without a social screen the panel stays";
+  EXPECT_TRUE(Logged("no social screen in the scene to open"));
 }
 
 }  // namespace

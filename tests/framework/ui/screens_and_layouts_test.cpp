@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/device_manager.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/publishing/register_publishing_components.h"
+#include "framework/ui/common_ui.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/layout_rect_extensions.h"
 #include "framework/ui/list_indicator.h"
+#include "framework/ui/publishing_pages.h"
 #include "framework/ui/resolution_resolver.h"
 #include "framework/ui/settings_button.h"
 #include "framework/ui/settings_screen.h"
@@ -107,6 +111,27 @@ TEST_F(ScreensTest, SocialButtonsOpenTheirPageOnlineAndTheInternetCautionOffline
   Tap({540, 560});
   EXPECT_EQ(TraceOf("open_url").size(), 1u);
   EXPECT_TRUE(l.internetCaution->Owner().ActiveSelf());
+}
+
+// The pages are publishing's, a folder above this one: its registration installs them.
+TEST_F(ScreensTest, WithoutPublishingsPagesAButtonOpensNothingAndSaysWhy) {
+  SpawnCommonLayer();
+  SettingsScreen& s = SpawnSettings();
+  s.Show();
+  platform->network.SetOverride(engine::Reachability::ViaCarrier);
+  PublishingPages::Install({});
+  Tap({540, 560});
+  CommonUI::OnClickForceUpdateOkButton();
+  s.OnClickSocialButton();
+  EXPECT_TRUE(TraceOf("open_url").empty());
+  EXPECT_TRUE(Logged("no Facebook page to open: framework/publishing is not registered"));
+  EXPECT_TRUE(Logged("no product page to open: framework/publishing is not registered"));
+  EXPECT_TRUE(Logged("no social screen in the scene to open"));
+  EXPECT_TRUE(s.Owner().ActiveSelf());
+
+  RegisterPublishingComponents(engine::ComponentRegistry::Instance());
+  Tap({540, 560});
+  EXPECT_EQ(TraceOf("open_url").size(), 1u) << "registering publishing installs its pages";
 }
 
 TEST_F(ScreensTest, PreparedDotsAreCollectedAndMovesStopAtTheEnds) {

@@ -1,4 +1,4 @@
-#include "framework/core/cached_web_picture.h"
+#include "framework/publishing/cached_web_picture.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/platform_services.h"

@@ -1,0 +1,34 @@
+#include "framework/ui/publishing_pages.h"
+
+#include "engine/core/log.h"
+
+namespace framework {
+
+namespace {
+
+PublishingPages installed;
+
+bool OpenSocial(bool (*open)(), const char* page) {
+  if (open) return open();
+  engine::Log::Warn("no {} page to open: framework/publishing is not registered", page);
+  return false;
+}
+
+}  // namespace
+
+void PublishingPages::Install(const PublishingPages& pages) { installed = pages; }
+
+void PublishingPages::OpenProductPage() {
+  if (installed.openProductPage)
+    installed.openProductPage();
+  else
+    engine::Log::Warn("no product page to open: framework/publishing is not registered");
+}
+
+bool PublishingPages::OpenFacebookPage() { return OpenSocial(installed.openFacebookPage, "Facebook"); }
+bool PublishingPages::OpenInstagramPage() { return OpenSocial(installed.openInstagramPage, "Instagram"); }
+bool PublishingPages::OpenTwitterPage() { return OpenSocial(installed.openTwitterPage, "Twitter"); }
+
+BaseScreen* PublishingPages::SocialScreen() { return installed.socialScreen ? installed.socialScreen() : nullptr; }
+
+}  // namespace framework
