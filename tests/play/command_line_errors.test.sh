@@ -47,6 +47,18 @@ printf '{"screen": {"width": 2147483647, "height": 2147483647}}' > huge_screen.j
 expect_2 "device profile screen beyond any target" \
   "huge_screen.json: field 'screen.width': expected a whole number of pixels 16..16384" \
   --scene "$scene" --device-profile huge_screen.json --screenshot big.png --at-frame 1
+# Seven small templates, each with 16 children made from the next (16^6 objects if built): the
+# load stops at its cap, in a blink, and names the chain.
+mkdir fan
+python3 - <<'PY'
+import json
+for level in range(7):
+    children = [{"template": "t%d.json" % (level + 1)}] * 16 if level < 6 else []
+    json.dump({"object": {"name": "L%d" % level, "children": children}}, open("fan/t%d.json" % level, "w"))
+json.dump({"objects": [{"template": "t0.json"}]}, open("fan/scene.json", "w"))
+PY
+expect_2 "templates that fan out" "more than 100000 objects, the most one load may (template chain fan/scene.json -> t0.json -> t1.json -> t2.json)" \
+  --assets fan --scene fan/scene.json
 # Values that used to slip through: a screenshot the run never reaches, seeds that wrap, clock
 # and server texts that carry controls or point at other schemes.
 expect_2 "screenshot after the last frame" '--screenshot "late.png" --at-frame 2: the run ends before that frame (--frames 2)' \
