@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <fstream>
-#include <system_error>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 
@@ -34,17 +33,16 @@ bool Analytics::Initialize() {
   if (!s.def.enabled) return false;
   s.initialized = true;
   if (s.def.folder.empty()) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(s.def.folder, ec);
+  engine::Files::CreateFolders(s.def.folder);
   const std::filesystem::path file = s.def.folder / kFileName;
-  std::ofstream out(file, std::ios::app);
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  out << fmt::format("{{\"event\":\"initialize\",\"time\":{},\"platform\":{},\"version\":{}}}\n", seconds,
-                     engine::Trace::Quote(s.def.platform), engine::Trace::Quote(s.def.version));
-  out.flush();
-  if (!out)
-    engine::Log::Warn("analytics could not write its record to '{}': running without it", file.string());
+  // Appended as the game's own file: a pipe, a device or a link in its place is refused, not
+  // waited on or followed.
+  const engine::FileStatus written = engine::Files::AppendText(
+      file, fmt::format("{{\"event\":\"initialize\",\"time\":{},\"platform\":{},\"version\":{}}}\n", seconds,
+                        engine::Trace::Quote(s.def.platform), engine::Trace::Quote(s.def.version)));
+  if (!written.Ok()) engine::Log::Warn("analytics could not write its record ({}): running without it", written.message);
   return true;
 }
 

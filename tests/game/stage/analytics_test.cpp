@@ -1,10 +1,12 @@
 #include "game/stage/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -81,6 +83,42 @@ TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
   engine::LogCapture log;
   EXPECT_TRUE(Analytics::Initialize());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write"));
+}
+
+TEST_F(AnalyticsTest, AnythingButAFileInTheRecordsPlaceIsRefusedWithoutWaitingOrFollowing) {
+  const std::filesystem::path outside = folder.string() + "-outside";
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& record)> make;
+  };
+  const Case cases[] = {
+      // Opening a pipe for writing would wait for a reader for ever: the start would hang.
+      {"a named pipe", [](const auto& record) { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+      {"a link to a file elsewhere",
+       [&](const auto& record) {
+         std::ofstream(outside) << "theirs\n";
+         std::filesystem::create_symlink(outside, record);
+       }},
+      {"a link to nothing", [&](const auto& record) { std::filesystem::create_symlink(outside / "new.jsonl", record); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(outside);
+    std::filesystem::create_directories(folder);
+    c.make(folder / Analytics::kFileName);
+    Analytics::Configure({.folder = folder});
+    engine::LogCapture log;
+    EXPECT_TRUE(Analytics::Initialize()) << "the game goes on";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write its record")) << c.name;
+    if (std::filesystem::is_regular_file(outside)) {
+      std::stringstream kept;
+      kept << std::ifstream(outside).rdbuf();
+      EXPECT_EQ(kept.str(), "theirs\n") << "nothing was appended where the link points";
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside / "new.jsonl")) << "nothing was made where the link points";
+  }
+  std::filesystem::remove_all(outside);
 }
 
 }  // namespace
