@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/detail/store_lock.h"
 #include "engine/prefs/pref_value.h"
 
 struct sqlite3;
@@ -33,11 +34,17 @@ class SqlitePrefFile {
     PrefFileError error;
   };
 
-  /// Opens `path` read-write (creating it when missing), checks it and loads every row.
+  /// Opens `path` read-write, checks it and loads every row. A missing store, or an empty file
+  /// left by a first start that did not finish, is made anew (built under a temporary name and
+  /// renamed into place, so a store under the real name is always whole). Any other file must be
+  /// a store of ours that passes SQLite's check; a symbolic link is refused, never followed.
   static OpenResult Open(const std::filesystem::path& path);
   /// Reads the rows of a store that cannot be opened for writing, without touching it or its
   /// folder; the file is never left changed.
   static OpenResult ReadSnapshot(const std::filesystem::path& path);
+  /// Reads the rows of a store that another game keeps open, through SQLite's own locks, so its
+  /// commits are seen whole; nothing is written.
+  static OpenResult ReadShared(const std::filesystem::path& path);
 
   ~SqlitePrefFile();
   SqlitePrefFile(const SqlitePrefFile&) = delete;
@@ -51,9 +58,13 @@ class SqlitePrefFile {
   bool Commit();
   void Abort();
   const std::string& LastError() const { return lastError_; }
+  /// Keeps the folder's lock for as long as the file is open.
+  void KeepLock(StoreLock lock) { lock_ = std::move(lock); }
 
  private:
   SqlitePrefFile() = default;
+  /// Open's work on a file that exists; `nothingCommitted` when it holds no table and no id.
+  static OpenResult OpenExisting(const std::filesystem::path& path, bool& nothingCommitted);
   bool Run(sqlite3_stmt* statement);
   bool Bound(int rc);
   bool Prepare();
@@ -66,6 +77,7 @@ class SqlitePrefFile {
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   std::string lastError_;
+  StoreLock lock_;
 };
 
 }  // namespace engine::detail
