@@ -353,8 +353,10 @@ std::string Loop(const Options& o, GameRun& run) {
 
 // [shut down] Saves, reports what failed while running, and closes the trace.
 int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
-  run.prefs->store.Save();
   int exitCode = 0;
+  // Progress that did not reach the disk (a full disk, a store that could not be kept) must not
+  // look like success either.
+  if (!run.prefs->store.Save() && run.prefs->store.ReportLostWrites()) exitCode = 1;
   // A player that got stuck has not shown the stages winnable: that must not look like success.
   if (run.autoplayer && !run.autoplayer->Error().empty()) {
     engine::Log::Error("{}", run.autoplayer->Error());
@@ -391,6 +393,9 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
 }  // namespace
 
 void InstallStopSignals() {
+  // A file size limit (ulimit -f) makes a write fail as a full disk does, reported like one,
+  // instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
