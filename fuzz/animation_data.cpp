@@ -13,21 +13,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::Text(data, size);
-  const engine::AnimationClipResult clip = engine::ParseAnimationClip(text, "fuzz");
-  if (clip.clip) {
-    if (!std::isfinite(clip.clip->length) || clip.clip->length < 0) __builtin_trap();
+  const engine::Result<engine::AnimationClipPtr> parsed = engine::ParseAnimationClip(text, "fuzz");
+  const engine::AnimationClipPtr clip = parsed.HasError() ? nullptr : parsed.Get();
+  if (clip) {
+    if (!std::isfinite(clip->length) || clip->length < 0) __builtin_trap();
     for (float t : {-1.0f, 0.0f, 0.5f, 1e9f})
-      if (!std::isfinite(clip.clip->WrapTime(t))) __builtin_trap();
-  } else if (clip.error.empty()) {
+      if (!std::isfinite(clip->WrapTime(t))) __builtin_trap();
+  } else if (parsed.GetError().empty()) {
     __builtin_trap();
   }
   // Clips named by a controller: one that exists (this same input when it is a clip) and ones that do not.
-  const engine::ClipSource clips = [&](std::string_view path, std::string& error) -> engine::AnimationClipPtr {
-    if (path.size() % 3 == 0 && clip.clip) return clip.clip;
-    error = "no such clip";
-    return nullptr;
+  const engine::ClipSource clips = [&](std::string_view path) -> engine::Result<engine::AnimationClipPtr> {
+    if (path.size() % 3 == 0 && clip) return clip;
+    return engine::Fail("no such clip");
   };
-  const engine::AnimatorControllerResult controller = engine::ParseAnimatorController(text, clips);
-  (void)controller;
+  const engine::Result<engine::AnimatorControllerPtr> controller = engine::ParseAnimatorController(text, clips);
+  if (!controller.HasError() && !controller.Get()) __builtin_trap();
   return 0;
 }

@@ -13,12 +13,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  engine::FontResult r = engine::Font::FromBytes(std::vector<std::uint8_t>(data, data + size), "fuzz.ttf");
-  if (!r.font) {
-    if (r.error.empty()) __builtin_trap();
-    return 0;
-  }
-  const engine::Font& font = *r.font;
+  const engine::Result<engine::FontPtr> r =
+      engine::Font::FromBytes(std::vector<std::uint8_t>(data, data + size), "fuzz.ttf");
+  if (r.HasError()) return 0;
+  if (!r.Get()) __builtin_trap();
+  const engine::Font& font = *r.Get();
   font.RequestCharactersInTexture("Aa0 Wi.\xc3\xa9\xe2\x82\xac", 40);
   for (char32_t c : {U'A', U'W', U'\u00e9', U'\uffff', char32_t(0x10FFFF)}) {
     const engine::GlyphMetrics m = font.Metrics(c, 40);

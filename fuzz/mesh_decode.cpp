@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::MeshFileResult r = engine::DecodeMesh({data, size}, "fuzz.ppmesh");
-  if (!r.Ok()) return 0;
-  for (std::uint32_t i : r.mesh.indices)
-    if (i >= r.mesh.vertices.size()) __builtin_trap();
-  if (engine::EncodeMesh(r.mesh).size() != size) __builtin_trap();  // the format has one encoding
+  const engine::Result<engine::MeshData> r = engine::DecodeMesh({data, size}, "fuzz.ppmesh");
+  if (r.HasError()) return 0;
+  const engine::MeshData& mesh = r.Get();
+  for (std::uint32_t i : mesh.indices)
+    if (i >= mesh.vertices.size()) __builtin_trap();
+  if (engine::EncodeMesh(mesh).size() != size) __builtin_trap();  // the format has one encoding
   return 0;
 }

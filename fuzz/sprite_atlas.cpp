@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const engine::TexturePtr texture = std::make_shared<engine::Texture>(64, 32);
-  engine::SpriteAtlasResult r = engine::SpriteAtlas::FromJson(fuzz::Text(data, size), texture, "fuzz.json");
-  if (!r.atlas) {
-    if (r.error.empty()) __builtin_trap();
-    return 0;
-  }
-  for (const engine::SpritePtr& sprite : r.atlas->Sprites()) {
+  const engine::Result<engine::SpriteAtlasPtr> r =
+      engine::SpriteAtlas::FromJson(fuzz::Text(data, size), texture, "fuzz.json");
+  if (r.HasError()) return 0;
+  const engine::SpriteAtlasPtr& atlas = r.Get();
+  if (!atlas) __builtin_trap();
+  for (const engine::SpritePtr& sprite : atlas->Sprites()) {
     const engine::Rect& rect = sprite->rect;
     // Every sprite the atlas accepts lies inside its texture.
     if (!(rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 && rect.x + rect.width <= 64 &&
           rect.y + rect.height <= 32))
       __builtin_trap();
-    if (r.atlas->GetSprite(sprite->name) == nullptr) __builtin_trap();
+    if (atlas->GetSprite(sprite->name) == nullptr) __builtin_trap();
   }
   return 0;
 }

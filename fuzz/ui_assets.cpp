@@ -13,13 +13,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::Text(data, size);
-  std::string error;
-  engine::AnimationCurve curve;
-  if (engine::ParseAnimationCurve(text, curve, error)) {
+  if (const engine::Result<engine::AnimationCurve> curve = engine::ParseAnimationCurve(text); !curve.HasError()) {
     for (float t : {-10.0f, 0.0f, 0.25f, 1.0f, 1e6f})
-      if (std::isnan(curve.Evaluate(t)) && !std::isnan(t)) __builtin_trap();
+      if (std::isnan(curve.Get().Evaluate(t)) && !std::isnan(t)) __builtin_trap();
   }
-  engine::Color color;
-  (void)engine::ParseColorAsset(text, color, error);
+  const engine::Result<engine::Color> color = engine::ParseColorAsset(text);
+  if (color.HasError() == color.GetError().empty()) __builtin_trap();
   return 0;
 }

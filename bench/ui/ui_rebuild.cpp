@@ -36,9 +36,9 @@ struct PlainQuad {
 
 int main() {
   Screen::Set(1080, 1920, 420);
-  FontResult loaded = Font::LoadFile(FontPath());
-  if (!loaded.font) {
-    std::fprintf(stderr, "%s\n", loaded.error.c_str());
+  const Result<FontPtr> loaded = Font::LoadFile(FontPath());
+  if (loaded.HasError()) {
+    std::fprintf(stderr, "%s\n", loaded.GetError().c_str());
     return 1;
   }
   Runtime runtime;
@@ -56,7 +56,7 @@ int main() {
     label.GetTransform().SetRectData({.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 1},
                                       .anchoredPosition = {x + 36, y}, .sizeDelta = {500, 36}});
     Text* t = label.AddComponent<Text>();
-    t->SetFont(loaded.font);
+    t->SetFont(loaded.Get());
     t->SetFontSize(24);
     t->SetText("Score:" + std::to_string(10000000 + i * 7919) + "points");  // 20 glyphs, no spaces
     labels.push_back(t);

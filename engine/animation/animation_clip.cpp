@@ -116,16 +116,16 @@ float AnimationClip::WrapTime(float elapsed) const {
   return std::fmod(elapsed, length);
 }
 
-AnimationClipResult ParseAnimationClip(std::string_view json, std::string name) {
+Result<AnimationClipPtr> ParseAnimationClip(std::string_view json, std::string name) {
   std::string error;
   DataDocument parsed;
-  if (!parsed.Parse(json, error)) return {nullptr, error};
+  if (!parsed.Parse(json, error)) return Failure{std::move(error)};
   const DataValue doc = parsed.Root();
 
   detail::AnimationReader r;
   auto clip = std::make_shared<AnimationClip>();
   clip->name = std::move(name);
-  if (!r.OnlyKeys(doc, "", {"length", "loop", "tracks"})) return {nullptr, r.ErrorText()};
+  if (!r.OnlyKeys(doc, "", {"length", "loop", "tracks"})) return Failure{r.ErrorText()};
   if (!doc.Find("loop").IsMissing()) r.Bool(doc.Find("loop"), "/loop", clip->loop);
   const DataValue tracks = doc.Find("tracks");
   if (!tracks.IsArray()) r.Fail("/tracks", "a clip needs an array of tracks");
@@ -139,8 +139,8 @@ AnimationClipResult ParseAnimationClip(std::string_view json, std::string name) 
   if (!r.Failed() && !doc.Find("length").IsMissing() && r.Number(doc.Find("length"), "/length", clip->length) &&
       !(clip->length >= lastKey))
     r.Fail("/length", "the length must reach the last key");
-  if (r.Failed()) return {nullptr, r.ErrorText()};
-  return {clip, {}};
+  if (r.Failed()) return Failure{r.ErrorText()};
+  return AnimationClipPtr(std::move(clip));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -53,12 +54,8 @@ class AnimationClip {
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
-struct AnimationClipResult {
-  AnimationClipPtr clip;  ///< null on failure
-  std::string error;      ///< names the place in the text on failure
-};
-
-/// Parses the JSON clip format above; `name` is kept as the clip's name.
-AnimationClipResult ParseAnimationClip(std::string_view json, std::string name);
+/// Parses the JSON clip format above; `name` is kept as the clip's name. The error names the
+/// place in the text.
+Result<AnimationClipPtr> ParseAnimationClip(std::string_view json, std::string name);
 
 }  // namespace engine

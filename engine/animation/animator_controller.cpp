@@ -86,10 +86,12 @@ class ControllerReader {
       if (c_.FindState(state.name) >= 0) return void(r.Fail(at + "/name", "a second state of this name"));
       if (!s.Find("speed").IsMissing() && !r.Number(s.Find("speed"), at + "/speed", state.speed)) return;
       if (!s.Find("clip").IsMissing() && !s.Find("clip").IsNull()) {
-        std::string path, error;
+        std::string path;
         if (!r.String(s.Find("clip"), at + "/clip", path)) return;
-        state.clip = clips_(path, error);
-        if (!state.clip) return void(r.Fail(at + "/clip", error.empty() ? "clip not found" : error));
+        Result<AnimationClipPtr> clip = clips_(path);
+        if (clip.HasError()) return void(r.Fail(at + "/clip", clip.GetError()));
+        if (!clip.Get()) return void(r.Fail(at + "/clip", "clip not found"));
+        state.clip = std::move(clip).Get();
       }
       c_.states.push_back(std::move(state));
     }
@@ -165,16 +167,16 @@ int AnimatorController::FindParameter(std::string_view name) const {
   return -1;
 }
 
-AnimatorControllerResult ParseAnimatorController(std::string_view json, const ClipSource& clips) {
+Result<AnimatorControllerPtr> ParseAnimatorController(std::string_view json, const ClipSource& clips) {
   std::string error;
   DataDocument parsed;
-  if (!parsed.Parse(json, error)) return {nullptr, error};
+  if (!parsed.Parse(json, error)) return Failure{std::move(error)};
   const DataValue doc = parsed.Root();
 
   auto controller = std::make_shared<AnimatorController>();
   ControllerReader reader(*controller, clips);
   detail::AnimationReader& r = reader.r;
-  if (!r.OnlyKeys(doc, "", {"parameters", "states", "defaultState", "transitions"})) return {nullptr, r.ErrorText()};
+  if (!r.OnlyKeys(doc, "", {"parameters", "states", "defaultState", "transitions"})) return Failure{r.ErrorText()};
   if (!doc.Find("parameters").IsMissing()) reader.Parameters(doc.Find("parameters"));
   if (!r.Failed()) {
     if (!doc.Find("states").IsMissing())
@@ -187,8 +189,8 @@ AnimatorControllerResult ParseAnimatorController(std::string_view json, const Cl
     if (index >= 0) controller->defaultState = index;
   }
   if (!r.Failed() && !doc.Find("transitions").IsMissing()) reader.Transitions(doc.Find("transitions"));
-  if (r.Failed()) return {nullptr, r.ErrorText()};
-  return {controller, {}};
+  if (r.Failed()) return Failure{r.ErrorText()};
+  return AnimatorControllerPtr(std::move(controller));
 }
 
 }  // namespace engine

@@ -68,15 +68,11 @@ class AnimatorController {
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 
-struct AnimatorControllerResult {
-  AnimatorControllerPtr controller;  ///< null on failure
-  std::string error;                 ///< names the place in the text on failure
-};
+/// Finds a clip by asset path for a state; an error that says why when it cannot be loaded.
+using ClipSource = std::function<Result<AnimationClipPtr>(std::string_view path)>;
 
-/// Finds a clip by asset path for a state; null with `error` set when it cannot be loaded.
-using ClipSource = std::function<AnimationClipPtr(std::string_view path, std::string& error)>;
-
-/// Parses the controller format above, loading each state's clip through `clips`.
-AnimatorControllerResult ParseAnimatorController(std::string_view json, const ClipSource& clips);
+/// Parses the controller format above, loading each state's clip through `clips`. The error
+/// names the place in the text.
+Result<AnimatorControllerPtr> ParseAnimatorController(std::string_view json, const ClipSource& clips);
 
 }  // namespace engine

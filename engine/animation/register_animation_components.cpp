@@ -18,20 +18,23 @@ void RegisterAnimationAssetLoaders(Assets& assets) {
   assets.RegisterLoader<const AnimationClip>([](const std::filesystem::path& file, std::string& error) -> AnimationClipPtr {
     FileResult<std::string> text = Files::ReadText(file);
     if (!text.Ok()) return error = text.message, nullptr;
-    AnimationClipResult r = ParseAnimationClip(text.value, file.stem().string());
-    if (!r.clip) error = Escaped(file.string(), 4096) + ": " + r.error;
-    return r.clip;
+    Result<AnimationClipPtr> clip = ParseAnimationClip(text.value, file.stem().string());
+    if (clip.HasError()) return error = Escaped(file.string(), 4096) + ": " + clip.GetError(), nullptr;
+    return std::move(clip).Get();
   });
   assets.RegisterLoader<const AnimatorController>(
       [&assets](const std::filesystem::path& file, std::string& error) -> AnimatorControllerPtr {
         FileResult<std::string> text = Files::ReadText(file);
         if (!text.Ok()) return error = text.message, nullptr;
-        const ClipSource clips = [&assets](std::string_view path, std::string& clipError) {
-          return assets.Load<AnimationClip>(path, clipError);
+        const ClipSource clips = [&assets](std::string_view path) -> Result<AnimationClipPtr> {
+          std::string clipError;
+          AnimationClipPtr clip = assets.Load<AnimationClip>(path, clipError);
+          if (!clip) return Failure{std::move(clipError)};
+          return clip;
         };
-        AnimatorControllerResult r = ParseAnimatorController(text.value, clips);
-        if (!r.controller) error = Escaped(file.string(), 4096) + ": " + r.error;
-        return r.controller;
+        Result<AnimatorControllerPtr> controller = ParseAnimatorController(text.value, clips);
+        if (controller.HasError()) return error = Escaped(file.string(), 4096) + ": " + controller.GetError(), nullptr;
+        return std::move(controller).Get();
       });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <fmt/format.h>
 
 #include "engine/core/quoted.h"
@@ -75,6 +78,21 @@ FileResult<Buffer> ReadWhole(const fs::path& path, size_t maxBytes) {
   if (used > maxBytes) return tooLarge();
   result.value.resize(used);
   return result;
+}
+
+// ".<name>.tmp-<pid>-<n>": the temporary name WriteWhole gives, and the pid in it.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return std::nullopt;
+  const size_t tmp = name.rfind(".tmp-");
+  if (tmp == std::string::npos || tmp == 0) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(tmp + 5);
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
 FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
@@ -236,6 +254,20 @@ FileResult<std::vector<fs::path>> ListFiles(const fs::path& folder, bool recursi
   if (ec) return Fail<std::vector<fs::path>>(FileError::ReadFailed, folder, ec.message());
   std::sort(r.value.begin(), r.value.end());
   return r;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+  FileResult<std::vector<fs::path>> files = ListFiles(folder, true);
+  if (!files.Ok()) return 0;
+  int removed = 0;
+  for (const fs::path& file : files.value) {
+    const std::optional<pid_t> writer = TemporaryWriter(file.filename().string());
+    // A writer that still runs (another instance, or this one) may be about to rename its file.
+    if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ec;
+    if (fs::remove(file, ec)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine::Files

@@ -115,5 +115,9 @@ FileStatus CreateFolders(const std::filesystem::path& folder);
 FileResult<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
                                                          bool recursive = false);
 
+/// Deletes the temporary files that whole-file writes left below `folder` when their process died
+/// mid-write (a kill, a crash): those named for a process that no longer runs. The number deleted.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace Files
 }  // namespace engine

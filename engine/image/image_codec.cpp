@@ -23,11 +23,19 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
   return bytes.size() >= head.size() && std::memcmp(bytes.data(), head.data(), head.size()) == 0;
 }
 
-std::string SizeError(long long w, long long h, int maxDimension) {
-  return fmt::format("image of {}x{} pixels is larger than {} on a side", w, h, maxDimension);
+// The size read from the header, against the decode's limits: an error for a picture too large
+// (or of no size), empty when it may be decoded.
+std::string SizeError(unsigned long long w, unsigned long long h, const ImageDecodeDef& def) {
+  if (w == 0 || h == 0) return fmt::format("image of {}x{} pixels has no area", w, h);
+  const auto side = static_cast<unsigned long long>(def.maxDimension);
+  if (w > side || h > side) return fmt::format("image of {}x{} pixels is larger than {} on a side", w, h, side);
+  if (def.maxPixels > 0 && w * h > static_cast<unsigned long long>(def.maxPixels))
+    return fmt::format("image of {}x{} pixels has more than the {} pixels a picture may have", w, h, def.maxPixels);
+  return {};
 }
 
-bool DecodePng(std::span<const std::uint8_t> bytes, int maxDimension, PixelImage& out, std::string& error) {
+bool DecodePng(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out, std::string& error,
+               bool& tooLarge) {
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
@@ -35,8 +43,9 @@ bool DecodePng(std::span<const std::uint8_t> bytes, int maxDimension, PixelImage
     error = fmt::format("broken PNG ({})", png.message);
     return false;
   }
-  if (png.width == 0 || png.height == 0 || png.width > unsigned(maxDimension) || png.height > unsigned(maxDimension)) {
-    error = SizeError(png.width, png.height, maxDimension);
+  if (std::string size = SizeError(png.width, png.height, def); !size.empty()) {
+    error = std::move(size);
+    tooLarge = png.width > 0 && png.height > 0;
     png_image_free(&png);
     return false;
   }
@@ -81,7 +90,8 @@ void OnJpegProgress(j_common_ptr info) {
 
 // libjpeg reports errors by longjmp: everything with a destructor lives outside this function or
 // exists before setjmp, so the jump skips no destructor.
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, int maxDimension, PixelImage& out, std::string& error) {
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out, std::string& error,
+                bool& tooLarge) {
   jpeg_decompress_struct info;
   JpegErrors errors;
   std::memset(&info, 0, sizeof info);
@@ -99,9 +109,9 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, int maxDimension, PixelImag
   info.progress = &errors.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > unsigned(maxDimension) ||
-      info.image_height > unsigned(maxDimension)) {
-    error = SizeError(info.image_width, info.image_height, maxDimension);
+  if (std::string size = SizeError(info.image_width, info.image_height, def); !size.empty()) {
+    error = std::move(size);
+    tooLarge = info.image_width > 0 && info.image_height > 0;
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -130,9 +140,9 @@ ImageResult DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDe
   if (bytes.empty())
     r.error = "no image data";
   else if (StartsWith(bytes, kPngSignature))
-    ok = DecodePng(bytes, def.maxDimension, r.image, r.error);
+    ok = DecodePng(bytes, def, r.image, r.error, r.tooLarge);
   else if (StartsWith(bytes, kJpegStart))
-    ok = DecodeJpeg(bytes, def.maxDimension, r.image, r.error);
+    ok = DecodeJpeg(bytes, def, r.image, r.error, r.tooLarge);
   else
     r.error = "not a PNG or JPEG image";
   if (!ok) r.image = {};

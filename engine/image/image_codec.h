@@ -15,6 +15,9 @@ namespace engine {
 struct ImageDecodeDef {
   /// Largest width or height accepted, in pixels; default 8192 (a bigger one is refused unread).
   int maxDimension = 8192;
+  /// Largest width x height accepted; default 0: any within maxDimension. Checked from the header
+  /// too, before any pixel memory is taken.
+  std::int64_t maxPixels = 0;
 };
 
 /// Decodes PNG or JPEG (told apart by their first bytes) into RGBA, rows bottom-first. The error

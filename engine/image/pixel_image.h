@@ -19,6 +19,9 @@ struct PixelImage {
 struct ImageResult {
   PixelImage image;
   std::string error;  ///< empty on success
+  /// Refused for its size alone (a side or the pixel count over the decode's limits): the file
+  /// may be whole, but asking for it again gives the same picture.
+  bool tooLarge = false;
   bool Ok() const { return error.empty(); }
 };
 

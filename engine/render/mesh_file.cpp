@@ -48,13 +48,8 @@ std::vector<uint8_t> EncodeMesh(const MeshData& mesh) {
   return out;
 }
 
-MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& name) {
-  MeshFileResult r;
-  auto fail = [&](std::string why) {
-    r.mesh = {};
-    r.error = fmt::format("{}: {}", Escaped(name), why);
-    return r;
-  };
+Result<MeshData> DecodeMesh(std::span<const uint8_t> bytes, const std::string& name) {
+  auto fail = [&](const std::string& why) -> Result<MeshData> { return Fail("{}: {}", Escaped(name), why); };
   if (bytes.size() < kHeaderBytes) return fail(fmt::format("{} bytes is too short for a mesh header", bytes.size()));
   if (std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("not a mesh file (magic is not PPMS)");
   const uint32_t version = GetU32(bytes.data() + 4);
@@ -67,8 +62,9 @@ MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& nam
     return fail(fmt::format("{} vertices and {} indices need {} bytes, the file has {}", vertexCount, indexCount,
                             expected, bytes.size()));
   const uint8_t* p = bytes.data() + kHeaderBytes;
-  r.mesh.vertices.resize(vertexCount);
-  for (MeshVertex& v : r.mesh.vertices) {
+  MeshData mesh;
+  mesh.vertices.resize(vertexCount);
+  for (MeshVertex& v : mesh.vertices) {
     float f[8];
     for (float& x : f) {
       x = GetF32(p);
@@ -76,29 +72,26 @@ MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& nam
     }
     v = {{f[0], f[1], f[2]}, {f[3], f[4], f[5]}, {f[6], f[7]}};
   }
-  r.mesh.indices.resize(indexCount);
-  for (uint32_t& i : r.mesh.indices) {
+  mesh.indices.resize(indexCount);
+  for (uint32_t& i : mesh.indices) {
     i = GetU32(p);
     p += 4;
   }
-  if (std::string why = r.mesh.Validate(); !why.empty()) return fail(why);
-  return r;
+  if (std::string why = mesh.Validate(); !why.empty()) return fail(why);
+  return mesh;
 }
 
-MeshFileResult LoadMeshFile(const std::string& path) {
+Result<MeshData> LoadMeshFile(const std::string& path) {
   FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
-  if (!bytes.Ok()) return {{}, bytes.message};
+  if (!bytes.Ok()) return Failure{bytes.message};
   return DecodeMesh(bytes.value, path);
 }
 
-bool SaveMeshFile(const std::string& path, const MeshData& mesh, std::string* error) {
-  if (std::string why = mesh.Validate(); !why.empty()) {
-    if (error) *error = fmt::format("{}: {}", Escaped(path), why);
-    return false;
-  }
+Result<void> SaveMeshFile(const std::string& path, const MeshData& mesh) {
+  if (std::string why = mesh.Validate(); !why.empty()) return Fail("{}: {}", Escaped(path), why);
   const FileStatus written = Files::WriteBytes(path, EncodeMesh(mesh));
-  if (!written.Ok() && error) *error = written.message;
-  return written.Ok();
+  if (!written.Ok()) return Failure{written.message};
+  return {};
 }
 
 }  // namespace engine

@@ -6,21 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/mesh_data.h"
 
 namespace engine {
 
-struct MeshFileResult {
-  MeshData mesh;
-  std::string error;  ///< empty on success; otherwise names the file and the fault
-  bool Ok() const { return error.empty(); }
-};
-
 std::vector<uint8_t> EncodeMesh(const MeshData& mesh);
-/// `name` only labels errors.
-MeshFileResult DecodeMesh(std::span<const uint8_t> bytes, const std::string& name);
-MeshFileResult LoadMeshFile(const std::string& path);
+/// The mesh, or an error that names `name` (it only labels errors) and the fault.
+Result<MeshData> DecodeMesh(std::span<const uint8_t> bytes, const std::string& name);
+Result<MeshData> LoadMeshFile(const std::string& path);
 /// Writes a temporary file beside `path` and renames it into place, so a failed write loses nothing.
-bool SaveMeshFile(const std::string& path, const MeshData& mesh, std::string* error = nullptr);
+Result<void> SaveMeshFile(const std::string& path, const MeshData& mesh);
 
 }  // namespace engine

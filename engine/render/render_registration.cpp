@@ -68,12 +68,12 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
 void RegisterRenderAssetLoaders(Assets& assets) {
   assets.RegisterLoader<const MeshData>(
       [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const MeshData> {
-        MeshFileResult r = LoadMeshFile(file.string());
-        if (!r.Ok()) {
-          error = r.error;
+        Result<MeshData> mesh = LoadMeshFile(file.string());
+        if (mesh.HasError()) {
+          error = mesh.GetError();
           return nullptr;
         }
-        return std::make_shared<const MeshData>(std::move(r.mesh));
+        return std::make_shared<const MeshData>(std::move(mesh).Get());
       });
 }
 

@@ -97,9 +97,9 @@ bool ReadWrap(DataReader& r, const DataValue& root, const char* field, CurveWrap
 
 }  // namespace
 
-bool ParseAnimationCurve(std::string_view text, AnimationCurve& out, std::string& error) {
+Result<AnimationCurve> ParseAnimationCurve(std::string_view text) {
   DataDocument doc;
-  if (!doc.Parse(text, error)) return false;
+  if (std::string error; !doc.Parse(text, error)) return Failure{std::move(error)};
   const DataValue root = doc.Root();
   const DataValue ease = root.Find("ease"), keys = root.Find("keys");
   DataReader r;
@@ -140,12 +140,8 @@ bool ParseAnimationCurve(std::string_view text, AnimationCurve& out, std::string
     r.FailMessage("expected \"keys\" (an array) or \"ease\"");
   }
   if (!r.HasError() && ReadWrap(r, root, "preWrap", curve.preWrapMode)) ReadWrap(r, root, "postWrap", curve.postWrapMode);
-  if (r.HasError()) {
-    error = r.ErrorText();
-    return false;
-  }
-  out = std::move(curve);
-  return true;
+  if (r.HasError()) return Failure{r.ErrorText()};
+  return curve;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 enum class CurveWrapMode { Clamp, Loop, PingPong };
@@ -43,8 +45,8 @@ class AnimationCurve {
 };
 
 /// Reads a curve asset: {"keys": [[time, value, inTangent, outTangent], ...], "preWrap": "clamp"|"loop"|"pingpong",
-/// "postWrap": ...} or {"ease": "OutBack"} for a named easing over 0..1. On failure returns false and
-/// sets `error` (which names the place in the text).
-bool ParseAnimationCurve(std::string_view json, AnimationCurve& out, std::string& error);
+/// "postWrap": ...} or {"ease": "OutBack"} for a named easing over 0..1. The error names the place
+/// in the text.
+Result<AnimationCurve> ParseAnimationCurve(std::string_view json);
 
 }  // namespace engine

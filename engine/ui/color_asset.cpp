@@ -5,23 +5,16 @@
 
 namespace engine {
 
-bool ParseColorAsset(std::string_view text, Color& out, std::string& error) {
+Result<Color> ParseColorAsset(std::string_view text) {
   DataDocument doc;
-  if (!doc.Parse(text, error)) return false;
+  if (std::string error; !doc.Parse(text, error)) return Failure{std::move(error)};
   const DataValue color = doc.Root().Find("color");
-  if (color.IsMissing()) {
-    error = "/: expected an object with \"color\"";
-    return false;
-  }
+  if (color.IsMissing()) return Fail("/: expected an object with \"color\"");
   DataReader r;
   r.PushKey("color");
   Color parsed;
-  if (!detail::ReadColor(color, parsed, r)) {
-    error = r.ErrorText();
-    return false;
-  }
-  out = parsed;
-  return true;
+  if (!detail::ReadColor(color, parsed, r)) return Failure{r.ErrorText()};
+  return parsed;
 }
 
 }  // namespace engine

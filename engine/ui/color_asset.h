@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/math/color.h"
 
 namespace engine {
 
-/// On failure returns false, leaves `out` alone and sets `error` (which names the place).
-bool ParseColorAsset(std::string_view json, Color& out, std::string& error);
+/// The colour, or an error that names the place in the text.
+Result<Color> ParseColorAsset(std::string_view json);
 
 }  // namespace engine

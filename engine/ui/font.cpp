@@ -27,16 +27,16 @@ Font::Font(std::unique_ptr<detail::FontFace> face, std::string name)
 
 Font::~Font() = default;
 
-FontResult Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
+Result<FontPtr> Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
   std::string error;
   auto face = detail::FontFace::Create(std::move(bytes), error);
-  if (!face) return {nullptr, fmt::format("{}: {}", Escaped(name), error)};
-  return {FontPtr(new Font(std::move(face), std::move(name))), {}};
+  if (!face) return Fail("{}: {}", Escaped(name), error);
+  return FontPtr(new Font(std::move(face), std::move(name)));
 }
 
-FontResult Font::LoadFile(const std::string& path) {
+Result<FontPtr> Font::LoadFile(const std::string& path) {
   FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
-  if (!bytes.Ok()) return {nullptr, bytes.message};
+  if (!bytes.Ok()) return Failure{bytes.message};
   return FromBytes(std::move(bytes.value), path);
 }
 

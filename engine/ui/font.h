@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/texture.h"
 
@@ -21,11 +22,6 @@ class FontFace;
 class Font;
 /// Fonts are shared assets; their glyph atlas is a cache that fills as text asks for glyphs.
 using FontPtr = std::shared_ptr<const Font>;
-
-struct FontResult {
-  FontPtr font;       ///< null on failure
-  std::string error;  ///< names the file and the cause on failure
-};
 
 /// Placement of one glyph, as layout needs it (no atlas involved).
 struct GlyphMetrics {
@@ -54,8 +50,9 @@ struct CharacterInfo {
 
 class Font {
  public:
-  static FontResult FromBytes(std::vector<uint8_t> bytes, std::string name);
-  static FontResult LoadFile(const std::string& path);
+  /// The font, or an error that names `name` (or the file) and the cause.
+  static Result<FontPtr> FromBytes(std::vector<uint8_t> bytes, std::string name);
+  static Result<FontPtr> LoadFile(const std::string& path);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

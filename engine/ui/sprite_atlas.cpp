@@ -23,18 +23,18 @@ bool SafeRelativePath(const std::string& p) {
 
 }  // namespace
 
-SpriteAtlasResult SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, const std::string& name) {
+Result<SpriteAtlasPtr> SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, const std::string& name) {
   DataDocument doc;
   std::string error;
-  if (!doc.Parse(text, error)) return {nullptr, fmt::format("{}: {}", Escaped(name, 4096), error)};
+  if (!doc.Parse(text, error)) return Fail("{}: {}", Escaped(name, 4096), error);
   return FromData(doc.Root(), std::move(texture), name);
 }
 
-SpriteAtlasResult SpriteAtlas::FromData(const DataValue& root, TexturePtr texture, const std::string& name) {
+Result<SpriteAtlasPtr> SpriteAtlas::FromData(const DataValue& root, TexturePtr texture, const std::string& name) {
   DataReader r;
-  auto fail = [&] { return SpriteAtlasResult{nullptr, fmt::format("{}: {}", Escaped(name, 4096), r.ErrorText())}; };
+  auto fail = [&]() -> Result<SpriteAtlasPtr> { return Fail("{}: {}", Escaped(name, 4096), r.ErrorText()); };
   if (!root.IsObject()) return r.Fail("a JSON object", root), fail();
-  if (!texture) return {nullptr, fmt::format("{}: no texture", Escaped(name, 4096))};
+  if (!texture) return Fail("{}: no texture", Escaped(name, 4096));
   float ppu = 100.0f;
   if (DataValue v = root.Find("pixelsPerUnit"); !v.IsMissing()) {
     r.PushKey("pixelsPerUnit");
@@ -87,20 +87,20 @@ SpriteAtlasResult SpriteAtlas::FromData(const DataValue& root, TexturePtr textur
     atlas->sprites_.push_back(std::make_shared<const Sprite>(std::move(sprite)));
     r.Pop();
   }
-  return {atlas, {}};
+  return SpriteAtlasPtr(std::move(atlas));
 }
 
-SpriteAtlasResult SpriteAtlas::LoadFile(const std::string& jsonPath) {
+Result<SpriteAtlasPtr> SpriteAtlas::LoadFile(const std::string& jsonPath) {
   const std::string shown = Escaped(jsonPath, 4096);
   DataDocument doc;
   std::string error;
-  if (!doc.Load(jsonPath, error)) return {nullptr, fmt::format("{}: {}", shown, error)};
+  if (!doc.Load(jsonPath, error)) return Fail("{}: {}", shown, error);
   const DataValue texture = doc.Root().Find("texture");
   if (!texture.IsString() || !SafeRelativePath(texture.AsString()))
-    return {nullptr, fmt::format("{}: /texture: expected a relative file name inside the atlas folder", shown)};
+    return Fail("{}: /texture: expected a relative file name inside the atlas folder", shown);
   const auto texPath = std::filesystem::path(jsonPath).parent_path() / texture.AsString();
   TextureResult tex = Texture::LoadFile(texPath.string());
-  if (!tex.texture) return {nullptr, fmt::format("{}: /texture: {}", shown, tex.error)};
+  if (!tex.texture) return Fail("{}: /texture: {}", shown, tex.error);
   return FromData(doc.Root(), tex.texture, jsonPath);
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
@@ -18,17 +19,13 @@ class DataValue;
 class SpriteAtlas;
 using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;
 
-struct SpriteAtlasResult {
-  SpriteAtlasPtr atlas;  ///< null on failure; nothing is half-loaded
-  std::string error;     ///< file, place in it and what was expected
-};
-
 class SpriteAtlas {
  public:
   /// Reads the sidecar and the texture it names, which must lie in the sidecar's folder or below.
-  static SpriteAtlasResult LoadFile(const std::string& jsonPath);
+  /// The error names the file, the place in it and what was expected; nothing is half-loaded.
+  static Result<SpriteAtlasPtr> LoadFile(const std::string& jsonPath);
   /// The sidecar's text with its texture already decoded; `name` appears in errors.
-  static SpriteAtlasResult FromJson(std::string_view json, TexturePtr texture, const std::string& name);
+  static Result<SpriteAtlasPtr> FromJson(std::string_view json, TexturePtr texture, const std::string& name);
 
   const std::string& Name() const { return name_; }
   const TexturePtr& AtlasTexture() const { return texture_; }
@@ -40,7 +37,7 @@ class SpriteAtlas {
   int SpriteCount() const { return static_cast<int>(sprites_.size()); }
 
  private:
-  static SpriteAtlasResult FromData(const DataValue& root, TexturePtr texture, const std::string& name);
+  static Result<SpriteAtlasPtr> FromData(const DataValue& root, TexturePtr texture, const std::string& name);
 
   std::string name_;
   TexturePtr texture_;

@@ -10,8 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxTextureSide = 8192;
-
 uint64_t NextTextureId() {
   static std::atomic<uint64_t> next{1};
   return next++;
@@ -23,9 +21,11 @@ Texture::Texture(int width, int height, Color32 fill)
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
 }
 
-TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors) {
-  ImageResult decoded = DecodeImage(bytes, {.maxDimension = kMaxTextureSide});
-  if (!decoded.Ok()) return {nullptr, fmt::format("{}: {}", Escaped(nameForErrors), decoded.error)};
+TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
+                              const TextureDecodeDef& limits) {
+  ImageResult decoded = DecodeImage(bytes, {.maxDimension = limits.maxSide, .maxPixels = limits.maxPixels});
+  if (!decoded.Ok())
+    return {nullptr, fmt::format("{}: {}", Escaped(nameForErrors), decoded.error), decoded.tooLarge};
   const PixelImage& image = decoded.image;
   auto tex = std::make_shared<Texture>(image.width, image.height);
   // Both start at the bottom row.

@@ -18,6 +18,16 @@ using TexturePtr = std::shared_ptr<const Texture>;
 struct TextureResult {
   TexturePtr texture;  ///< null on failure
   std::string error;   ///< names the file and the cause on failure
+  /// Refused for its size alone (TextureDecodeDef): asking for the same picture again gets the same.
+  bool tooLarge = false;
+};
+
+/// How large a decoded picture may be.
+struct TextureDecodeDef {
+  /// Largest width or height, in pixels; default 8192.
+  int maxSide = 8192;
+  /// Largest width x height; default 0: any within maxSide.
+  std::int64_t maxPixels = 0;
 };
 
 class Texture {
@@ -25,8 +35,10 @@ class Texture {
   /// A texture of the given size filled with `fill`; sizes below 1 become 1.
   Texture(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
 
-  /// Decodes PNG or JPEG bytes (engine/image); `nameForErrors` goes into the message.
-  static TextureResult Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors);
+  /// Decodes PNG or JPEG bytes (engine/image) within `limits`, which are checked from the header
+  /// before any pixel memory is taken; `nameForErrors` goes into the message. Any thread.
+  static TextureResult Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
+                              const TextureDecodeDef& limits = {});
   static TextureResult LoadFile(const std::string& path);
 
   int Width() const { return width_; }

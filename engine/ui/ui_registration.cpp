@@ -65,12 +65,12 @@ std::shared_ptr<const T> LoadTextAsset(const std::filesystem::path& file, std::s
     error = text.message;
     return nullptr;
   }
-  auto asset = std::make_shared<T>();
-  if (!parse(text.value, *asset, error)) {
-    error = Escaped(file.string(), 4096) + ": " + error;
+  Result<T> parsed = parse(text.value);
+  if (parsed.HasError()) {
+    error = Escaped(file.string(), 4096) + ": " + parsed.GetError();
     return nullptr;
   }
-  return asset;
+  return std::make_shared<const T>(std::move(parsed).Get());
 }
 
 }  // namespace
@@ -154,9 +154,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
 void RegisterUiAssetLoaders(Assets& assets) {
   assets.RegisterLoader<const Font>([](const std::filesystem::path& file, std::string& error) -> FontPtr {
-    FontResult r = Font::LoadFile(file.string());
-    error = r.error;
-    return r.font;
+    Result<FontPtr> font = Font::LoadFile(file.string());
+    if (font.HasError()) return error = font.GetError(), nullptr;
+    return std::move(font).Get();
   });
   assets.RegisterLoader<const Texture>([](const std::filesystem::path& file, std::string& error) -> TexturePtr {
     TextureResult r = Texture::LoadFile(file.string());
@@ -164,9 +164,9 @@ void RegisterUiAssetLoaders(Assets& assets) {
     return r.texture;
   });
   assets.RegisterLoader<const SpriteAtlas>([](const std::filesystem::path& file, std::string& error) -> SpriteAtlasPtr {
-    SpriteAtlasResult r = SpriteAtlas::LoadFile(file.string());
-    error = r.error;
-    return r.atlas;
+    Result<SpriteAtlasPtr> atlas = SpriteAtlas::LoadFile(file.string());
+    if (atlas.HasError()) return error = atlas.GetError(), nullptr;
+    return std::move(atlas).Get();
   });
   assets.RegisterLoader<const Sprite>([&assets](const std::filesystem::path& file, std::string& error) -> SpritePtr {
     const std::string relative = file.lexically_relative(assets.Root()).generic_string();

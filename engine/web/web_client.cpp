@@ -45,6 +45,7 @@ WebRequestId WebClient::Send(WebRequestDef def) {
 void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
   r.state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
   r.status = o.status;
+  r.tooLarge = o.tooLarge;
   r.error = std::move(o.error);
   r.body = std::move(o.body);
   TraceEvent("web_request").Str("url", r.url).Int("attempt", r.attempt).Bool("ok", o.ok).Int("status", o.status).Emit();
@@ -116,6 +117,11 @@ std::span<const std::uint8_t> WebClient::Bytes(WebRequestId id) const {
 long WebClient::Status(WebRequestId id) const {
   const Record* r = Find(id, "Status");
   return r ? r->status : 0;
+}
+
+bool WebClient::TooLarge(WebRequestId id) const {
+  const Record* r = Find(id, "TooLarge");
+  return r && r->tooLarge;
 }
 
 void WebClient::Abort(WebRequestId id) {

@@ -49,6 +49,8 @@ class WebClient {
   std::span<const std::uint8_t> Bytes(WebRequestId id) const;
   /// HTTP status code; 0 before a response or without one.
   long Status(WebRequestId id) const;
+  /// Failed because the reply was larger than its cap: asking again gets the same reply.
+  bool TooLarge(WebRequestId id) const;
 
   /// Stops a queued or running request (it reads Cancelled at once); harmless when finished.
   void Abort(WebRequestId id);
@@ -63,6 +65,7 @@ class WebClient {
     uint64_t sequence = 0;
     WebRequestState state = WebRequestState::Queued;
     long status = 0;
+    bool tooLarge = false;
     std::string error;
     std::vector<std::uint8_t> body;
   };

@@ -32,7 +32,8 @@ struct WebRequestDef {
   double connectTimeoutSeconds = 10.0;
   /// Redirects followed before failing; default 5, 0 refuses any redirect.
   int maxRedirects = 5;
-  /// Largest body accepted, in bytes; default 64 MiB (a bigger one fails without being stored).
+  /// Largest body accepted, in bytes; default 64 MiB. A bigger one fails without being stored: at
+  /// its headers when it announces its length, else once the cap is passed (WebClient::TooLarge).
   std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 

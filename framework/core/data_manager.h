@@ -3,9 +3,13 @@
 // text, images and videos fetched from the web and cached as files, plus the small helpers their
 // users need. Loads are timed sequences that poll their request once a frame, so the game never
 // blocks on the network; they retry until they succeed, pausing 1 s doubling to 60 s between
-// attempts and waiting for the internet to be reachable before each. Results arrive in shared
-// result objects that the caller and the sequence both hold, so neither can outlive the other's data.
-// All operations are class-level; the sequences started by the Load* calls run on the instance.
+// attempts and waiting for the internet to be reachable before each. They give up only where
+// asking again cannot help: a reply larger than a request may take, a picture over the budget a
+// phone can afford (kWebPictureMaxPixels), a video whose files will not play three times in a
+// row. Pictures are decoded off the frame loop. Results arrive in shared result objects that the
+// caller and the sequence both hold, so neither can outlive the other's data. All operations are
+// class-level; the sequences started by the Load* calls run on the instance, which removes, when it
+// is made, the temporary files that a run killed mid-write left in the cache folder.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +28,7 @@
 
 namespace engine {
 class RawImage;
+class TextureDecoder;
 class VideoPlayer;
 }  // namespace engine
 
@@ -34,19 +39,29 @@ namespace framework {
 struct WebText {
   std::string text;
   bool arrived = false;
+  /// The load gave up (a reply larger than a request may take): nothing more will arrive.
+  bool gaveUp = false;
 };
 
 /// A picture of a web or cached load; `texture` is set once it has loaded.
 struct WebImage {
   engine::TexturePtr texture;
   bool loaded = false;
+  /// Why the load gave up (a picture over the budget, a reply too large): nothing will load.
+  std::string error;
 };
 
 /// A video of a web or cached load; `ready` once the local file is the player's source.
 struct WebVideo {
   std::filesystem::path file;
   bool ready = false;
+  /// The load gave up: files that would not play, one after another, or a reply too large.
+  bool failed = false;
 };
+
+/// What a downloaded file is: each kind has its own folder in the cache, apart from the
+/// framework's own files there (the house-ad data file, analytics.jsonl), whatever it is named.
+enum class DownloadKind { Video, Picture };
 
 /// Called with the text of a successful load.
 using ParseFunction = std::function<void(std::string_view text)>;
@@ -58,6 +73,10 @@ class DataManager final : public engine::Component {
   static constexpr std::string_view EnglishNamesGeneratedFileName = "english_names_generated";
   /// Attempts of LoadWebTextAndParseRoutine before it gives up.
   static constexpr int kParseAttempts = 11;
+  /// The most pixels a picture from the web may have (2048 x 2048, 16 MB as a texture); one with
+  /// more, or wider or taller than kWebPictureMaxSide, is refused from its header, never cached.
+  static constexpr std::int64_t kWebPictureMaxPixels = std::int64_t{2048} * 2048;
+  static constexpr int kWebPictureMaxSide = 4096;
 
   /// Scene data: seconds one web request may take, connection to last byte, before it fails
   /// (and is retried); default 30.
@@ -75,6 +94,11 @@ class DataManager final : public engine::Component {
   static std::string GetFileNameFromUrl(std::string_view url);
   /// Creates the folder that holds the file `localPath` (and its parents) when missing.
   static void FindAndCreateFolder(const std::filesystem::path& localPath);
+  /// Where a download named `name` (one plain file name) is cached: "videos/" or "pictures/" in
+  /// the temporary cache folder. A file of that kind left under the bare name by an older build is
+  /// moved there; any other file of that name (the framework's own) is left alone. Empty without
+  /// platform services.
+  static std::filesystem::path DownloadCacheFile(DownloadKind kind, std::string_view name);
   /// The version date in the first cell of a table, its two-digit year read within the hundred
   /// years around the local clock's; none ("no date") when it is not one.
   static std::optional<engine::DateTime> GetDateTime(std::string_view text);
@@ -118,10 +142,16 @@ class DataManager final : public engine::Component {
     return EnumFromString<T>(value);
   }
 
+  /// The decoder the picture loads share, made with the first.
+  std::shared_ptr<engine::TextureDecoder> PictureDecoder();
+
   /// Class-wide state as before the first manager (run-end reset).
   static void ResetStatics();
 
   void Awake() override;
+
+ private:
+  std::shared_ptr<engine::TextureDecoder> pictureDecoder_;
 };
 
 }  // namespace framework

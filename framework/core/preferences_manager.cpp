@@ -29,6 +29,7 @@ int ClampToInt(int64_t v) {
 
 // Wiring made when the framework registers, not run state: the run-end reset leaves it.
 engine::DateTime (*releaseDateSource)() = nullptr;
+// Run state: a run without a source says so once.
 bool noSourceReported = false;
 
 engine::DateTime Release() {

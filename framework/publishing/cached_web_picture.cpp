@@ -23,9 +23,9 @@ void CachedWebPicture::Start() {
   const std::string url = whole ? address : PublishManager::Domain() + address;
   const std::string name = cacheFile.empty() ? DataManager::GetFileNameFromUrl(address) : cacheFile;
   // The name may come from a downloaded list one day: it is one file inside the cache, or nothing.
-  const std::filesystem::path file = engine::SafeJoin(platform->application.TemporaryCacheFolder(), name);
-  if (file.empty()) return;
-  image_ = DataManager::LoadCachedWebImage(file, url, GetComponent<engine::RawImage>(), nullptr);
+  if (engine::SafeJoin(platform->application.TemporaryCacheFolder(), name).empty()) return;
+  image_ = DataManager::LoadCachedWebImage(DataManager::DownloadCacheFile(DownloadKind::Picture, name), url,
+                                           GetComponent<engine::RawImage>(), nullptr);
 }
 
 }  // namespace framework

@@ -1,6 +1,6 @@
 #pragma once
 // A raw image that shows a picture from the content server, fetched once and then taken from the
-// cache folder (so it shows offline too). Sits beside the RawImage it fills.
+// cache folder's "pictures/" (so it shows offline too). Sits beside the RawImage it fills.
 #include <memory>
 #include <string>
 

@@ -77,8 +77,12 @@ void ReadList(ParseCursor& at, std::vector<HouseAdNativeData>& out, HouseAdDataF
   }
 }
 
+// Longer names are hashed: a file name may have 255 bytes, and a whole-file write's temporary
+// name adds about thirty.
+constexpr size_t kMaxPlainNameBytes = 128;
+
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name.size() > kMaxPlainNameBytes || name == "." || name == "..") return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
            c == '-';

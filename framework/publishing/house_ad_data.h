@@ -77,8 +77,8 @@ struct HouseAdVideoSource {
 
 /// A `videoFileName` holding "http" is the full address and its last part names the cache file;
 /// otherwise it lies in `videoFolderUrl` and names the cache file itself. A name that is not a plain
-/// file name (letters, digits, '.', '_', '-'; not "." or "..") is replaced by the hex of a hash of
-/// the address: a server's text never becomes a path.
+/// file name (letters, digits, '.', '_', '-'; not "." or ".."; at most 128 bytes) is replaced by the
+/// hex of a hash of the address: a server's text never becomes a path, nor one too long to write.
 HouseAdVideoSource HouseAdVideo(const HouseAdNativeData& game, std::string_view videoFolderUrl);
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"
+#include "framework/core/component_extensions.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/device_manager.h"
 #include "framework/core/preferences_manager.h"
@@ -31,9 +33,9 @@ std::filesystem::path CacheFolder() {
   return platform ? platform->application.TemporaryCacheFolder() : std::filesystem::path{};
 }
 
-// The load retries by itself; an empty reply also arrives, so the wait always ends.
+// The load retries by itself; an empty reply also arrives, and a reply too large ends it.
 engine::WaitUntil Arrived(const std::shared_ptr<WebText>& buffer) {
-  return {[buffer] { return buffer->arrived; }};
+  return {[buffer] { return buffer->arrived || buffer->gaveUp; }};
 }
 
 }  // namespace
@@ -48,7 +50,9 @@ void HouseAdManager::Awake() {
 
 void HouseAdManager::Start() {
   if (Instance() != this) return;
-  if (!RunServices::InternetReachable() && LoadCache()) LoadedNativeData = true;
+  // What is cached shows from the start, whatever comes later: offline, without a server, and
+  // while the server's newer data file is still being fetched (however long that takes).
+  if (LoadCache()) LoadedNativeData = true;
   // A build without a content server (the desktop default; `--server` sets one) asks nobody.
   if (PublishManager::Domain().empty()) {
     engine::Log::Info("HouseAdManager: no content server is set; house ads come only from the cache");
@@ -155,15 +159,34 @@ int HouseAdManager::LoadNativeData(engine::VideoPlayer* video, engine::RawImage*
     return choice.index;
   }
   const HouseAdNativeData& game = list[static_cast<size_t>(choice.index)];
-  const HouseAdVideoSource source = HouseAdVideo(game, NativeVideoFolderUrl);
-  manager->StartSequence(DataManager::LoadCachedWebVideoRoutine(std::make_shared<WebVideo>(),
-                                                                CacheFolder() / source.cacheName, source.address,
-                                                                video, nullptr));
+  manager->LoadVideo(video, HouseAdVideo(game, NativeVideoFolderUrl));
   storeLink = game.androidStoreLink;
   gameName = game.gameName;
   contents = game.contents;
   haveToLoad = false;
   return choice.index;
+}
+
+void HouseAdManager::LoadVideo(engine::VideoPlayer* video, const HouseAdVideoSource& source) {
+  std::erase_if(videoLoads_, [](const VideoLoad& load) { return !load.player.Get(); });
+  auto load = std::find_if(videoLoads_.begin(), videoLoads_.end(),
+                           [video](const VideoLoad& l) { return l.player.Get() == video; });
+  if (load == videoLoads_.end()) load = videoLoads_.insert(videoLoads_.end(), VideoLoad{.player = video});
+  // Every rotation step starts a load: the one before it (which may be retrying for ever) goes.
+  load->result = std::make_shared<WebVideo>();
+  ComponentExtensions::RestartRoutine(
+      *this, load->sequence,
+      DataManager::LoadCachedWebVideoRoutine(load->result, DataManager::DownloadCacheFile(DownloadKind::Video,
+                                                                                          source.cacheName),
+                                             source.address, video, nullptr));
+}
+
+const WebVideo* HouseAdManager::VideoLoadOf(const engine::VideoPlayer* video) {
+  HouseAdManager* manager = Instance();
+  if (!manager || !video) return nullptr;
+  for (const VideoLoad& load : manager->videoLoads_)
+    if (load.player.Get() == video) return load.result.get();
+  return nullptr;
 }
 
 void HouseAdManager::ResetStatics() {

@@ -2,8 +2,11 @@
 // House ads: the maker's other games, promoted inside this one. The manager fetches a version file
 // and a tab-separated data file from the content server, keeps the data file in the temporary
 // cache folder, parses it into a boost list (shown first while it holds a game not installed) and
-// a normal list, and picks the game a view shows through a rotation kept in the preferences.
+// a normal list, and picks the game a view shows through a rotation kept in the preferences. The
+// cached file is parsed when the manager starts, online or not, so cached games show until (and
+// unless) a newer file arrives.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,8 @@ class VideoPlayer;
 }  // namespace engine
 
 namespace framework {
+
+struct WebVideo;
 
 class HouseAdManager final : public engine::Component {
  public:
@@ -49,11 +54,13 @@ class HouseAdManager final : public engine::Component {
     return HaveToShowNativeBoost ? NativeBoostDatas : NativeNormalDatas;
   }
 
-  /// Picks the game to show, starts loading its video into `video` when `haveToLoad`, hands out
-  /// its store link, name and contents and returns its index. With nothing to show it returns 0
-  /// and hands out nothing. `image` is not used.
+  /// Picks the game to show, starts loading its video into `video` when `haveToLoad` (in place of a
+  /// load that player still had: one at a time), hands out its store link, name and contents and
+  /// returns its index. With nothing to show it returns 0 and hands out nothing. `image` is not used.
   static int LoadNativeData(engine::VideoPlayer* video, engine::RawImage* image, std::string& storeLink,
                             std::string& gameName, std::string& contents, bool& haveToLoad);
+  /// The last video load started for `video`, or none.
+  static const WebVideo* VideoLoadOf(const engine::VideoPlayer* video);
 
   /// The cache file of the data file.
   std::filesystem::path CacheFile() const;
@@ -65,7 +72,16 @@ class HouseAdManager final : public engine::Component {
   void Start() override;
 
  private:
+  struct VideoLoad {
+    engine::Ref<engine::VideoPlayer> player{};
+    engine::SequenceHandle sequence{};
+    std::shared_ptr<WebVideo> result{};
+  };
+  /// Starts loading `source` into `video`, stopping the load that player had.
+  void LoadVideo(engine::VideoPlayer* video, const HouseAdVideoSource& source);
+
   static inline engine::Ref<HouseAdManager> instance_;
+  std::vector<VideoLoad> videoLoads_;
   engine::Sequence OnlineLoad();
   /// Parses `text` into fresh lists; false (lists untouched) when it holds no game.
   static bool LoadNativeDatas(std::string_view text);

@@ -1,7 +1,6 @@
 #include "framework/publishing/house_ad_native.h"
 
 #include <cctype>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/data_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/house_ad_manager.h"
@@ -90,20 +90,16 @@ engine::Sequence HouseAdNative::PlayVideo() {
   if (!v) co_return;
   // Off the view while it loads, where it keeps its place on the screen.
   v->GetTransform().SetParent(nullptr, true);
-  int tries = 0;
   for (;;) {
     v = video.Get();
     if (!v) co_return;
-    // The source is empty while the download runs (it retries by itself); a file that is there
-    // gets a bounded number of tries.
+    // The source is empty while the download runs (it retries by itself).
     if (!v->Url().empty()) v->Play();
     if (v->IsPrepared()) break;
-    const bool failed = v->Playback().State() == engine::VideoState::Failed;
-    if (failed || (!v->Url().empty() && ++tries > kMaxPrepareTries)) {
-      engine::Log::Warn("HouseAdNative: the video {} will not play ({}); it is deleted", v->Url(),
-                        failed ? v->Playback().Error() : "not ready after 10 s");
-      std::error_code ignored;
-      if (!v->Url().empty()) std::filesystem::remove(v->Url(), ignored);
+    // The load judges whether a file plays (and deletes one that does not); it gives up only
+    // after several.
+    if (const WebVideo* load = HouseAdManager::VideoLoadOf(v); load && load->failed) {
+      engine::Log::Warn("HouseAdNative: the promoted game's video will not play; no ad is shown");
       ShowNoAd();
       co_return;
     }

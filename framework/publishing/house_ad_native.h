@@ -19,9 +19,6 @@ namespace framework {
 
 class HouseAdNative final : public engine::Component {
  public:
-  /// Tries of the video sequence (0.2 s of real time apart) before a video counts as unplayable.
-  static constexpr int kMaxPrepareTries = 50;
-
   // [scene data]
   engine::Ref<engine::GameObject> ad;               ///< holds the video; default none
   engine::Ref<engine::GameObject> noAd;             ///< the no-ad state; a tap is ignored while it shows; default none

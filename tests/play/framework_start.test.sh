@@ -1,12 +1,17 @@
 # The framework's start-up on a fresh data folder: the logo first, the start screen about two
 # seconds later, the first-launch keys stored; later launches (--now) count days in a row by the
-# calendar and reset the row after a gap, while the days of use keep growing.
+# calendar and reset the row after a gap, while the days of use keep growing. A temporary cache file
+# that a killed run left behind is removed at the next start.
 set -eu
 run() {  # run NOW TRACE
   "$PRANKPOSE_BIN" --headless --frames 150 --data-dir "$PLAY_TMP/data" --now "$1" --trace "$2"
 }
 run 2027-03-10T09:00:00 first.jsonl
+# A run killed while writing a cache file leaves its temporary copy; the next start removes it.
+stale="$PLAY_TMP/data/cache/.native_data.tsv.tmp-999999999-0"
+printf 'half a file' > "$stale"
 run 2027-03-10T21:30:00 again.jsonl
+test ! -e "$stale" || { echo "a killed write's temporary file stayed"; exit 1; }
 run 2027-03-11T00:05:00 next.jsonl
 run 2027-03-14T12:00:00 later.jsonl
 python3 - <<'PY'

@@ -62,7 +62,9 @@ warm, rotate = load("warm.jsonl"), load("rotate.jsonl")
 fetched = [l["url"].rsplit("/", 1)[1] for l in warm if l["event"] == "web_request" and l["ok"]]
 assert fetched[:2] == ["native_version.txt", "native_data.tsv"] and "paper_plane.webm" in fetched, fetched
 cached = set(os.listdir(os.path.join(data, "cache")))
-assert {"native_data.tsv", "paper_plane.webm"} <= cached, cached
+assert "native_data.tsv" in cached, cached
+assert "paper_plane.webm" in os.listdir(os.path.join(data, "cache", "videos")), "downloads have their own folder"
+
 again = [l["url"].rsplit("/", 1)[1] for l in rotate if l["event"] == "web_request"]
 assert "native_data.tsv" not in again and "paper_plane.webm" not in again, "the cache serves: %s" % again
 keys = [(l["key"], l["value"]) for l in warm + rotate if l["event"] == "pref_set" and l["key"].startswith("Native")]
@@ -74,8 +76,19 @@ assert urls == ["https://play.google.com/store/apps/details?id=org.prankpose.mar
 assert "marble_run.webm" in again, again
 print("house ads fetch, cache, rotate and open the store ok")
 PY
+# Without --server, online: nobody is asked and the cached games still show.
+python3 wins.py cached.json 1
+"$PRANKPOSE_BIN" --headless --assets "$assets" --scene scene.json --data-dir "$PLAY_TMP/good" --frames 2000 \
+  --input cached.json --trace cached.jsonl
+python3 - <<'PY'
+import json
+lines = [json.loads(l) for l in open("cached.jsonl")]
+assert not [l for l in lines if l["event"] == "web_request"], "no server, no request"
+shows = [l["value"] for l in lines if l["event"] == "pref_set" and l["key"] == "NativeShowNum"]
+assert shows, "the cached house ad shows without a server"
+PY
 # The hostile server, one run each; every file the runs write stays in the data folder, and
-# every file of the cache folder's own making stays inside it.
+# every file of the cache folder's own making stays inside it (downloaded videos in its videos/).
 hostile() {
   local name="$1"
   python3 wins.py "$name.json" 1 1
@@ -90,7 +103,8 @@ for folder, _, files in os.walk(root):
         path = os.path.join(folder, f)
         assert path.startswith(os.path.join(root, "data") + os.sep), (name, "written outside", path)
         if os.path.join(root, "data", "cache") in path:
-            assert os.path.dirname(path) == os.path.join(root, "data", "cache"), (name, "cache subfolder", path)
+            assert os.path.dirname(path) in (os.path.join(root, "data", "cache"), os.path.join(root, "data", "cache", "videos")), \
+                (name, "cache subfolder", path)
 urls = [l["url"] for l in lines if l["event"] == "open_url"]
 assert all(u.startswith("https://") or u.startswith("http://") for u in urls), (name, urls)
 PY

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace engine::detail {
 namespace {
@@ -158,6 +159,9 @@ void CurlWorker::StartTransfer(WebJob job) {
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(job.def.maxRedirects, 0)));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(job.def.timeoutSeconds));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(job.def.connectTimeoutSeconds));
+  // A reply that announces more than the cap is refused on its headers, before any of its body.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(std::min<std::size_t>(job.def.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_USERAGENT, "PrankPose");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -196,7 +200,8 @@ void CurlWorker::Finish(Transfer& t, int curlCode) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   o.status = status;
   const auto code = static_cast<CURLcode>(curlCode);
-  if (t.tooLarge) {
+  if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    o.tooLarge = true;
     o.error = fmt::format("response body larger than {} bytes", t.maxBytes);
   } else if (code != CURLE_OK) {
     o.error = t.errorText[0] ? fmt::format("{} ({})", t.errorText, curl_easy_strerror(code)) : curl_easy_strerror(code);

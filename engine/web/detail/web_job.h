@@ -18,6 +18,8 @@ struct WebJob {
 struct WebOutcome {
   WebRequestId id{};
   bool ok = false;
+  /// The reply was larger than the request's cap, by its announced length or by what arrived.
+  bool tooLarge = false;
   long status = 0;
   std::string error{};
   std::vector<std::uint8_t> body{};

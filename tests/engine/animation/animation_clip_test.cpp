@@ -8,9 +8,9 @@ namespace engine::test {
 namespace {
 
 AnimationClipPtr Parse(std::string_view json) {
-  AnimationClipResult r = ParseAnimationClip(json, "test");
-  EXPECT_TRUE(r.clip) << r.error;
-  return r.clip;
+  Result<AnimationClipPtr> r = ParseAnimationClip(json, "test");
+  EXPECT_FALSE(r.HasError()) << r.GetError();
+  return r.HasError() ? nullptr : std::move(r).Get();
 }
 
 struct SampleCase {
@@ -85,9 +85,9 @@ TEST(AnimationClip, BrokenClipsAreRefusedNamingThePlace) {
   };
   for (const BadClip& c : cases) {
     SCOPED_TRACE(c.json);
-    AnimationClipResult r = ParseAnimationClip(c.json, "bad");
-    EXPECT_FALSE(r.clip);
-    EXPECT_NE(r.error.find(c.where), std::string::npos) << r.error;
+    const Result<AnimationClipPtr> r = ParseAnimationClip(c.json, "bad");
+    EXPECT_TRUE(r.HasError());
+    EXPECT_NE(r.GetError().find(c.where), std::string::npos) << r.GetError();
   }
 }
 

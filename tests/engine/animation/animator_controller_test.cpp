@@ -9,11 +9,8 @@ namespace {
 
 /// Clips by name, so controllers can be read without files.
 ClipSource FakeClips(std::map<std::string, AnimationClipPtr, std::less<>>& loaded) {
-  return [&loaded](std::string_view path, std::string& error) -> AnimationClipPtr {
-    if (path == "missing.json") {
-      error = "missing.json: cannot be read";
-      return nullptr;
-    }
+  return [&loaded](std::string_view path) -> Result<AnimationClipPtr> {
+    if (path == "missing.json") return Fail("missing.json: cannot be read");
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::string(path);
     loaded[std::string(path)] = clip;
@@ -23,7 +20,7 @@ ClipSource FakeClips(std::map<std::string, AnimationClipPtr, std::less<>>& loade
 
 TEST(AnimatorController, ReadsParametersStatesAndTransitions) {
   std::map<std::string, AnimationClipPtr, std::less<>> loaded;
-  AnimatorControllerResult r = ParseAnimatorController(R"({
+  Result<AnimatorControllerPtr> r = ParseAnimatorController(R"({
     "parameters": [{"name": "Action", "type": "trigger"}, {"name": "Mood", "type": "float", "default": 0.5},
                    {"name": "Seated", "type": "bool", "default": true}],
     "states": [{"name": "Idle", "clip": "idle.json"}, {"name": "Cheer", "clip": "cheer.json", "speed": 2},
@@ -33,8 +30,8 @@ TEST(AnimatorController, ReadsParametersStatesAndTransitions) {
                     {"from": "Any", "to": "Still", "conditions": [{"parameter": "Mood", "mode": "less", "threshold": 0}]},
                     {"from": "Cheer", "to": "Idle", "hasExitTime": true, "exitTime": 0.75}]})",
                                                        FakeClips(loaded));
-  ASSERT_TRUE(r.controller) << r.error;
-  const AnimatorController& c = *r.controller;
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  const AnimatorController& c = *r.Get();
   ASSERT_EQ(c.parameters.size(), 3u);
   EXPECT_EQ(c.parameters[1].type, AnimatorParameterType::Float);
   EXPECT_FLOAT_EQ(c.parameters[1].defaultValue, 0.5f);
@@ -84,9 +81,9 @@ TEST(AnimatorController, BrokenControllersAreRefusedNamingThePlace) {
   for (const BadController& c : cases) {
     SCOPED_TRACE(c.json);
     std::map<std::string, AnimationClipPtr, std::less<>> loaded;
-    AnimatorControllerResult r = ParseAnimatorController(c.json, FakeClips(loaded));
-    EXPECT_FALSE(r.controller);
-    EXPECT_NE(r.error.find(c.where), std::string::npos) << r.error;
+    const Result<AnimatorControllerPtr> r = ParseAnimatorController(c.json, FakeClips(loaded));
+    EXPECT_TRUE(r.HasError());
+    EXPECT_NE(r.GetError().find(c.where), std::string::npos) << r.GetError();
   }
 }
 

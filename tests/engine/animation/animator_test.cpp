@@ -31,13 +31,11 @@ constexpr const char* kController = R"({
 
 AnimatorControllerPtr MakeController(const char* json = kController) {
   std::map<std::string, std::string, std::less<>> clips{{"rise", kRise}, {"up", kUp}};
-  AnimatorControllerResult r = ParseAnimatorController(json, [&](std::string_view path, std::string& error) {
-    AnimationClipResult c = ParseAnimationClip(clips.at(std::string(path)), std::string(path));
-    error = c.error;
-    return c.clip;
+  Result<AnimatorControllerPtr> r = ParseAnimatorController(json, [&](std::string_view path) {
+    return ParseAnimationClip(clips.at(std::string(path)), std::string(path));
   });
-  EXPECT_TRUE(r.controller) << r.error;
-  return r.controller;
+  EXPECT_FALSE(r.HasError()) << r.GetError();
+  return r.HasError() ? nullptr : std::move(r).Get();
 }
 
 class AnimatorTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 #include "engine/core/files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
 
 #include <thread>
 
@@ -223,6 +223,38 @@ TEST(FilesTest, ListFilesIsSortedAndSkipsFolders) {
   EXPECT_EQ(Files::ListFiles(dir.path).value,
             (std::vector<fs::path>{dir.path / "a.wav", dir.path / "b.wav", dir.path / "c.wav"}));
   EXPECT_EQ(Files::ListFiles(dir.path, true).value.size(), 4u);
+}
+
+TEST(FilesTest, TemporariesOfWritersThatDiedAreRemovedAndOthersKept) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::CreateFolders(dir.path / "videos").Ok());
+  // A process that has ended: its pid names a writer that will never rename its file.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child);
+  const std::string alive = std::to_string(::getppid());
+  const std::string self = std::to_string(::getpid());
+  const struct {
+    fs::path file;
+    bool removed;
+  } cases[] = {
+      {dir.path / (".data.tsv.tmp-" + dead + "-0"), true},
+      {dir.path / "videos" / (".clip.webm.tmp-" + dead + "-12"), true},
+      // Counters no write of this test reaches: a real write's temporary name must stay free.
+      {dir.path / (".data.tsv.tmp-" + alive + "-900003"), false},
+      {dir.path / (".data.tsv.tmp-" + self + "-900004"), false},
+      {dir.path / "data.tsv", false},
+      {dir.path / ("data.tsv.tmp-" + dead + "-0"), false},
+      {dir.path / (".data.tsv.tmp-" + dead), false},
+      {dir.path / (".data.tsv.tmp-x" + dead + "-0"), false},
+      {dir.path / (".tmp-" + dead + "-0"), false},
+  };
+  for (const auto& c : cases) ASSERT_TRUE(Files::WriteText(c.file, "half").Ok()) << c.file;
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir.path), 2);
+  for (const auto& c : cases) EXPECT_EQ(Files::FileExists(c.file), !c.removed) << c.file;
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir.path / "missing"), 0);
 }
 
 }  // namespace

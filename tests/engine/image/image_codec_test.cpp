@@ -112,6 +112,38 @@ TEST(ImageCodec, BrokenOrHostileBytesGiveAnErrorNotACrash) {
   EXPECT_NE(small.error.find("3x2 pixels is larger than 2"), std::string::npos) << small.error;
 }
 
+TEST(ImageCodec, APixelBudgetRefusesLargerPicturesFromTheirHeaderAndSaysTheyAreTooLarge) {
+  const std::vector<uint8_t> png = Png(Gradient(3, 2));
+  const std::vector<uint8_t> jpeg = Fixture("sample.jpg");
+  const std::vector<uint8_t> signatureOnly(png.begin(), png.begin() + 8);
+  const ImageResult jpegSize = DecodeImage(jpeg);
+  ASSERT_TRUE(jpegSize.Ok()) << jpegSize.error;
+  const std::int64_t jpegPixels = std::int64_t(jpegSize.image.width) * jpegSize.image.height;
+  const struct {
+    const char* name;
+    const std::vector<uint8_t>& bytes;
+    ImageDecodeDef def;
+    bool ok;
+    bool tooLarge;
+  } cases[] = {
+      {"PNG within the budget", png, {.maxPixels = 6}, true, false},
+      {"PNG over the budget", png, {.maxPixels = 5}, false, true},
+      {"PNG over a side", png, {.maxDimension = 2}, false, true},
+      {"JPEG within the budget", jpeg, {.maxPixels = jpegPixels}, true, false},
+      {"JPEG over the budget", jpeg, {.maxPixels = jpegPixels - 1}, false, true},
+      {"a broken PNG is not too large", signatureOnly, {.maxPixels = 1}, false, false},
+  };
+  for (const auto& c : cases) {
+    ImageResult r = DecodeImage(c.bytes, c.def);
+    EXPECT_EQ(r.Ok(), c.ok) << c.name << ": " << r.error;
+    EXPECT_EQ(r.tooLarge, c.tooLarge) << c.name;
+    if (c.tooLarge) {
+      EXPECT_TRUE(r.image.rgba.empty()) << c.name;
+    }
+  }
+  EXPECT_NE(DecodeImage(png, {.maxPixels = 5}).error.find("3x2 pixels has more than the 5 pixels"), std::string::npos);
+}
+
 TEST(ImageCodec, FileErrorsNameTheFile) {
   TempFolder dir;
   std::string error;

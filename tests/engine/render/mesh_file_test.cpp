@@ -15,14 +15,15 @@ void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) { std::memcpy(by
 
 TEST(MeshFile, EncodeThenDecodeGivesTheSameMesh) {
   MeshData m = MakePrimitive({.shape = PrimitiveShape::Capsule, .size = {1, 2, 1}});
-  MeshFileResult r = DecodeMesh(EncodeMesh(m), "capsule");
-  ASSERT_TRUE(r.Ok()) << r.error;
-  ASSERT_EQ(r.mesh.vertices.size(), m.vertices.size());
-  EXPECT_EQ(r.mesh.indices, m.indices);
+  Result<MeshData> r = DecodeMesh(EncodeMesh(m), "capsule");
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  const MeshData& back = r.Get();
+  ASSERT_EQ(back.vertices.size(), m.vertices.size());
+  EXPECT_EQ(back.indices, m.indices);
   for (size_t i = 0; i < m.vertices.size(); ++i) {
-    EXPECT_EQ(r.mesh.vertices[i].position, m.vertices[i].position);
-    EXPECT_EQ(r.mesh.vertices[i].normal, m.vertices[i].normal);
-    EXPECT_EQ(r.mesh.vertices[i].uv, m.vertices[i].uv);
+    EXPECT_EQ(back.vertices[i].position, m.vertices[i].position);
+    EXPECT_EQ(back.vertices[i].normal, m.vertices[i].normal);
+    EXPECT_EQ(back.vertices[i].uv, m.vertices[i].uv);
   }
 }
 
@@ -45,11 +46,10 @@ TEST(MeshFile, BrokenFilesAreRefusedWithAReason) {
       {"NaN", [](std::vector<uint8_t> b) { PutU32(b, 16, 0x7FC00000u); return b; }, "not finite"},
   };
   for (const Case& c : cases) {
-    MeshFileResult r = DecodeMesh(c.breakIt(good), "prop.ppmesh");
-    EXPECT_FALSE(r.Ok()) << c.name;
-    EXPECT_NE(r.error.find("prop.ppmesh"), std::string::npos) << c.name;
-    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.name << ": " << r.error;
-    EXPECT_TRUE(r.mesh.vertices.empty()) << c.name;
+    Result<MeshData> r = DecodeMesh(c.breakIt(good), "prop.ppmesh");
+    ASSERT_TRUE(r.HasError()) << c.name;
+    EXPECT_NE(r.GetError().find("prop.ppmesh"), std::string::npos) << c.name;
+    EXPECT_NE(r.GetError().find(c.expected), std::string::npos) << c.name << ": " << r.GetError();
   }
 }
 
@@ -68,33 +68,33 @@ class MeshFileOnDisk : public ::testing::Test {
 TEST_F(MeshFileOnDisk, SavedFileLoadsBack) {
   const std::string path = (dir_ / "box.ppmesh").string();
   MeshData m = MakePrimitive({.shape = PrimitiveShape::RoundedBox});
-  std::string error;
-  ASSERT_TRUE(SaveMeshFile(path, m, &error)) << error;
-  MeshFileResult r = LoadMeshFile(path);
-  ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_EQ(r.mesh.indices, m.indices);
+  const Result<void> saved = SaveMeshFile(path, m);
+  ASSERT_FALSE(saved.HasError()) << saved.GetError();
+  Result<MeshData> r = LoadMeshFile(path);
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  EXPECT_EQ(r.Get().indices, m.indices);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST_F(MeshFileOnDisk, FailedSaveLeavesTheOldFileIntact) {
   const std::string path = (dir_ / "prop.ppmesh").string();
   MeshData good = MakePrimitive({});
-  ASSERT_TRUE(SaveMeshFile(path, good));
+  ASSERT_FALSE(SaveMeshFile(path, good).HasError());
   MeshData bad = good;
   bad.indices.push_back(0);
-  std::string error;
-  EXPECT_FALSE(SaveMeshFile(path, bad, &error));
-  EXPECT_NE(error.find("multiple of 3"), std::string::npos);
-  EXPECT_EQ(LoadMeshFile(path).mesh.indices, good.indices);
+  const Result<void> failed = SaveMeshFile(path, bad);
+  ASSERT_TRUE(failed.HasError());
+  EXPECT_NE(failed.GetError().find("multiple of 3"), std::string::npos);
+  EXPECT_EQ(LoadMeshFile(path).Get().indices, good.indices);
 }
 
 TEST_F(MeshFileOnDisk, MissingFileOrFolderIsAnErrorNamingIt) {
-  MeshFileResult missing = LoadMeshFile((dir_ / "nope.ppmesh").string());
-  EXPECT_FALSE(missing.Ok());
-  EXPECT_NE(missing.error.find("nope.ppmesh: no such file"), std::string::npos) << missing.error;
-  MeshFileResult folder = LoadMeshFile(dir_.string());
-  EXPECT_FALSE(folder.Ok());
-  EXPECT_NE(folder.error.find("is a folder, not a file"), std::string::npos) << folder.error;
+  const Result<MeshData> missing = LoadMeshFile((dir_ / "nope.ppmesh").string());
+  ASSERT_TRUE(missing.HasError());
+  EXPECT_NE(missing.GetError().find("nope.ppmesh: no such file"), std::string::npos) << missing.GetError();
+  const Result<MeshData> folder = LoadMeshFile(dir_.string());
+  ASSERT_TRUE(folder.HasError());
+  EXPECT_NE(folder.GetError().find("is a folder, not a file"), std::string::npos) << folder.GetError();
 }
 
 }  // namespace

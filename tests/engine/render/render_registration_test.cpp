@@ -40,7 +40,8 @@ class RenderSceneData : public ::testing::Test {
 };
 
 TEST_F(RenderSceneData, SceneFilesSetEveryRenderComponent) {
-  ASSERT_TRUE(SaveMeshFile((root_ / "props/cup.ppmesh").string(), MakePrimitive({.shape = PrimitiveShape::Cylinder})));
+  const MeshData cylinder = MakePrimitive({.shape = PrimitiveShape::Cylinder});
+  ASSERT_FALSE(SaveMeshFile((root_ / "props/cup.ppmesh").string(), cylinder).HasError());
   Write("scene.json", R"({"objects": [
     {"name": "Cup", "components": [{"type": "MeshFilter", "mesh": "props/cup.ppmesh"},
                                    {"type": "MeshRenderer", "color": [1, 0, 0], "blend": "Transparent",

@@ -204,8 +204,8 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
 }
 
 TEST_F(Screenshot, UiPanelWithTextAndAButton) {
-  FontResult font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
-  ASSERT_TRUE(font.font) << font.error;
+  const Result<FontPtr> font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
+  ASSERT_FALSE(font.HasError()) << font.GetError();
   UIDrawList canvas;
   UIMesh shapes, text;
   AddRect(shapes, {0, 0, kWidth, kHeight}, {255, 214, 170, 255});         // backdrop
@@ -213,16 +213,16 @@ TEST_F(Screenshot, UiPanelWithTextAndAButton) {
   AddRect(shapes, {60, 165, 150, 50}, {86, 196, 120, 255});               // button
   AddRect(shapes, {60, 165, 150, 6}, {60, 150, 90, 255});                 // its lower edge
   const std::pair<const char*, TextSettings> lines[] = {
-      {"Prank Pose", {.font = font.font.get(), .fontSize = 30, .alignment = TextAnchor::MiddleCenter,
+      {"Prank Pose", {.font = font.Get().get(), .fontSize = 30, .alignment = TextAnchor::MiddleCenter,
                       .color = {70, 60, 90, 255}, .extents = {25, 290, 220, 50}}},
-      {"Pick a pose, then tap", {.font = font.font.get(), .fontSize = 15, .alignment = TextAnchor::MiddleCenter,
+      {"Pick a pose, then tap", {.font = font.Get().get(), .fontSize = 15, .alignment = TextAnchor::MiddleCenter,
                                  .color = {120, 110, 130, 255}, .extents = {25, 245, 220, 40}}},
-      {"PLAY", {.font = font.font.get(), .fontSize = 24, .alignment = TextAnchor::MiddleCenter,
+      {"PLAY", {.font = font.Get().get(), .fontSize = 24, .alignment = TextAnchor::MiddleCenter,
                 .color = {255, 255, 255, 255}, .extents = {60, 168, 150, 47}}},
   };
   for (const auto& [str, settings] : lines) GenerateText(str, settings, text);
   AddBatch(canvas, shapes, nullptr);
-  AddBatch(canvas, text, font.font->AtlasTexture());
+  AddBatch(canvas, text, font.Get()->AtlasTexture());
   server_->BeginFrame(View({0, 0, -5}, {}));
   server_->DrawCanvas(canvas);
   server_->EndFrame();

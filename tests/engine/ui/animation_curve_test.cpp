@@ -67,14 +67,16 @@ TEST(AnimationCurve, KeysStaySortedAndDuplicateTimesAreRefused) {
 }
 
 TEST(ParseAnimationCurve, ReadsKeysEasingsAndWrapModes) {
-  AnimationCurve c;
-  std::string error;
-  ASSERT_TRUE(ParseAnimationCurve(R"({"keys": [[0, 0, 0, 1], [1, 1, 1, 0]], "postWrap": "loop"})", c, error)) << error;
+  const Result<AnimationCurve> keyed =
+      ParseAnimationCurve(R"({"keys": [[0, 0, 0, 1], [1, 1, 1, 0]], "postWrap": "loop"})");
+  ASSERT_FALSE(keyed.HasError()) << keyed.GetError();
+  const AnimationCurve& c = keyed.Get();
   EXPECT_EQ(c.Length(), 2);
   EXPECT_EQ(c.postWrapMode, CurveWrapMode::Loop);
   EXPECT_NEAR(c.Evaluate(1.25f), c.Evaluate(0.25f), 1e-5f);
-  ASSERT_TRUE(ParseAnimationCurve(R"({"ease": "OutQuad"})", c, error)) << error;
-  EXPECT_NEAR(c.Evaluate(0.5f), 0.75f, 2e-3f);
+  const Result<AnimationCurve> eased = ParseAnimationCurve(R"({"ease": "OutQuad"})");
+  ASSERT_FALSE(eased.HasError()) << eased.GetError();
+  EXPECT_NEAR(eased.Get().Evaluate(0.5f), 0.75f, 2e-3f);
 }
 
 TEST(ParseAnimationCurve, NamesThePlaceOfBadData) {
@@ -92,11 +94,9 @@ TEST(ParseAnimationCurve, NamesThePlaceOfBadData) {
       {R"({"value": 1})", "/"},
   };
   for (const auto& c : table) {
-    AnimationCurve out = AnimationCurve::Linear(0, 5, 1, 5);
-    std::string error;
-    EXPECT_FALSE(ParseAnimationCurve(c.json, out, error)) << c.json;
-    EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.json << " -> " << error;
-    EXPECT_EQ(out.Evaluate(0.5f), 5.0f) << "a failed parse leaves the curve alone";
+    const Result<AnimationCurve> parsed = ParseAnimationCurve(c.json);
+    ASSERT_TRUE(parsed.HasError()) << c.json;
+    EXPECT_EQ(parsed.GetError().rfind(c.where, 0), 0u) << c.json << " -> " << parsed.GetError();
   }
 }
 

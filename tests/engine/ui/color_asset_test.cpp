@@ -24,15 +24,12 @@ TEST(ParseColorAsset, ReadsChannelsAndHexAndNamesBadInput) {
       {R"({"color": [1e300, 0, 0]})", false, {}, "/color"},
   };
   for (const auto& c : table) {
-    Color out = Color::Gray();
-    std::string error;
-    EXPECT_EQ(ParseColorAsset(c.json, out, error), c.ok) << c.json;
-    if (c.ok) {
-      EXPECT_EQ(out, c.expected) << c.json;
-    } else {
-      EXPECT_EQ(out, Color::Gray()) << c.json;
-      EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.json << " -> " << error;
-    }
+    const Result<Color> parsed = ParseColorAsset(c.json);
+    ASSERT_EQ(!parsed.HasError(), c.ok) << c.json;
+    if (c.ok)
+      EXPECT_EQ(parsed.Get(), c.expected) << c.json;
+    else
+      EXPECT_EQ(parsed.GetError().rfind(c.where, 0), 0u) << c.json << " -> " << parsed.GetError();
   }
 }
 

@@ -58,7 +58,7 @@ TEST(Font, UnknownCharacterUsesTheMissingGlyph) {
 }
 
 TEST(Font, CharacterInfoIsOnlyThereAfterARequest) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   CharacterInfo info;
   EXPECT_FALSE(font->GetCharacterInfo(U'*', 20, info));
   font->RequestCharactersInTexture("*", 20);
@@ -68,7 +68,7 @@ TEST(Font, CharacterInfoIsOnlyThereAfterARequest) {
 }
 
 TEST(Font, TextureCornersFrameTheGlyphInk) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   font->RequestCharactersInTexture("*", 40);
   CharacterInfo info;
   ASSERT_TRUE(font->GetCharacterInfo(U'*', 40, info));
@@ -96,7 +96,7 @@ TEST(Font, TextureCornersFrameTheGlyphInk) {
 }
 
 TEST(Font, GrowingAtlasMovesGlyphsAndTellsListeners) {
-  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   int rebuilt = 0;
   const int id = font->AddTextureRebuiltListener([&] { ++rebuilt; });
   const int startW = font->AtlasTexture()->Width();
@@ -123,12 +123,12 @@ TEST(Font, GrowingAtlasMovesGlyphsAndTellsListeners) {
 }
 
 TEST(Font, RejectsBrokenInputWithAClearError) {
-  EXPECT_FALSE(Font::LoadFile("no/such/font.ttf").font);
-  EXPECT_NE(Font::LoadFile("no/such/font.ttf").error.find("no/such/font.ttf"), std::string::npos);
-  FontResult junk = Font::FromBytes(std::vector<uint8_t>(400, 0x5A), "junk.ttf");
-  EXPECT_FALSE(junk.font);
-  EXPECT_NE(junk.error.find("junk.ttf"), std::string::npos);
-  EXPECT_FALSE(Font::FromBytes({}, "empty.ttf").font);
+  EXPECT_TRUE(Font::LoadFile("no/such/font.ttf").HasError());
+  EXPECT_NE(Font::LoadFile("no/such/font.ttf").GetError().find("no/such/font.ttf"), std::string::npos);
+  const Result<FontPtr> junk = Font::FromBytes(std::vector<uint8_t>(400, 0x5A), "junk.ttf");
+  EXPECT_TRUE(junk.HasError());
+  EXPECT_NE(junk.GetError().find("junk.ttf"), std::string::npos);
+  EXPECT_TRUE(Font::FromBytes({}, "empty.ttf").HasError());
 }
 
 /// The shipped font's bytes with `damage` applied; `table` is the offset of the named table.
@@ -163,15 +163,16 @@ TEST(Font, DamagedFontFilesAreRefusedOrStaySafeToUse) {
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
-    FontResult r = Font::FromBytes(DamagedFont(damage), "bad.ttf");
-    if (!r.font) {
-      EXPECT_EQ(r.error.rfind("bad.ttf: ", 0), 0u) << r.error;
+    const Result<FontPtr> r = Font::FromBytes(DamagedFont(damage), "bad.ttf");
+    if (r.HasError()) {
+      EXPECT_EQ(r.GetError().rfind("bad.ttf: ", 0), 0u) << r.GetError();
       continue;
     }
     // A font that loads despite the damage must still lay out and draw without harm.
-    r.font->RequestCharactersInTexture("AVWaiq*. \u00e9", 48);
-    const GlyphMetrics m = r.font->Metrics(U'W', 48);
-    EXPECT_TRUE(std::isfinite(m.advance) && std::isfinite(r.font->LineHeight(48)));
+    const FontPtr& font = r.Get();
+    font->RequestCharactersInTexture("AVWaiq*. \u00e9", 48);
+    const GlyphMetrics m = font->Metrics(U'W', 48);
+    EXPECT_TRUE(std::isfinite(m.advance) && std::isfinite(font->LineHeight(48)));
   }
 }
 

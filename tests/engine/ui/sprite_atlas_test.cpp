@@ -36,25 +36,26 @@ TEST_F(SpriteAtlasTest, LoadsNamedRegionsOfOneTexture) {
   auto r = SpriteAtlas::LoadFile(Write(R"({"texture": "ui.png", "pixelsPerUnit": 50, "sprites": [
       {"name": "Button", "rect": [0, 0, 32, 16], "border": [4, 4, 4, 4]},
       {"name": "07", "rect": [32, 16, 32, 16], "pivot": [0, 1]}]})"));
-  ASSERT_TRUE(r.atlas) << r.error;
-  EXPECT_EQ(r.atlas->SpriteCount(), 2);
-  SpritePtr button = r.atlas->GetSprite("Button");
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  const SpriteAtlasPtr& atlas = r.Get();
+  EXPECT_EQ(atlas->SpriteCount(), 2);
+  SpritePtr button = atlas->GetSprite("Button");
   ASSERT_TRUE(button);
-  EXPECT_EQ(button->texture, r.atlas->AtlasTexture());
+  EXPECT_EQ(button->texture, atlas->AtlasTexture());
   EXPECT_EQ(button->UvRect(), Rect(0, 0, 0.5f, 0.5f));
   EXPECT_TRUE(button->HasBorder());
   EXPECT_EQ(button->pixelsPerUnit, 50.0f);
-  SpritePtr preview = r.atlas->GetSprite("07");
+  SpritePtr preview = atlas->GetSprite("07");
   EXPECT_EQ(preview->UvRect(), Rect(0.5f, 0.5f, 0.5f, 0.5f));
   EXPECT_EQ(preview->pivot, Vector2(0, 1));
-  EXPECT_EQ(r.atlas->Sprites()[1], preview);
+  EXPECT_EQ(atlas->Sprites()[1], preview);
 }
 
 TEST_F(SpriteAtlasTest, UnknownNameGivesNullAndAWarning) {
   auto r = SpriteAtlas::LoadFile(Write(R"({"texture": "ui.png", "sprites": []})"));
-  ASSERT_TRUE(r.atlas);
+  ASSERT_FALSE(r.HasError());
   LogCapture log;
-  EXPECT_FALSE(r.atlas->GetSprite("Stage_03"));
+  EXPECT_FALSE(r.Get()->GetSprite("Stage_03"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "Stage_03"));
 }
 
@@ -82,9 +83,9 @@ TEST_F(SpriteAtlasTest, BadSidecarsAreRefusedWithThePlaceOfTheFault) {
   };
   for (const auto& c : table) {
     auto r = SpriteAtlas::LoadFile(Write(c.json));
-    EXPECT_FALSE(r.atlas) << c.json;
-    EXPECT_NE(r.error.find("ui.json"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(c.where), std::string::npos) << c.json << " -> " << r.error;
+    ASSERT_TRUE(r.HasError()) << c.json;
+    EXPECT_NE(r.GetError().find("ui.json"), std::string::npos) << r.GetError();
+    EXPECT_NE(r.GetError().find(c.where), std::string::npos) << c.json << " -> " << r.GetError();
   }
 }
 

@@ -6,7 +6,7 @@
 namespace engine::test {
 
 inline FontPtr ShippedFont() {
-  static FontPtr font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  static FontPtr font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   return font;
 }
 

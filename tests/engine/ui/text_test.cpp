@@ -20,7 +20,7 @@ class TextWidget : public UITest {
 };
 
 TEST_F(TextWidget, RasterisesAtTheCanvasScale) {
-  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   Text& t = Label("Hi", font);
   t.SetFontSize(20);
   ctx.Step();
@@ -30,7 +30,7 @@ TEST_F(TextWidget, RasterisesAtTheCanvasScale) {
 }
 
 TEST_F(TextWidget, AtlasGrowthRebuildsEveryTextOfThatFont) {
-  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   Text& first = Label("A", font);
   int told = 0;
   first.OnFontTextureChanged().Add([&] { ++told; });
@@ -63,7 +63,7 @@ namespace engine::test {
 namespace {
 
 TEST_F(TextWidget, DestroyedTextNoLongerListensToItsFont) {
-  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf").string()).font;
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
   Text& gone = Label("A", font);
   ctx.Step();
   ctx.Rt().Destroy(&gone.Owner());

@@ -34,6 +34,8 @@ class RawReplyServer {
   }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  /// Connections answered so far.
+  int Connections() const { return connections_; }
 
  private:
   void Serve() {
@@ -50,6 +52,7 @@ class RawReplyServer {
       }
       if (!reply_.empty()) (void)!::write(client, reply_.data(), reply_.size());
       ::close(client);
+      ++connections_;
     }
   }
 
@@ -57,6 +60,7 @@ class RawReplyServer {
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
   std::thread thread_;
 };
 

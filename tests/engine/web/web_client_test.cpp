@@ -120,6 +120,28 @@ TEST_F(WebClientTest, RepliesCutShortAreErrorsNotEmptySuccesses) {
   EXPECT_EQ(client.Text(id), "ok");
 }
 
+TEST_F(WebClientTest, AReplyOverTheCapIsRefusedOnItsAnnouncedLengthAndSaysSo) {
+  // 100 MiB announced, three bytes sent: refused on the headers, not after the body's first 64 MiB.
+  testing::RawReplyServer announced("HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\nabc");
+  const WebRequestId big = client.Send({.url = announced.Url(), .maxBodyBytes = 1 << 20});
+  ASSERT_TRUE(client.WaitFor(big, 10));
+  EXPECT_EQ(client.State(big), WebRequestState::Failed);
+  EXPECT_NE(client.Error(big).find("larger than 1048576 bytes"), std::string_view::npos) << client.Error(big);
+  EXPECT_TRUE(client.TooLarge(big));
+  EXPECT_TRUE(client.Bytes(big).empty());
+  // Without an announced length the cap still ends it, as too large.
+  const WebRequestId chunked = client.Send({.url = server.Url("/huge"), .maxBodyBytes = 1 << 20});
+  ASSERT_TRUE(client.WaitFor(chunked, 10));
+  EXPECT_TRUE(client.TooLarge(chunked));
+  // Other failures are not.
+  const WebRequestId missing = client.Get(server.Url("/status/404"));
+  ASSERT_TRUE(client.WaitFor(missing, 10));
+  EXPECT_FALSE(client.TooLarge(missing));
+  const WebRequestId fits = client.Send({.url = server.Url("/sized/1000"), .maxBodyBytes = 1000});
+  ASSERT_TRUE(client.WaitFor(fits, 10));
+  EXPECT_EQ(client.State(fits), WebRequestState::Done) << "a body of exactly the cap is taken";
+}
+
 TEST_F(WebClientTest, UnreachableAndMalformedAddressesFail) {
   // Port 1 on loopback has no listener: the connection is refused at once.
   const std::string cases[] = {"http://127.0.0.1:1/x", "not a url", "file:///etc/passwd", "ftp://127.0.0.1/", ""};

@@ -17,6 +17,7 @@
 #include "framework/core/run_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/engine/web/local_http_server.h"
+#include "tests/engine/web/raw_reply_server.h"
 #include "tests/support/engine_test_context.h"
 #include "tests/support/source_path.h"
 
@@ -118,6 +119,59 @@ TEST_F(DataManagerTest, FileNamesAndFolders) {
   EXPECT_FALSE(engine::Files::FileExists(Cache("one/two/file.txt")));
 }
 
+TEST_F(DataManagerTest, DownloadsHaveAFolderOfTheirKindAndOldCachesOfThatKindAreMovedThere) {
+  const Bytes webm{0x1A, 0x45, 0xDF, 0xA3, 1, 2, 3};
+  engine::Files::WriteBytes(Cache("clip.webm"), webm);
+  engine::Files::WriteText(Cache("native_data.tsv"), "26.12.30\tthe data file\n");
+  engine::Files::WriteBytes(Cache("icon.png"), TinyPng());
+  engine::Files::WriteText(Cache("analytics.jsonl"), "{}\n");
+  const struct {
+    DownloadKind kind;
+    const char* name;
+    const char* folder;
+    bool adopted;  ///< the bare-named file moved into the folder
+  } cases[] = {
+      {DownloadKind::Video, "clip.webm", "videos", true},
+      {DownloadKind::Video, "native_data.tsv", "videos", false},   // the framework's own: left alone
+      {DownloadKind::Picture, "icon.png", "pictures", true},
+      {DownloadKind::Picture, "analytics.jsonl", "pictures", false},
+      {DownloadKind::Video, "missing.webm", "videos", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = ReadFile(Cache(c.name));
+    const std::filesystem::path file = DataManager::DownloadCacheFile(c.kind, c.name);
+    EXPECT_EQ(file, Cache(std::string(c.folder) + "/" + c.name));
+    EXPECT_EQ(engine::Files::FileExists(file), c.adopted);
+    EXPECT_EQ(engine::Files::FileExists(Cache(c.name)), before != "<missing>" && !c.adopted);
+    if (c.adopted) {
+      EXPECT_EQ(ReadFile(file), before);
+    }
+  }
+  // Once there, a file of the kind is the download: a bare-named one beside it stays as it is.
+  engine::Files::WriteBytes(Cache("clip.webm"), webm);
+  DataManager::DownloadCacheFile(DownloadKind::Video, "clip.webm");
+  EXPECT_TRUE(engine::Files::FileExists(Cache("clip.webm")));
+}
+
+TEST_F(DataManagerTest, TheDataManagerRemovesWhatARunKilledMidWriteLeftInTheCache) {
+  // A pid beyond the system's range names a writer that cannot still run.
+  const std::filesystem::path stale = Cache(".native_data.tsv.tmp-999999999-0");
+  const std::filesystem::path staleVideo = Cache("videos/.clip.webm.tmp-999999999-3");
+  const std::filesystem::path live = Cache(".other.tsv.tmp-" + std::to_string(::getpid()) + "-0");
+  engine::Files::CreateFolders(Cache("videos"));
+  for (const auto& file : {stale, staleVideo, live}) engine::Files::WriteText(file, "half a file");
+  engine::Files::WriteText(Cache("native_data.tsv"), "26.12.30\n");
+  engine::Destroy(&manager->Owner());
+  ctx.Step();
+  DataManager::ResetStatics();
+  ctx.Spawn("Data again").AddComponent<DataManager>();
+  EXPECT_FALSE(engine::Files::FileExists(stale));
+  EXPECT_FALSE(engine::Files::FileExists(staleVideo));
+  EXPECT_TRUE(engine::Files::FileExists(live)) << "a writer that still runs may yet rename it";
+  EXPECT_TRUE(engine::Files::FileExists(Cache("native_data.tsv")));
+}
+
 TEST_F(DataManagerTest, CachedTextIsFetchedOnceThenServedFromTheFile) {
   server.Serve("/served/data.txt", 200, "21.05.03\tGame\n");
   const std::filesystem::path file = Cache("HouseAd/data.txt");
@@ -184,11 +238,13 @@ TEST_F(DataManagerTest, EveryServerFaultIsRetriedAndNothingBadIsCached) {
 TEST_F(DataManagerTest, TheParseLoadGivesUpAfterElevenFailuresWithoutCallingBack) {
   engine::LogCapture log;
   bool called = false;
+  server.Serve("/served/gone.txt", 404, "not here");
   manager->StartSequence(
-      DataManager::LoadWebTextAndParseRoutine(server.Url("/status/404"), [&](std::string_view) { called = true; }));
+      DataManager::LoadWebTextAndParseRoutine(server.Url("/served/gone.txt"), [&](std::string_view) { called = true; }));
   StepSeconds(10);
   EXPECT_FALSE(called);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warn), DataManager::kParseAttempts);
+  EXPECT_EQ(server.Hits("/served/gone.txt"), 11);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warn), 11);
   std::string parsed;
   server.Serve("/served/table.txt", 200, "a\tb");
   manager->StartSequence(DataManager::LoadWebTextAndParseRoutine(server.Url("/served/table.txt"),
@@ -246,13 +302,82 @@ TEST_F(DataManagerTest, ImagesAreCachedOnlyOnceTheyDecodeAndADamagedCacheIsRepla
   EXPECT_EQ(raw->GetTexture(), image->texture);
   EXPECT_EQ(ReadFile(file), AsString(png));
 
-  // A JPEG that is not JFIF still passes the check; the good cache is used without the web.
+  // The good cache is used without the web (decoded off the frame loop, so a few frames later).
   const int hits = server.Hits("/served/icon.png");
   finished = false;
   std::shared_ptr<WebImage> again = DataManager::LoadCachedWebImage(file, server.Url("/served/icon.png"), nullptr,
                                                                     [&] { finished = true; });
-  EXPECT_TRUE(again->loaded && finished);
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 2));
+  EXPECT_TRUE(again->loaded);
   EXPECT_EQ(server.Hits("/served/icon.png"), hits);
+}
+
+Bytes FlatPng(int width, int height) {
+  std::string error;
+  return engine::EncodePng({width, height, std::vector<uint8_t>(size_t(width) * height * 4, 200)}, error);
+}
+
+TEST_F(DataManagerTest, APictureOverThePhonesBudgetIsRefusedOnceNeverCachedAndACachedOneIsDeleted) {
+  // 2049 x 2048 pixels in a few kilobytes: one row more than the budget allows.
+  const Bytes big = FlatPng(2049, 2048);
+  ASSERT_LT(big.size(), 100'000u);
+  server.Serve("/served/big.png", 200, AsString(big));
+  const std::filesystem::path file = Cache("big.png");
+  engine::LogCapture log;
+  bool finished = false;
+  std::shared_ptr<WebImage> image =
+      DataManager::LoadCachedWebImage(file, server.Url("/served/big.png"), nullptr, [&] { finished = true; });
+  ASSERT_TRUE(StepUntil([&] { return !image->error.empty(); }, 5));
+  StepSeconds(8);
+  EXPECT_EQ(server.Hits("/served/big.png"), 1) << "asking again would bring the same picture";
+  EXPECT_FALSE(image->loaded || image->texture || finished);
+  EXPECT_FALSE(engine::Files::FileExists(file)) << "nothing cached";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "2049x2048 pixels has more than the 4194304 pixels"));
+
+  // One cached by an older build is deleted and not fetched again in this run.
+  engine::Files::WriteBytes(file, big);
+  std::shared_ptr<WebImage> cached = DataManager::LoadCachedWebImage(file, server.Url("/served/big.png"), nullptr, {});
+  ASSERT_TRUE(StepUntil([&] { return !cached->error.empty(); }, 5));
+  EXPECT_FALSE(engine::Files::FileExists(file));
+  EXPECT_EQ(server.Hits("/served/big.png"), 1);
+
+  // The budget itself is a picture a phone takes.
+  server.Serve("/served/fits.png", 200, AsString(FlatPng(2048, 2048)));
+  std::shared_ptr<WebImage> fits = DataManager::LoadCachedWebImage(Cache("fits.png"), server.Url("/served/fits.png"),
+                                                                   nullptr, {});
+  ASSERT_TRUE(StepUntil([&] { return fits->loaded; }, 10));
+  EXPECT_EQ(fits->texture->Width(), 2048);
+}
+
+TEST_F(DataManagerTest, AFailingPictureBacksOffAndWaitsForTheInternetBeforeEachAttempt) {
+  server.Serve("/served/down.png", 503, "<html>busy</html>");
+  std::shared_ptr<WebImage> image = DataManager::LoadCachedWebImage(Cache("down.png"), server.Url("/served/down.png"),
+                                                                    nullptr, {});
+  // Attempts at about 0, 1, 3, 7 and 15 s: five in 16 s, not one a frame.
+  StepSeconds(16.5f);
+  EXPECT_GE(server.Hits("/served/down.png"), 4);
+  EXPECT_LE(server.Hits("/served/down.png"), 5);
+  // Offline, the next attempt waits for the network however long its pause was.
+  const int before = server.Hits("/served/down.png");
+  platform->network.SetOverride(engine::Reachability::NotReachable);
+  StepSeconds(20);
+  EXPECT_EQ(server.Hits("/served/down.png"), before);
+  server.Serve("/served/down.png", 200, AsString(TinyPng()));
+  platform->network.SetOverride(engine::Reachability::ViaLocalNetwork);
+  ASSERT_TRUE(StepUntil([&] { return image->loaded; }, 5)) << "asked once the network is back";
+  EXPECT_EQ(server.Hits("/served/down.png"), before + 1);
+}
+
+TEST_F(DataManagerTest, AReplyTooLargeToTakeEndsTheLoadInsteadOfComingBackForEver) {
+  engine::testing::RawReplyServer huge("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\nabc");
+  engine::LogCapture log;
+  std::shared_ptr<WebText> text = DataManager::LoadCachedWebText(Cache("huge.txt"), huge.Url());
+  ASSERT_TRUE(StepUntil([&] { return text->gaveUp; }, 5));
+  StepSeconds(10);
+  EXPECT_EQ(huge.Connections(), 1);
+  EXPECT_FALSE(text->arrived);
+  EXPECT_FALSE(engine::Files::FileExists(Cache("huge.txt")));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "not asked for again"));
 }
 
 TEST_F(DataManagerTest, CheckPngFileTellsWhenAPictureCannotBeLoaded) {

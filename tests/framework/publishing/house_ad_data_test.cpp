@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
@@ -127,35 +128,40 @@ TEST(HouseAdData, VideoNamesFromTheServerNeverBecomePaths) {
   struct Case {
     std::string video;
     std::string address;
-    const char* cacheName;  ///< null: a hash name
+    std::optional<std::string> cacheName;  ///< none: a hash name
   };
   const Case cases[] = {
       {"clip-1_a.mp4", "https://cdn.example/v/clip-1_a.mp4", "clip-1_a.mp4"},
       {"https://other.example/x/y/boat.webm", "https://other.example/x/y/boat.webm", "boat.webm"},
-      {"../../etc/passwd", "https://cdn.example/v/../../etc/passwd", nullptr},
-      {"/etc/passwd", "https://cdn.example/v//etc/passwd", nullptr},
-      {"sub/clip.mp4", "https://cdn.example/v/sub/clip.mp4", nullptr},
-      {"..", "https://cdn.example/v/..", nullptr},
-      {"", "https://cdn.example/v/", nullptr},
-      {"https://other.example/dir/", "https://other.example/dir/", nullptr},
-      {"https://other.example/..", "https://other.example/..", nullptr},
-      {"clip name.mp4", "https://cdn.example/v/clip name.mp4", nullptr},
-      {"c:\\clip.mp4", "https://cdn.example/v/c:\\clip.mp4", nullptr},
+      {"../../etc/passwd", "https://cdn.example/v/../../etc/passwd", std::nullopt},
+      {"/etc/passwd", "https://cdn.example/v//etc/passwd", std::nullopt},
+      {"sub/clip.mp4", "https://cdn.example/v/sub/clip.mp4", std::nullopt},
+      {"..", "https://cdn.example/v/..", std::nullopt},
+      {"", "https://cdn.example/v/", std::nullopt},
+      {"https://other.example/dir/", "https://other.example/dir/", std::nullopt},
+      {"https://other.example/..", "https://other.example/..", std::nullopt},
+      {"clip name.mp4", "https://cdn.example/v/clip name.mp4", std::nullopt},
+      {"c:\\clip.mp4", "https://cdn.example/v/c:\\clip.mp4", std::nullopt},
+      // A name a file may not have (over 255 bytes), or one whose temporary copy could not.
+      {std::string(300, 'a') + ".webm", "https://cdn.example/v/" + std::string(300, 'a') + ".webm", std::nullopt},
+      {std::string(125, 'b') + ".mp4", "https://cdn.example/v/" + std::string(125, 'b') + ".mp4", std::nullopt},
+      {std::string(124, 'b') + ".mp4", "https://cdn.example/v/" + std::string(124, 'b') + ".mp4",
+       std::string(124, 'b') + ".mp4"},
   };
   std::set<std::string> hashes;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.video);
+    SCOPED_TRACE(c.video.substr(0, 40));
     const HouseAdVideoSource got = HouseAdVideo({.videoFileName = c.video}, "https://cdn.example/v");
     EXPECT_EQ(got.address, c.address);
     if (c.cacheName) {
-      EXPECT_EQ(got.cacheName, c.cacheName);
+      EXPECT_EQ(got.cacheName, *c.cacheName);
     } else {
       EXPECT_EQ(got.cacheName.size(), 16u) << got.cacheName;
       EXPECT_EQ(got.cacheName.find_first_not_of("0123456789abcdef"), std::string::npos) << got.cacheName;
       hashes.insert(got.cacheName);
     }
   }
-  EXPECT_EQ(hashes.size(), 9u) << "different addresses get different names";
+  EXPECT_EQ(hashes.size(), 11u) << "different addresses get different names";
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ class HouseAdTest : public test::FrameworkTest {
     RunServices::InstallWeb(&web);
   }
 
-  /// A fresh run's managers: publishing settings pointing at the server, data and house-ad managers.
-  HouseAdManager& StartManagers() {
+  /// A fresh run's managers: publishing settings pointing at the server (or at none), data and
+  /// house-ad managers.
+  HouseAdManager& StartManagers(bool withServer = true) {
     if (engine::GameObject* previous = managers.Get()) ctx.Rt().Destroy(previous);
     HouseAdManager::ResetStatics();
     DataManager::ResetStatics();
@@ -72,7 +73,7 @@ class HouseAdTest : public test::FrameworkTest {
     managers = &root;
     root.SetActive(false);
     auto* publishing = root.AddComponent<PublishManager>();
-    publishing->domain = server.Url("/served");
+    publishing->domain = withServer ? server.Url("/served") : "";
     publishing->controllerFolder = "ads";
     root.AddComponent<DataManager>();
     auto* houseAds = root.AddComponent<HouseAdManager>();
@@ -146,6 +147,34 @@ TEST_F(HouseAdTest, OfflineTheCacheIsParsedAtOnceAndTheOnlineLoadWaits) {
   platform->network.SetOverride(engine::Reachability::ViaLocalNetwork);
   ASSERT_TRUE(StepUntil([&] { return ended == 1; }));
   EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "the online parse replaces the cached lists";
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
+}
+
+TEST_F(HouseAdTest, TheCacheShowsWithoutAServerAndWhileANewerDataFileKeepsFailing) {
+  engine::Files::WriteText(Cache("data.tsv"), Replace(ShippedContent("native_data.tsv"), "@SERVER@", "http://cached"));
+  // Online, but no content server: nobody is asked, the cached games are the ones shown.
+  StartManagers(false);
+  ctx.Step();
+  EXPECT_TRUE(HouseAdManager::LoadedNativeData);
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, "http://cached/houseads");
+  EXPECT_EQ(server.Hits("/served/ads/version.txt"), 0);
+
+  // A newer version whose data file keeps failing: the cached games show meanwhile.
+  PM::UpdateLastHouseAdNativeDate({2026, 1, 1, 0, 0, 0});
+  server.Serve("/served/ads/data.tsv", 503, "<html>busy</html>");
+  StartManagers();
+  int ended = 0;
+  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  ctx.Step();
+  EXPECT_TRUE(HouseAdManager::LoadedNativeData) << "from the first frame";
+  ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/ads/data.tsv") >= 2; }));
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+  EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, "http://cached/houseads");
+  EXPECT_EQ(ended, 0);
+  // Once it comes, the new file replaces the cached lists.
+  server.Serve("/served/ads/data.tsv", 200,
+               Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")));
+  ASSERT_TRUE(StepUntil([&] { return ended == 1; }, 600));
   EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
 }
 
@@ -241,7 +270,7 @@ TEST_F(HouseAdViewTest, ShowsTheGameRotatesAfterThreeShowingsAndOpensItsStorePag
   ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
   ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared() && !view->loadingImage.Get()->ActiveSelf(); }));
   EXPECT_EQ(view->gameName.Get()->GetText(), "Paper Plane Dash");
-  EXPECT_TRUE(engine::Files::FileExists(Cache("paper_plane.webm")));
+  EXPECT_TRUE(engine::Files::FileExists(Cache("videos/paper_plane.webm"))) << "downloads have their own folder";
   EXPECT_EQ(view->video.Get()->GetTransform().Parent(), &view->ad.Get()->GetTransform()) << "back in the view";
   EXPECT_EQ(view->video.Get()->GetTransform().RectData()->anchoredPosition, (engine::Vector2{12, 34}));
   EXPECT_EQ(PM::NativeShowNum(), 1);
@@ -312,6 +341,86 @@ TEST_F(HouseAdViewTest, ATappedGameStaysForSixShowingsAndTheNextStartsUntapped) 
   EXPECT_EQ(PM::NativeShowNum(), 1) << "an untapped game moves on after three";
 }
 
+TEST_F(HouseAdViewTest, VideosNamedLikeTheFrameworksFilesKeepApartAndOldCachedVideosAreAdopted) {
+  // The server names its videos after the data file and the analytics log.
+  server.Serve("/served/clips/data.tsv", 200, ShippedContent("paper_plane.webm"));
+  server.Serve("/served/ads/data.tsv", 200,
+               Replace(Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")),
+                       "paper_plane.webm", server.Url("/served/clips/data.tsv")));
+  engine::Files::WriteText(Cache("analytics.jsonl"), "{\"event\":\"start\"}\n");
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared(); }));
+  EXPECT_EQ(server.Hits("/served/clips/data.tsv"), 1);
+  EXPECT_TRUE(engine::Files::FileExists(Cache("videos/data.tsv")));
+  engine::FileResult<std::string> data = engine::Files::ReadText(Cache("data.tsv"));
+  EXPECT_NE(data.value.find("Paper Plane Dash"), std::string::npos) << "the data file is still the data file";
+  EXPECT_EQ(engine::Files::ReadText(Cache("analytics.jsonl")).value, "{\"event\":\"start\"}\n");
+
+}
+
+TEST_F(HouseAdViewTest, AVideoAnOlderBuildCachedBesideTheFrameworksFilesIsAdoptedNotFetched) {
+  const std::string clip = ShippedContent("paper_plane.webm");
+  engine::Files::WriteText(Cache("paper_plane.webm"), clip);
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared(); }));
+  EXPECT_EQ(server.Hits("/served/ads/paper_plane.webm"), 0) << "the old cache served";
+  EXPECT_EQ(engine::Files::ReadText(Cache("videos/paper_plane.webm")).value, clip);
+  EXPECT_FALSE(engine::Files::FileExists(Cache("paper_plane.webm")));
+}
+
+TEST_F(HouseAdViewTest, ALongVideoNameIsCachedOnceAndAPlayerHasOneLoadAtATime) {
+  const std::string name = std::string(300, 'v') + ".webm";
+  server.Serve("/served/ads/" + name, 200, ShippedContent("paper_plane.webm"));
+  server.Serve("/served/ads/data.tsv", 200,
+               Replace(Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")),
+                       "paper_plane.webm", name));
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared(); }));
+  std::string link, gameName, contents;
+  for (int i = 0; i < 3; ++i) {
+    bool load = true;
+    HouseAdManager::LoadNativeData(view->video.Get(), nullptr, link, gameName, contents, load);
+    ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared(); }));
+  }
+  EXPECT_EQ(server.Hits("/served/ads/" + name), 1) << "cached under a name a file may have, and found again";
+
+  // A video the server no longer has: every showing starts a load, and each replaces the last.
+  server.Serve("/served/ads/" + name, 500, "gone");
+  std::filesystem::remove_all(Cache("videos"));
+  for (int i = 0; i < 5; ++i) {
+    bool load = true;
+    HouseAdManager::LoadNativeData(view->video.Get(), nullptr, link, gameName, contents, load);
+    StepUntil([] { return false; }, 2);
+  }
+  const int before = server.Hits("/served/ads/" + name);
+  size_t most = 0;
+  StepUntil([&] {
+    most = std::max(most, web.LiveRequests());
+    return false;
+  }, 480);
+  EXPECT_LE(most, 1u) << "one request at a time";
+  EXPECT_LE(server.Hits("/served/ads/" + name) - before, 3) << "one load backing off, not five";
+}
+
+TEST_F(HouseAdViewTest, AVideoThatWillNotPlayIsFetchedAgainTwiceThenTheViewShowsNoAd) {
+  // A container's first bytes over garbage: cached, then the player fails to open it.
+  server.Serve("/served/ads/paper_plane.webm", 200, std::string("\x1a\x45\xdf\xa3") + " not really a video");
+  StartManagers();
+  SpawnView();
+  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_FALSE(view->noAd.Get()->ActiveSelf());
+  ASSERT_TRUE(StepUntil([&] { return view->noAd.Get()->ActiveSelf(); }, 1200));
+  EXPECT_EQ(server.Hits("/served/ads/paper_plane.webm"), 3) << "three files in a row, then not asked again";
+  EXPECT_FALSE(engine::Files::FileExists(Cache("videos/paper_plane.webm"))) << "the unplayable file is gone";
+  EXPECT_FALSE(view->ad.Get()->ActiveSelf());
+  EXPECT_FALSE(view->loadingImage.Get()->ActiveSelf());
+  StepUntil([] { return false; }, 600);
+  EXPECT_EQ(server.Hits("/served/ads/paper_plane.webm"), 3);
+}
+
 TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen) {
   const std::string hostile = ShippedContent("native_data.tsv");
   server.Serve("/served/ads/data.tsv", 200,
@@ -324,9 +433,10 @@ TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen
   StepUntil([] { return false; }, 240);
   EXPECT_FALSE(engine::Files::FileExists(dir.path / "escaped.webm"));
   EXPECT_FALSE(engine::Files::FileExists(platform->application.TemporaryCacheFolder().parent_path() / "escaped.webm"));
+  const std::filesystem::path cache = platform->application.TemporaryCacheFolder();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path)) {
     if (!entry.is_regular_file()) continue;
-    EXPECT_EQ(entry.path().parent_path(), platform->application.TemporaryCacheFolder()) << entry.path();
+    EXPECT_TRUE(entry.path().parent_path() == cache || entry.path().parent_path() == cache / "videos") << entry.path();
   }
   view->button.Get()->Press();
   EXPECT_TRUE(TraceOf("open_url").empty()) << "only web addresses open";

@@ -23,12 +23,12 @@ class SocialScreenTest : public test::FrameworkTest {
     layer = SpawnCommonLayer();
     ctx.Spawn("GameManager").AddComponent<GameManager>();
 
-    engine::SpriteAtlasResult atlas = engine::SpriteAtlas::FromJson(
+    const engine::Result<engine::SpriteAtlasPtr> atlas = engine::SpriteAtlas::FromJson(
         R"json({"sprites": [{"name": "07", "rect": [0, 0, 8, 8]}]})json", std::make_shared<engine::Texture>(16, 16),
         "previews");
     engine::GameObject& atlasObject = ctx.Spawn("Atlas");
     atlasObject.SetActive(false);
-    atlasObject.AddComponent<SpriteAtlasManager>()->spriteAtlas = atlas.atlas;
+    atlasObject.AddComponent<SpriteAtlasManager>()->spriteAtlas = atlas.Get();
     atlasObject.SetActive(true);
 
     engine::GameObject& o = Rect("SocialScreen", &layer.root->GetTransform());

@@ -243,12 +243,12 @@ TEST_F(NameGeneratorTest, FlagsAreFoundByCountryNameWithoutAccents) {
       {"name": "Reunion", "rect": [0, 0, 2, 2]},
       {"name": "Cote d’Ivoire(Clone)", "rect": [2, 0, 2, 2]},
       {"name": "Peru", "rect": [4, 0, 2, 2]}]})json";
-  engine::SpriteAtlasResult atlas =
+  const engine::Result<engine::SpriteAtlasPtr> atlas =
       engine::SpriteAtlas::FromJson(json, std::make_shared<engine::Texture>(8, 2), "flags");
-  ASSERT_TRUE(atlas.atlas) << atlas.error;
+  ASSERT_FALSE(atlas.HasError()) << atlas.GetError();
   engine::GameObject& o = ctx.Spawn("Names");
   o.SetActive(false);
-  o.AddComponent<IoGameManager>()->flagAtlas = atlas.atlas;
+  o.AddComponent<IoGameManager>()->flagAtlas = atlas.Get();
   o.SetActive(true);
   struct Case {
     const char* country;

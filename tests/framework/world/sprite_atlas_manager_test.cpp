@@ -17,14 +17,14 @@ class SpriteAtlasManagerTest : public ::testing::Test {
   static void SetUpTestSuite() { engine::EngineSetup::Register(RegisterFramework); }
 
   SpriteAtlasManager& Place(std::string_view spritesJson) {
-    engine::SpriteAtlasResult atlas = engine::SpriteAtlas::FromJson(
+    const engine::Result<engine::SpriteAtlasPtr> atlas = engine::SpriteAtlas::FromJson(
         fmt::format(R"({{"sprites": {}}})", spritesJson), std::make_shared<engine::Texture>(64, 64), "test atlas");
-    EXPECT_TRUE(atlas.atlas) << atlas.error;
+    EXPECT_FALSE(atlas.HasError()) << atlas.GetError();
     // Inactive first so the atlas is set before the manager wakes, as scene data does.
     engine::GameObject& object = ctx.Spawn("Atlas");
     object.SetActive(false);
     auto& manager = *object.AddComponent<SpriteAtlasManager>();
-    manager.spriteAtlas = atlas.atlas;
+    manager.spriteAtlas = atlas.Get();
     object.SetActive(true);
     return manager;
   }

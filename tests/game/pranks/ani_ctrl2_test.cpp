@@ -16,9 +16,9 @@ constexpr const char* kCheerController = R"({"parameters": [{"name": "Action", "
 class AniCtrl2Test : public PrankTest {
  protected:
   AniCtrl2Test() {
-    controller = engine::ParseAnimatorController(kCheerController, [](std::string_view, std::string&) {
-                   return engine::AnimationClipPtr{};
-                 }).controller;
+    controller = engine::ParseAnimatorController(kCheerController, [](std::string_view) {
+                   return engine::Result<engine::AnimationClipPtr>(nullptr);
+                 }).Get();
   }
   /// A trousers prank: two limb targets each with its own centre, trousers at `pantsHeight` in
   /// their parent's space, a sprite, two audience members and the slide, laugh and win sounds.
