@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +9,13 @@
 #include <string_view>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
@@ -54,8 +58,8 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 /// The seed of a headless run that names none, so that such runs repeat exactly.
 constexpr uint64_t kHeadlessSeed = 1;
 
-// SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT end the run like the window's close
-// button, so prefs are saved and the trace closed.
+// SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT ask to end the run as the window's
+// close button does, so prefs are saved and the trace closed.
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -96,6 +100,9 @@ struct GameRun {
   std::optional<Autoplayer> autoplayer;
   engine::InputRecorder recorder;
   std::optional<engine::FramePacer> pacer;  ///< the window's real clock; headless runs step fixed deltas
+  /// Whether the player sees the window and it has the focus; the application hears only both.
+  bool windowFocused = true;
+  bool windowShown = true;
 };
 
 // --seed, else the replayed recording's, else fixed for a headless run (which repeats exactly) and
@@ -276,6 +283,31 @@ float RealDelta(int frame, GameRun& run) {
   return size_t(frame) < run.scriptDeltas.size() ? run.scriptDeltas[size_t(frame)] : kHeadlessDelta;
 }
 
+// The window's focus and minimising reach the application as one foreground state, the way a
+// browser page's visibility will.
+void ApplyWindowPresence(const engine::WindowEvent& e, GameRun& run) {
+  switch (e.type) {
+    case engine::WindowEventType::FocusGained: run.windowFocused = true; break;
+    case engine::WindowEventType::FocusLost: run.windowFocused = false; break;
+    case engine::WindowEventType::Resumed: run.windowShown = true; break;
+    case engine::WindowEventType::Paused: run.windowShown = false; break;
+    default: return;
+  }
+  run.services->application.SetInForeground(run.windowFocused && run.windowShown);
+}
+
+// The window's close button and a stop signal ask the game's quit-request handler; allowed, the
+// run ends as the exit dialog's YES ends it (`quit` traced). True when the run is to end.
+bool QuitFromOutside(GameRun& run, const std::vector<engine::WindowEvent>& events) {
+  bool asked = std::any_of(events.begin(), events.end(),
+                           [](const engine::WindowEvent& e) { return e.type == engine::WindowEventType::Quit; });
+  if (gStopSignal) {
+    gStopSignal = 0;
+    asked = true;
+  }
+  return asked && run.services->application.RequestQuit();
+}
+
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
 // Returns false when the run ends before this frame; `endReason` then says why.
 bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& events, std::string& endReason) {
@@ -286,17 +318,19 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
   events.clear();
   if (run.window) run.window->PollEvents(events);
   for (const engine::WindowEvent& e : events) {
-    if (e.type == engine::WindowEventType::Quit) {
-      quit = true;
-      endReason = "quit";
-    }
+    ApplyWindowPresence(e, run);
     run.recorder.Record(frame, e);
+  }
+  if (QuitFromOutside(run, events)) {
+    quit = true;
+    endReason = "quit";
   }
   engine::InputScriptPlayer::Frame scripted = run.player->Step(frame, resolve);
   for (const std::string& message : scripted.errors) engine::TraceEvent("input_error").Str("message", message).Emit();
   if (scripted.network) run.services->network.SetOverride(engine::ParseReachability(*scripted.network));
   for (const engine::WindowEvent& e : scripted.events) {
-    if (e.type == engine::WindowEventType::Quit) {
+    // The script's quit is the close button's, through the same handler.
+    if (e.type == engine::WindowEventType::Quit && !quit && run.services->application.RequestQuit()) {
       quit = true;
       endReason = "input";
     }
@@ -316,10 +350,32 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
     return e.type == engine::WindowEventType::BackDown && framework::TestAdAdapter::TakeBackKey();
   });
   for (const engine::WindowEvent& e : events) run.input.Apply(e);
-  if (gStopSignal) {
-    quit = true;
-    endReason = "quit";
+  return !quit;
+}
+
+// In the background with running there off no frame runs: game and real time stand still, the
+// sound is held and the window keeps its last picture, read for its return or its close. False
+// when the run ended meanwhile.
+bool HoldInBackground(GameRun& run, std::string& endReason) {
+  engine::Application& app = run.services->application;
+  if (!app.Suspended() || !run.window) return true;
+  engine::AudioSystem* audio = run.runtime->System<engine::AudioSystem>();
+  if (audio) audio->Device().SetSuspended(true);
+  std::vector<engine::WindowEvent> events;
+  bool quit = false;
+  while (app.Suspended() && !quit) {
+    events.clear();
+    run.window->PollEvents(events);
+    for (const engine::WindowEvent& e : events) ApplyWindowPresence(e, run);
+    quit = QuitFromOutside(run, events);
+    run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
+    run.window->SwapBuffers();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  if (audio) audio->Device().SetSuspended(false);
+  // The time away is no frame's delta.
+  run.pacer->Restart();
+  if (quit) endReason = "quit";
   return !quit;
 }
 
@@ -333,6 +389,7 @@ std::string Loop(const Options& o, GameRun& run) {
     if (o.frames && frame >= *o.frames) break;
     run.input.BeginFrame();
     if (!GatherEvents(frame, run, events, endReason)) break;
+    if (!HoldInBackground(run, endReason)) break;
 
     const float delta = RealDelta(frame, run);
     run.recorder.RecordDelta(delta);

@@ -14,18 +14,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A smaller cap than the game's keeps each run's memory small; the checks are the same.
-  const engine::ImageResult r = engine::DecodeImage({data, size}, {.maxDimension = 1024});
-  if (r.Ok() != r.error.empty()) __builtin_trap();
-  if (r.Ok() && (r.image.width <= 0 || r.image.width > 1024 || r.image.height <= 0 || r.image.height > 1024 ||
-                 r.image.rgba.size() != size_t(r.image.width) * size_t(r.image.height) * 4))
+  const engine::Result<engine::PixelImage> r = engine::DecodeImage({data, size}, {.maxDimension = 1024});
+  if (r.HasError()) {
+    if (r.GetError().empty()) __builtin_trap();
+    return 0;
+  }
+  const engine::PixelImage& image = r.Get();
+  if (image.width <= 0 || image.width > 1024 || image.height <= 0 || image.height > 1024 ||
+      image.rgba.size() != size_t(image.width) * size_t(image.height) * 4)
     __builtin_trap();
-  if (r.Ok() && size < 4096) {
+  if (size < 4096) {
     // A small image that decodes also round-trips through PNG, and decodes as a texture.
-    std::string error;
-    const std::vector<std::uint8_t> png = engine::EncodePng(r.image, error);
-    const engine::ImageResult back = engine::DecodeImage(png, {.maxDimension = 1024});
-    if (!back.Ok() || back.image.rgba != r.image.rgba) __builtin_trap();
-    if (!engine::Texture::Decode(png, "fuzz.png").texture) __builtin_trap();
+    const engine::Result<std::vector<std::uint8_t>> png = engine::EncodePng(image);
+    if (png.HasError()) __builtin_trap();
+    const engine::Result<engine::PixelImage> back = engine::DecodeImage(png.Get(), {.maxDimension = 1024});
+    if (back.HasError() || back.Get().rgba != image.rgba) __builtin_trap();
+    if (engine::Texture::Decode(png.Get(), "fuzz.png").HasError()) __builtin_trap();
   }
   return 0;
 }

@@ -35,6 +35,9 @@ class AudioDevice {
   virtual void Resume(int channel) = 0;
   /// True from Play until the sound ends or is stopped (also while paused).
   virtual bool IsPlaying(int channel) const = 0;
+  /// Holds every sound where it is (the game went to the background), and lets them go on again;
+  /// a channel paused by itself stays paused.
+  virtual void SetSuspended(bool suspended) = 0;
   /// Bit i set when channel first + i plays, for up to 64 channels in one call.
   virtual uint64_t PlayingMask(int first, int count) const = 0;
 };

@@ -8,6 +8,7 @@ NullAudioDevice::NullAudioDevice(const NullAudioDeviceDef& def)
     : soundSeconds_(def.soundSeconds), channels_(static_cast<size_t>(def.channels > 0 ? def.channels : 0)) {}
 
 void NullAudioDevice::Advance(double seconds) {
+  if (suspended_) return;
   for (Channel& c : channels_) {
     if (!c.playing || c.paused || c.remaining < 0.0) continue;
     c.remaining -= seconds;

@@ -38,6 +38,8 @@ class NullAudioDevice final : public AudioDevice {
   void Resume(int channel) override;
   bool IsPlaying(int channel) const override;
   uint64_t PlayingMask(int first, int count) const override;
+  /// While suspended, Advance moves no sound.
+  void SetSuspended(bool suspended) override { suspended_ = suspended; }
 
  private:
   struct Channel {
@@ -51,6 +53,7 @@ class NullAudioDevice final : public AudioDevice {
   bool ValidChannel(int channel) const { return channel >= 0 && channel < static_cast<int>(channels_.size()); }
 
   double soundSeconds_;
+  bool suspended_ = false;
   int reserved_ = 0;
   std::vector<Channel> channels_;
   std::vector<double> sounds_;  ///< length per sound, index = number - 1; 0 = freed

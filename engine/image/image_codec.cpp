@@ -133,36 +133,34 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, 
 
 }  // namespace
 
-ImageResult DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def) {
-  ImageResult r;
+Result<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def) {
   static constexpr std::uint8_t kJpegStart[3] = {0xFF, 0xD8, 0xFF};
+  if (bytes.empty()) return Fail("no image data");
+  PixelImage image;
+  std::string error;
+  bool tooLarge = false;
   bool ok = false;
-  if (bytes.empty())
-    r.error = "no image data";
-  else if (StartsWith(bytes, kPngSignature))
-    ok = DecodePng(bytes, def, r.image, r.error, r.tooLarge);
+  if (StartsWith(bytes, kPngSignature))
+    ok = DecodePng(bytes, def, image, error, tooLarge);
   else if (StartsWith(bytes, kJpegStart))
-    ok = DecodeJpeg(bytes, def, r.image, r.error, r.tooLarge);
+    ok = DecodeJpeg(bytes, def, image, error, tooLarge);
   else
-    r.error = "not a PNG or JPEG image";
-  if (!ok) r.image = {};
-  return r;
+    return Fail("not a PNG or JPEG image");
+  if (!ok) return Failure{std::move(error), tooLarge ? FailureKind::TooLarge : FailureKind::Failed};
+  return image;
 }
 
-ImageResult ReadImageFile(const std::filesystem::path& path, const ImageDecodeDef& def) {
+Result<PixelImage> ReadImageFile(const std::filesystem::path& path, const ImageDecodeDef& def) {
   FileResult<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path);
-  if (!bytes.Ok()) return {{}, bytes.message};
-  ImageResult r = DecodeImage(bytes.value, def);
-  if (!r.Ok()) r.error = fmt::format("{}: {}", Escaped(path.string()), r.error);
-  return r;
+  if (!bytes.Ok()) return Failure{bytes.message};
+  Result<PixelImage> image = DecodeImage(bytes.value, def);
+  if (image.HasError()) return image.ErrorIn(Escaped(path.string()));
+  return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const PixelImage& image, std::string& error) {
-  if (image.IsEmpty() || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) {
-    error = fmt::format("image {}x{} with {} bytes is not a valid RGBA image", image.width, image.height,
-                        image.rgba.size());
-    return {};
-  }
+Result<std::vector<std::uint8_t>> EncodePng(const PixelImage& image) {
+  if (image.IsEmpty() || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4)
+    return Fail("image {}x{} with {} bytes is not a valid RGBA image", image.width, image.height, image.rgba.size());
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
@@ -171,29 +169,21 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image, std::string& error)
   png.format = PNG_FORMAT_RGBA;
   const auto stride = -static_cast<png_int_32>(image.width * 4);  // rows bottom-first
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), stride, nullptr)) {
-    error = fmt::format("cannot encode PNG ({})", png.message);
-    return {};
-  }
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), stride, nullptr))
+    return Fail("cannot encode PNG ({})", png.message);
   std::vector<std::uint8_t> out(size);
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), stride, nullptr)) {
-    error = fmt::format("cannot encode PNG ({})", png.message);
-    return {};
-  }
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), stride, nullptr))
+    return Fail("cannot encode PNG ({})", png.message);
   out.resize(size);
   return out;
 }
 
-bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::string* error) {
-  std::string why;
-  const std::vector<std::uint8_t> png = EncodePng(image, why);
-  if (png.empty()) {
-    if (error) *error = fmt::format("{}: {}", Escaped(path.string()), why);
-    return false;
-  }
-  const FileStatus written = Files::WriteBytes(path, png);
-  if (!written.Ok() && error) *error = written.message;
-  return written.Ok();
+Result<void> WritePng(const PixelImage& image, const std::filesystem::path& path) {
+  const Result<std::vector<std::uint8_t>> png = EncodePng(image);
+  if (png.HasError()) return png.ErrorIn(Escaped(path.string()));
+  const FileStatus written = Files::WriteBytes(path, png.Get());
+  if (!written.Ok()) return Failure{written.message};
+  return {};
 }
 
 }  // namespace engine

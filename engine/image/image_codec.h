@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/image/pixel_image.h"
 
 namespace engine {
@@ -21,14 +22,16 @@ struct ImageDecodeDef {
 };
 
 /// Decodes PNG or JPEG (told apart by their first bytes) into RGBA, rows bottom-first. The error
-/// is the cause alone ("not a PNG or JPEG image"); callers name the source.
-ImageResult DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def = {});
+/// is the cause alone ("not a PNG or JPEG image"); callers name the source. A picture refused
+/// for its size alone (a side or the pixel count over the limits: the file may be whole, but
+/// asking again gives the same picture) fails as FailureKind::TooLarge.
+Result<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def = {});
 /// Reads a PNG or JPEG file (regular files only, under the asset cap); the error names the file.
-ImageResult ReadImageFile(const std::filesystem::path& path, const ImageDecodeDef& def = {});
+Result<PixelImage> ReadImageFile(const std::filesystem::path& path, const ImageDecodeDef& def = {});
 
-/// PNG bytes of `image`; empty, with `error`, when the image is not a valid RGBA image.
-std::vector<std::uint8_t> EncodePng(const PixelImage& image, std::string& error);
-/// Writes `image` as a PNG file, atomically (readers never see half a file).
-bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::string* error = nullptr);
+/// PNG bytes of `image`; an error when the image is not a valid RGBA image.
+Result<std::vector<std::uint8_t>> EncodePng(const PixelImage& image);
+/// Writes `image` as a PNG file, atomically (readers never see half a file); the error names the file.
+Result<void> WritePng(const PixelImage& image, const std::filesystem::path& path);
 
 }  // namespace engine

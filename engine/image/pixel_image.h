@@ -1,8 +1,8 @@
 #pragma once
 // The one CPU image type: RGBA8 pixels, rows bottom-first like screen pixels and textures. Decoded
 // files, screenshots and reference images are all PixelImages; image_codec.h reads and writes them.
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -14,15 +14,6 @@ struct PixelImage {
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   const uint8_t* Pixel(int x, int y) const { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
-};
-
-struct ImageResult {
-  PixelImage image;
-  std::string error;  ///< empty on success
-  /// Refused for its size alone (a side or the pixel count over the decode's limits): the file
-  /// may be whole, but asking for it again gives the same picture.
-  bool tooLarge = false;
-  bool Ok() const { return error.empty(); }
 };
 
 struct ImageDiff {

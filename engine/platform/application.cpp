@@ -57,6 +57,24 @@ void Application::Quit() {
   TraceEvent("quit").Emit();
 }
 
+bool Application::RequestQuit() {
+  if (wantsToQuit_ && !wantsToQuit_()) return false;
+  Quit();
+  return true;
+}
+
+void Application::SetRunInBackground(bool run) {
+  const bool was = Suspended();
+  runInBackground_ = run;
+  if (Suspended() != was) TraceEvent("background").Bool("paused", Suspended()).Emit();
+}
+
+void Application::SetInForeground(bool foreground) {
+  const bool was = Suspended();
+  inForeground_ = foreground;
+  if (Suspended() != was) TraceEvent("background").Bool("paused", Suspended()).Emit();
+}
+
 void Application::CreateFolders() const {
   const std::pair<const fs::path&, const char*> folders[] = {
       {dataFolder_, "preferences are kept in memory"},

@@ -1,7 +1,9 @@
 #pragma once
-// Facts and switches of the running game: name, version, platform, frame rate, sleep, quit, and
-// the folders it reads and writes.
+// Facts and switches of the running game: name, version, platform, frame rate, sleep, quit and
+// the quit-request handler, the foreground state and running in the background, and the folders
+// it reads and writes.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,25 @@ class Application {
   /// Asks the frame loop to end after this frame; traced as `quit`.
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
+  /// The quit-request handler, asked when the window's close button or the system (a signal) asks
+  /// the game to end; true allows it. Default none: allowed.
+  void SetWantsToQuit(std::function<bool()> handler) { wantsToQuit_ = std::move(handler); }
+  /// A request to end from outside the game, through the handler: allowed, it is Quit(), so the run
+  /// ends as the exit dialog's YES ends it. True when allowed.
+  bool RequestQuit();
+
+  /// Whether the game goes on while it is in the background; default true (the game manager
+  /// switches it off, as a phone game does).
+  bool RunInBackground() const { return runInBackground_; }
+  void SetRunInBackground(bool run);
+  /// The one way in for whether the game is in the foreground: on the desktop the window's focus
+  /// and minimising, in a browser the page's visibility. Default true.
+  void SetInForeground(bool foreground);
+  bool InForeground() const { return inForeground_; }
+  /// In the background with running there off: the frame loop runs no game frames (game and real
+  /// time stand still) and holds the sound until the game is back. Traced as `background`
+  /// (`paused`) at each change.
+  bool Suspended() const { return !inForeground_ && !runInBackground_; }
 
   /// Preferences live here: `--data-dir`, else $XDG_DATA_HOME/prankpose (~/.local/share/prankpose).
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -61,6 +82,9 @@ class Application {
   int targetFrameRate_ = -1;
   int sleepTimeout_ = kNeverSleep;
   bool quitRequested_ = false;
+  std::function<bool()> wantsToQuit_;
+  bool runInBackground_ = true;
+  bool inForeground_ = true;
   std::filesystem::path dataFolder_;
   std::filesystem::path cacheFolder_;
   std::filesystem::path assetsFolder_;

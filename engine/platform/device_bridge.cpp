@@ -18,36 +18,37 @@ bool ArgsAre(const std::vector<BridgeValue>& args) {
   return (std::holds_alternative<T>(args[i++]) && ...);
 }
 
-BridgeResult BadArguments(std::string_view method, std::string_view signature) {
+Failure BadArguments(std::string_view method, std::string_view signature) {
   Log::Warn("device bridge call '{}' needs arguments {}", method, signature);
-  return {{}, fmt::format("java.lang.IllegalArgumentException: {} expects {}", method, signature)};
+  return Fail("java.lang.IllegalArgumentException: {} expects {}", method, signature);
 }
 
 }  // namespace
 
-BridgeResult DeviceBridge::Call(std::string_view method, const std::vector<BridgeValue>& args) {
-  if (method == "getPackageName") return {facts_.packageName, {}};
+Result<BridgeValue> DeviceBridge::Call(std::string_view method, const std::vector<BridgeValue>& args) {
+  if (method == "getPackageName") return BridgeValue{facts_.packageName};
   if (method == "getPackageInfo") {
     if (!ArgsAre<std::string, int64_t>(args)) return BadArguments(method, "(String packageName, int flags)");
     const std::string& name = std::get<std::string>(args[0]);
     const auto& installed = facts_.installedPackages;
     if (name == facts_.packageName || std::find(installed.begin(), installed.end(), name) != installed.end())
-      return {name, {}};
-    return {{}, fmt::format("android.content.pm.PackageManager$NameNotFoundException: {}", name)};
+      return BridgeValue{name};
+    return Failure{fmt::format("android.content.pm.PackageManager$NameNotFoundException: {}", name),
+                   FailureKind::NotFound};
   }
   if (method == "setWifiEnabled") {
     if (!ArgsAre<bool>(args)) return BadArguments(method, "(boolean enabled)");
     facts_.wifiEnabled = std::get<bool>(args[0]);
     network_.SetWifiEnabled(facts_.wifiEnabled);
-    return {true, {}};
+    return BridgeValue{true};
   }
-  if (method == "isWifiEnabled") return {facts_.wifiEnabled, {}};
+  if (method == "isWifiEnabled") return BridgeValue{facts_.wifiEnabled};
   if (method == "vibrate") {
     if (!ArgsAre<int64_t>(args)) return BadArguments(method, "(long milliseconds)");
     const int64_t ms = std::get<int64_t>(args[0]);
-    if (ms <= 0) return {{}, fmt::format("java.lang.IllegalArgumentException: vibrate needs a positive duration, got {}", ms)};
+    if (ms <= 0) return Fail("java.lang.IllegalArgumentException: vibrate needs a positive duration, got {}", ms);
     TraceEvent("vibrate").Int("ms", ms).Emit();
-    return {};
+    return BridgeValue{};
   }
   if (method == "isVellmarkInstalled") {
     if (!ArgsAre<std::string>(args)) return BadArguments(method, "(const char* schemeName)");
@@ -55,15 +56,15 @@ BridgeResult DeviceBridge::Call(std::string_view method, const std::vector<Bridg
     if (scheme.ends_with("://")) scheme.remove_suffix(3);
     const auto& installed = facts_.installedPackages;
     const bool found = std::find(installed.begin(), installed.end(), scheme) != installed.end();
-    return {int64_t{found ? 1 : 0}, {}};
+    return BridgeValue{int64_t{found ? 1 : 0}};
   }
-  if (method == "getCountry") return {facts_.country, {}};
-  if (method == "getLanguage") return {facts_.language, {}};
-  if (method == "SDK_INT") return {int64_t{facts_.apiLevel}, {}};
-  if (method == "MODEL") return {facts_.model, {}};
-  if (method == "RELEASE") return {facts_.operatingSystem, {}};
+  if (method == "getCountry") return BridgeValue{facts_.country};
+  if (method == "getLanguage") return BridgeValue{facts_.language};
+  if (method == "SDK_INT") return BridgeValue{int64_t{facts_.apiLevel}};
+  if (method == "MODEL") return BridgeValue{facts_.model};
+  if (method == "RELEASE") return BridgeValue{facts_.operatingSystem};
   Log::Warn("device bridge has no call '{}'", method);
-  return {{}, fmt::format("java.lang.NoSuchMethodError: {}", method)};
+  return Fail("java.lang.NoSuchMethodError: {}", method);
 }
 
 }  // namespace engine

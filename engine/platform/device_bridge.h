@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 struct DeviceFacts;
@@ -14,15 +16,9 @@ class NetworkReachability;
 
 using BridgeValue = std::variant<std::monostate, bool, int64_t, std::string>;
 
-struct BridgeResult {
-  BridgeValue value;
-  /// The platform's error ("...NameNotFoundException: com.x"); empty on success.
-  std::string error;
-
-  bool Ok() const { return error.empty(); }
-};
-
-/// Calls answered (arguments in brackets):
+/// A call's answer, or the error text the platform would raise ("...NameNotFoundException: com.x";
+/// a package that is not installed fails as FailureKind::NotFound). Calls answered (arguments in
+/// brackets):
 ///   "getPackageName"                      -> the game's package id
 ///   "getPackageInfo" [name, flags]        -> name; error when no such package is installed
 ///   "setWifiEnabled" [on], "isWifiEnabled"-> bool; switching off drops a local-network connection
@@ -35,7 +31,7 @@ class DeviceBridge {
  public:
   DeviceBridge(DeviceFacts& facts, NetworkReachability& network) : facts_(facts), network_(network) {}
 
-  BridgeResult Call(std::string_view method, const std::vector<BridgeValue>& args = {});
+  Result<BridgeValue> Call(std::string_view method, const std::vector<BridgeValue>& args = {});
 
  private:
   DeviceFacts& facts_;

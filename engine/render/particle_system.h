@@ -21,6 +21,9 @@ class ParticleSystem final : public Component, public ParticleEmitterDef {
   bool additive = false;
   /// Lower orders draw first among world sprites and effects.
   int sortingOrder = 0;
+  /// Drawn over the scene's meshes instead of hiding behind them, default off: confetti in
+  /// front of the camera that must not be cut off where it passes behind the floor.
+  bool overScene = false;
 
   /// A burst of burstCount at the object's position, and continuous emission when the rate is set.
   void Play();

@@ -60,6 +60,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("additive", &ParticleSystem::additive)
       .Field("sortingOrder", &ParticleSystem::sortingOrder)
+      .Field("overScene", &ParticleSystem::overScene)
       .Method("Play", &ParticleSystem::Play)
       .Method("Stop", &ParticleSystem::Stop)
       .Method("Restart", &ParticleSystem::Restart);

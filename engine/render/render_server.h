@@ -57,6 +57,8 @@ struct ParticleDraw {
   TextureId texture{};
   bool additive = false;
   int sortingOrder = 0;
+  /// Drawn over the scene's meshes instead of hiding behind them (confetti before the camera).
+  bool overScene = false;
 };
 
 struct RenderStats {

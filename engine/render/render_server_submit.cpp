@@ -153,7 +153,7 @@ void RenderServer::DrawParticles(const ParticleDraw& draw) {
                 .firstIndex = first,
                 .indexCount = static_cast<uint32_t>(ps.size() * 6),
                 .blend = draw.additive ? Blend2D::Additive : Blend2D::Alpha,
-                .depthTest = true});
+                .depthTest = !draw.overScene});
 }
 
 void RenderServer::DrawCanvas(const UIDrawList& canvas) {

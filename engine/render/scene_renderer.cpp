@@ -128,7 +128,10 @@ void SceneRenderer::RenderFrame() {
     }
     for (const ParticleSystem* p : ParticleSystem::AllEnabled())
       if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
-        server_.DrawParticles({.emitter = &p->Emitter(), .additive = p->additive, .sortingOrder = p->sortingOrder});
+        server_.DrawParticles({.emitter = &p->Emitter(),
+                               .additive = p->additive,
+                               .sortingOrder = p->sortingOrder,
+                               .overScene = p->overScene});
   }
   if (UISystem* ui = runtime_.System<UISystem>())
     for (const UIDrawList* list : ui->DrawLists())
@@ -158,7 +161,9 @@ void SceneRenderer::RenderFrame() {
     std::string error;
     if (!server_.ReadPixels(image))
       error = fmt::format("{}: frame {} has no pixels to save", it->second, index);
-    else if (WritePng(image, it->second, &error))
+    else if (const Result<void> written = WritePng(image, it->second); written.HasError())
+      error = written.GetError();
+    else
       Log::Info("Screenshot of frame {} saved to {}", index, it->second);
     if (!error.empty()) {
       Log::Error("Screenshot failed: {}", error);

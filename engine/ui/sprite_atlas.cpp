@@ -99,9 +99,9 @@ Result<SpriteAtlasPtr> SpriteAtlas::LoadFile(const std::string& jsonPath) {
   if (!texture.IsString() || !SafeRelativePath(texture.AsString()))
     return Fail("{}: /texture: expected a relative file name inside the atlas folder", shown);
   const auto texPath = std::filesystem::path(jsonPath).parent_path() / texture.AsString();
-  TextureResult tex = Texture::LoadFile(texPath.string());
-  if (!tex.texture) return Fail("{}: /texture: {}", shown, tex.error);
-  return FromData(doc.Root(), tex.texture, jsonPath);
+  Result<TexturePtr> tex = Texture::LoadFile(texPath.string());
+  if (tex.HasError()) return tex.ErrorIn(shown + ": /texture");
+  return FromData(doc.Root(), std::move(tex).Get(), jsonPath);
 }
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {

@@ -21,24 +21,24 @@ Texture::Texture(int width, int height, Color32 fill)
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
 }
 
-TextureResult Texture::Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
-                              const TextureDecodeDef& limits) {
-  ImageResult decoded = DecodeImage(bytes, {.maxDimension = limits.maxSide, .maxPixels = limits.maxPixels});
-  if (!decoded.Ok())
-    return {nullptr, fmt::format("{}: {}", Escaped(nameForErrors), decoded.error), decoded.tooLarge};
-  const PixelImage& image = decoded.image;
+Result<TexturePtr> Texture::Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
+                                   const TextureDecodeDef& limits) {
+  const Result<PixelImage> decoded =
+      DecodeImage(bytes, {.maxDimension = limits.maxSide, .maxPixels = limits.maxPixels});
+  if (decoded.HasError()) return decoded.ErrorIn(Escaped(nameForErrors));
+  const PixelImage& image = decoded.Get();
   auto tex = std::make_shared<Texture>(image.width, image.height);
   // Both start at the bottom row.
   for (size_t i = 0; i < tex->pixels_.size(); ++i) {
     const uint8_t* px = image.rgba.data() + i * 4;
     tex->pixels_[i] = Color32(px[0], px[1], px[2], px[3]);
   }
-  return {tex, {}};
+  return TexturePtr(std::move(tex));
 }
 
-TextureResult Texture::LoadFile(const std::string& path) {
+Result<TexturePtr> Texture::LoadFile(const std::string& path) {
   FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(path);
-  if (!bytes.Ok()) return {nullptr, bytes.message};
+  if (!bytes.Ok()) return Failure{bytes.message};
   return Decode(bytes.value, path);
 }
 

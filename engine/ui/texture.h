@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/math/color.h"
 
 namespace engine {
@@ -14,13 +15,6 @@ namespace engine {
 class Texture;
 /// Textures are shared assets; only their owner (a font's atlas) changes pixels.
 using TexturePtr = std::shared_ptr<const Texture>;
-
-struct TextureResult {
-  TexturePtr texture;  ///< null on failure
-  std::string error;   ///< names the file and the cause on failure
-  /// Refused for its size alone (TextureDecodeDef): asking for the same picture again gets the same.
-  bool tooLarge = false;
-};
 
 /// How large a decoded picture may be.
 struct TextureDecodeDef {
@@ -36,10 +30,12 @@ class Texture {
   Texture(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
 
   /// Decodes PNG or JPEG bytes (engine/image) within `limits`, which are checked from the header
-  /// before any pixel memory is taken; `nameForErrors` goes into the message. Any thread.
-  static TextureResult Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
-                              const TextureDecodeDef& limits = {});
-  static TextureResult LoadFile(const std::string& path);
+  /// before any pixel memory is taken; `nameForErrors` goes into the message. A picture over the
+  /// limits fails as FailureKind::TooLarge (asking for the same picture again gets the same). Any thread.
+  static Result<TexturePtr> Decode(const std::vector<uint8_t>& bytes, std::string_view nameForErrors,
+                                   const TextureDecodeDef& limits = {});
+  /// The error names the file.
+  static Result<TexturePtr> LoadFile(const std::string& path);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -7,7 +7,7 @@
 //
 //   std::shared_ptr<const TextureDecodeJob> job = decoder.Submit(bytes, "icon.png", {.maxPixels = 1 << 22});
 //   while (!job->Done()) co_await NextFrame{};
-//   if (job->Result().texture) image->SetTexture(job->Result().texture);
+//   if (!job->Result().HasError()) image->SetTexture(job->Result().Get());
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -24,24 +24,24 @@ class TextureDecodeJob {
  public:
   bool Done() const { return done_.load(std::memory_order_acquire); }
   /// Valid once Done.
-  const TextureResult& Result() const { return result_; }
+  const engine::Result<TexturePtr>& Result() const { return result_; }
 
   /// For decoders: the result, then done (from any thread).
-  void Finish(TextureResult result) {
+  void Finish(engine::Result<TexturePtr> result) {
     result_ = std::move(result);
     done_.store(true, std::memory_order_release);
   }
 
  private:
-  TextureResult result_;
+  engine::Result<TexturePtr> result_{nullptr};
   std::atomic<bool> done_{false};
 };
 
 class TextureDecoder {
  public:
   virtual ~TextureDecoder() = default;
-  /// Queues PNG or JPEG `bytes` for decoding within `limits` (refused from the header when larger:
-  /// Result().tooLarge); `nameForErrors` goes into the message. Jobs finish in submission order.
+  /// Queues PNG or JPEG `bytes` for decoding within `limits` (refused from the header when larger,
+  /// as FailureKind::TooLarge); `nameForErrors` goes into the message. Jobs finish in submission order.
   virtual std::shared_ptr<const TextureDecodeJob> Submit(std::vector<std::uint8_t> bytes, std::string nameForErrors,
                                                          TextureDecodeDef limits) = 0;
   /// Main thread, once per frame: a decoder without a thread of its own does its share here.

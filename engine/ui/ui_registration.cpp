@@ -159,9 +159,9 @@ void RegisterUiAssetLoaders(Assets& assets) {
     return std::move(font).Get();
   });
   assets.RegisterLoader<const Texture>([](const std::filesystem::path& file, std::string& error) -> TexturePtr {
-    TextureResult r = Texture::LoadFile(file.string());
-    error = r.error;
-    return r.texture;
+    Result<TexturePtr> texture = Texture::LoadFile(file.string());
+    if (texture.HasError()) return error = texture.GetError(), nullptr;
+    return std::move(texture).Get();
   });
   assets.RegisterLoader<const SpriteAtlas>([](const std::filesystem::path& file, std::string& error) -> SpriteAtlasPtr {
     Result<SpriteAtlasPtr> atlas = SpriteAtlas::LoadFile(file.string());
@@ -172,15 +172,12 @@ void RegisterUiAssetLoaders(Assets& assets) {
     const std::string relative = file.lexically_relative(assets.Root()).generic_string();
     const size_t hash = relative.rfind('#');
     if (hash == std::string::npos) {
-      TextureResult r = Texture::LoadFile(file.string());
-      if (!r.texture) {
-        error = r.error;
-        return nullptr;
-      }
+      Result<TexturePtr> texture = Texture::LoadFile(file.string());
+      if (texture.HasError()) return error = texture.GetError(), nullptr;
       Sprite s;
       s.name = file.stem().string();
-      s.rect = {0, 0, static_cast<float>(r.texture->Width()), static_cast<float>(r.texture->Height())};
-      s.texture = std::move(r.texture);
+      s.texture = std::move(texture).Get();
+      s.rect = {0, 0, static_cast<float>(s.texture->Width()), static_cast<float>(s.texture->Height())};
       return std::make_shared<const Sprite>(std::move(s));
     }
     SpriteAtlasPtr atlas = assets.Load<SpriteAtlas>(relative.substr(0, hash), error);

@@ -29,6 +29,9 @@ class FramePacer {
   float BeginFrame();
   /// Call after the swap: sleeps out the rest of the target period when pacing.
   void EndFrame();
+  /// The next BeginFrame starts afresh (1/targetRate), as the first does: time spent without
+  /// frames (the game held in the background) is no frame's delta.
+  void Restart() { frameStart_ = -1.0; }
   /// Whether EndFrame sleeps: vsync was not granted, or the swaps it granted do not wait.
   bool Pacing() const { return pacing_; }
 

@@ -13,8 +13,8 @@ enum class WindowEventType {
   Quit,         ///< close button or a quit request
   FocusGained,
   FocusLost,
-  Paused,   ///< the app went to the background
-  Resumed,  ///< and came back
+  Paused,   ///< the app went to the background (minimised, hidden)
+  Resumed,  ///< and came back (restored, shown)
   Resized,  ///< the drawable changed; size in drawable pixels
 };
 

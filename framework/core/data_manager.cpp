@@ -390,14 +390,15 @@ engine::Sequence DataManager::LoadCachedWebImageRoutine(std::shared_ptr<WebImage
       decoder->Pump();
       co_await engine::NextFrame{};
     }
-    if (job->Result().tooLarge) {
+    const engine::Result<engine::TexturePtr>& decoded = job->Result();
+    if (decoded.HasError() && decoded.GetErrorKind() == engine::FailureKind::TooLarge) {
       // Cached before the budget: gone now, and the same picture is not fetched again this run.
-      engine::Log::Warn("web image {}: {}; the cache file is deleted", webUrl, job->Result().error);
+      engine::Log::Warn("web image {}: {}; the cache file is deleted", webUrl, decoded.GetError());
       RemoveFile(localPath);
-      result->error = job->Result().error;
+      result->error = decoded.GetError();
       co_return;
     }
-    result->texture = job->Result().texture;
+    if (!decoded.HasError()) result->texture = decoded.Get();
     if (result->texture) engine::Log::Info("web image {}: from the cache file {}", webUrl, localPath.string());
   }
   if (!result->texture) {
@@ -413,19 +414,20 @@ engine::Sequence DataManager::LoadCachedWebImageRoutine(std::shared_ptr<WebImage
         continue;
       }
       std::shared_ptr<const engine::TextureDecodeJob> job =
-          decode({attempts.Body().begin(), attempts.Body().end()}, webUrl);
+          decode({attempts.Body().begin(), attempts.Body().end()}, localPath.filename().string());
       while (!job->Done()) {
         decoder->Pump();
         co_await engine::NextFrame{};
       }
       // Only bytes that decode are cached: a damaged file would be shown as nothing on every launch.
-      if (job->Result().texture) {
+      const engine::Result<engine::TexturePtr>& decoded = job->Result();
+      if (!decoded.HasError()) {
         WriteCache(localPath, attempts.Body());
         engine::Log::Info("web image {}: fetched and cached", webUrl);
-        result->texture = job->Result().texture;
+        result->texture = decoded.Get();
         break;
       }
-      attempts.Reject(job->Result().error, job->Result().tooLarge);
+      attempts.Reject(decoded.GetError(), decoded.GetErrorKind() == engine::FailureKind::TooLarge);
     }
   }
   result->loaded = true;

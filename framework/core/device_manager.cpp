@@ -129,8 +129,8 @@ void DeviceManager::SetInternetEnabled(bool enabled) {
   engine::PlatformServices* platform = DevicePlatform("SetInternetEnabled");
   if (!platform) return;
   // The platform may refuse (newer phones let only the user switch Wi-Fi); nothing to tell the caller.
-  const engine::BridgeResult result = platform->bridge.Call("setWifiEnabled", {enabled});
-  if (!result.Ok()) engine::Log::Info("DeviceManager: setWifiEnabled({}) failed: {}", enabled, result.error);
+  const engine::Result<engine::BridgeValue> result = platform->bridge.Call("setWifiEnabled", {enabled});
+  if (result.HasError()) engine::Log::Info("DeviceManager: setWifiEnabled({}) failed: {}", enabled, result.GetError());
 }
 
 void DeviceManager::Vibrate(int64_t millisec) {
@@ -181,15 +181,15 @@ bool DeviceManager::GetAndroidVersionNum(int& version) {
 bool DeviceManager::IsPackageInstalled(std::string_view packageName) {
   engine::PlatformServices* platform = DevicePlatform("IsPackageInstalled");
   if (!platform) return false;
-  return platform->bridge.Call("getPackageInfo", {std::string(packageName), int64_t{0}}).Ok();
+  return !platform->bridge.Call("getPackageInfo", {std::string(packageName), int64_t{0}}).HasError();
 }
 
 std::string DeviceManager::GetCountryName() {
   engine::PlatformServices* platform = DevicePlatform("GetCountryName");
   if (!platform) return {};
-  const engine::BridgeResult answer = platform->bridge.Call("getCountry");
-  const auto* code = std::get_if<std::string>(&answer.value);
-  if (!answer.Ok() || !code || code->empty()) {
+  const engine::Result<engine::BridgeValue> answer = platform->bridge.Call("getCountry");
+  const auto* code = answer.HasError() ? nullptr : std::get_if<std::string>(&answer.Get());
+  if (!code || code->empty()) {
     engine::Log::Warn("DeviceManager::GetCountryName: the default locale has no region");
     return {};
   }

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "engine/platform/platform_services.h"
 #include "framework/core/common_ui_base.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
@@ -24,6 +25,12 @@ void GameManager::SetPause(bool value) {
 void GameManager::Awake() {
   if (!ClaimInstance(instance_, *this)) return;
   if (engine::Runtime* runtime = Owner().Space().Owner()) runtime->DontDestroyOnLoad(Owner());
+  if (engine::PlatformServices* platform = RunServices::Platform()) {
+    // The window's close button and the system's quit request end the run as the exit dialog's
+    // YES does; in the background the game holds still, as a phone game does.
+    platform->application.SetWantsToQuit([] { return true; });
+    platform->application.SetRunInBackground(false);
+  }
   // Before the day counting can move the last access.
   const engine::DateTime now = RunServices::LocalNow();
   PreferencesManager::SetOfflineTime(

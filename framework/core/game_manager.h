@@ -2,6 +2,9 @@
 // The application's lifecycle: the single game manager survives scene loads, records the time
 // since the last access, counts days of use when it starts, routes the device back key (first to
 // the common dialogs, then to the game's back action) and ends the start-up when the logo has gone.
+// When made it registers the quit-request handler (quitting is allowed: a close button or a
+// system request ends the run as the exit dialog's YES does) and switches running in the
+// background off (a window that loses focus or is minimised holds the game, time and sound).
 #include <functional>
 
 #include "engine/core/component.h"

@@ -10,9 +10,11 @@ namespace framework {
 bool IOSInstallChecker::IsPackageInstalled(std::string_view schemeName) {
   engine::PlatformServices* platform = RunServices::Platform();
   if (!platform) return false;
-  const engine::BridgeResult answer = platform->bridge.Call("isVellmarkInstalled", {std::string(schemeName)});
-  const auto* value = std::get_if<int64_t>(&answer.value);
-  return answer.Ok() && value && *value == 1;
+  const engine::Result<engine::BridgeValue> answer =
+      platform->bridge.Call("isVellmarkInstalled", {std::string(schemeName)});
+  if (answer.HasError()) return false;
+  const auto* value = std::get_if<int64_t>(&answer.Get());
+  return value && *value == 1;
 }
 
 }  // namespace framework

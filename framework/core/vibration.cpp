@@ -9,8 +9,8 @@ namespace framework {
 void Vibration::Vibrate(int64_t milliseconds) {
   engine::PlatformServices* platform = RunServices::Platform();
   if (!platform) return;
-  const engine::BridgeResult result = platform->bridge.Call("vibrate", {milliseconds});
-  if (!result.Ok()) engine::Log::Warn("Vibration::Vibrate({}): {}", milliseconds, result.error);
+  const engine::Result<engine::BridgeValue> result = platform->bridge.Call("vibrate", {milliseconds});
+  if (result.HasError()) engine::Log::Warn("Vibration::Vibrate({}): {}", milliseconds, result.GetError());
 }
 
 }  // namespace framework

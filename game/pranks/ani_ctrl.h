@@ -23,8 +23,13 @@ class AniCtrl final : public SwingingPrank {
  protected:
   std::span<const Swing> Swings() const override;
   bool PushesFromCentres() const override { return false; }
-  /// The pranked person falls as a ragdoll, the chair is blasted away and carries the book off.
+  /// The pranked person falls as a ragdoll, toppling over away from the prankster, the chair is
+  /// blasted away and carries the book off.
   void PlayWin() override;
+  /// The chair stays; the sitter turns round and catches the prankster.
+  void PlayLoss() override;
+  engine::Vector3 Focus() const override;
+  bool Blasts() const override { return true; }
 };
 
 }  // namespace game

@@ -39,6 +39,23 @@ void AniCtrl2::PlayWin() {
   for (auto& audience : audianceAnimator)
     if (engine::Animator* a = audience.Get()) a->SetTrigger(kAudienceTrigger);
   PlaySound(laughSound);
+  if (PersonReaction* wearer = victim.Get()) wearer->React(Reaction::CoverUp);
+  AudienceReact(Reaction::Laugh);
+}
+
+void AniCtrl2::PlayLoss() {
+  if (PersonReaction* wearer = victim.Get()) wearer->React(Reaction::Catch, PranksterAt());
+  AudienceReact(Reaction::Gasp);
+}
+
+void AniCtrl2::AudienceReact(Reaction reaction) {
+  for (auto& audience : audianceAnimator)
+    if (PersonReaction* person = ReactionOf(audience.Get())) person->React(reaction, PranksterAt());
+}
+
+engine::Vector3 AniCtrl2::Focus() const {
+  const engine::Transform* p = pants.Get();
+  return p ? p->Position() + engine::Vector3{0.0f, 0.35f, 0.0f} : engine::Vector3{};
 }
 
 }  // namespace game

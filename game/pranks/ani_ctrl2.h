@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/pranks/person_reaction.h"
 #include "game/pranks/swinging_prank.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class AniCtrl2 final : public SwingingPrank {
   engine::Ref<engine::AudioSource> dropSound;
   /// Scene data: played as the audience reacts; default none (silent).
   engine::Ref<engine::AudioSource> laughSound;
+  /// Scene data: the trousers' wearer, who covers up at a win and catches the prankster at a
+  /// loss; default none (nobody reacts).
+  engine::Ref<PersonReaction> victim;
 
   /// From the next physics step on, the trousers move down until their local height is at most kPantsDownHeight.
   engine::Sequence PantsDownRoutine();
@@ -40,8 +44,15 @@ class AniCtrl2 final : public SwingingPrank {
  protected:
   std::span<const Swing> Swings() const override;
   bool PushesFromCentres() const override { return true; }
-  /// The trousers slide down, the sprite shows and the audience reacts.
+  /// The trousers slide down, the sprite shows, the wearer covers up and the audience laughs.
   void PlayWin() override;
+  /// The trousers stay up; their wearer turns round and catches the prankster, the audience gasps.
+  void PlayLoss() override;
+  engine::Vector3 Focus() const override;
+
+ private:
+  /// Every audience member's reaction gets `reaction`.
+  void AudienceReact(Reaction reaction);
 };
 
 }  // namespace game

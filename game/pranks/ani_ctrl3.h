@@ -1,6 +1,8 @@
 #pragma once
 // The gas prank: the idle gas gives way to a gas burst; on a win the pranked person turns into a
-// ragdoll. No limb moves.
+// ragdoll. No limb moves. The gas comes out of the can where the can is: a burst at the sleeper's
+// nose when the can is in the glow there (the sleeper wakes coughing), a fizzle in the
+// prankster's hand when it is not (the sleeper wakes and catches him).
 #include "engine/core/ref.h"
 #include "game/pranks/ani_parents.h"
 
@@ -18,6 +20,9 @@ class AniCtrl3 final : public AniParents {
   engine::Ref<engine::GameObject> normalGas;
   /// Scene data: the gas burst, hidden when the component is created; default none.
   engine::Ref<engine::GameObject> prankGas;
+  /// Scene data: the gas fizzling at the can, shown instead of the burst when the can is not at
+  /// the nose; hidden when the component is created; default none (the burst shows either way).
+  engine::Ref<engine::GameObject> fizzleGas;
   /// Scene data: the pranked person; default none.
   engine::Ref<Other> other;
   /// Scene data: played with the gas burst, in either ending; default none (silent).

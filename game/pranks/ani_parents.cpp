@@ -8,6 +8,9 @@
 #include "framework/core/sound_manager.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/rig_bodies.h"
+#include "game/pranks/face.h"
+#include "game/pranks/person_reaction.h"
+#include "game/stage/camera_emphasis.h"
 #include "game/stage/main_scene.h"
 
 namespace game {
@@ -75,6 +78,23 @@ void AniParents::PlaySound(const engine::Ref<engine::AudioSource>& sound) {
   // The player's sound switch and the start-up silence hold for the pranks too.
   if (framework::SoundManager::Instance() && framework::SoundManager::Mute()) return;
   if (engine::AudioSource* source = sound.Get()) source->Play();
+}
+
+void AniParents::ShowDecision(bool win, engine::Vector3 focus, bool blast) {
+  if (engine::GameObject* rig = gravityMan.Get())
+    if (Face* face = rig->GetComponentInChildren<Face>(true)) face->SetExpression(win ? Expression::Laughing : Expression::Startled);
+  if (CameraEmphasis* camera = CameraEmphasis::OfMainCamera()) camera->Push(focus, blast);
+}
+
+engine::Vector3 AniParents::PranksterAt() const {
+  const engine::Transform* gravity = gravityRoot.Get();
+  if (!gravity || gravity->ChildCount() == 0) return gravity ? gravity->Position() : engine::Vector3{};
+  // The hips: the first limb group's root sits under them.
+  return gravity->Children()[0]->Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
+}
+
+PersonReaction* AniParents::ReactionOf(const engine::Component* person) {
+  return person ? person->GetComponent<PersonReaction>() : nullptr;
 }
 
 bool AniParents::Decide() {

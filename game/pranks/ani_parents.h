@@ -20,6 +20,8 @@ class Transform;
 
 namespace game {
 
+class PersonReaction;
+
 class AniParents : public StagePrank {
  public:
   /// Limb groups that the pose transfers walk: children 0, 1 and 2 of each root.
@@ -65,6 +67,14 @@ class AniParents : public StagePrank {
   bool Decide();
   /// Starts the sound's clip from the beginning; a stage without that sound stays silent.
   static void PlaySound(const engine::Ref<engine::AudioSource>& sound);
+
+  /// The decision as the player sees it: the prankster's face (laughing at a win, caught at a
+  /// loss) and the camera's push towards `focus` (world), with a shake for a blast.
+  void ShowDecision(bool win, engine::Vector3 focus, bool blast);
+  /// About where the prankster's head is now (world): what a catching victim turns to.
+  engine::Vector3 PranksterAt() const;
+  /// The reactions of the person carrying `person`, or null.
+  static PersonReaction* ReactionOf(const engine::Component* person);
 
  private:
   enum class Direction { PosedToGravity, GravityToPosed };

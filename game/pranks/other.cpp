@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "game/pranks/detail/bone_list.h"
@@ -31,6 +32,24 @@ void Other::ChangeRagDoll() {
     body->AddForce({0.0f, kSwapPush, 0.0f});
   else
     engine::Log::Warn("Other on '{}': ragDollRoot has no Rigidbody to push", Name());
+}
+
+void Other::Topple(engine::Vector3 away) {
+  engine::Transform* ragdoll = ragDollRoot.Get();
+  engine::Rigidbody* torso = ragdoll ? ragdoll->Owner().GetComponent<engine::Rigidbody>() : nullptr;
+  away.y = 0.0f;
+  if (!torso || away.SqrMagnitude() < 1e-8f) return;
+  away = away.Normalized();
+  const engine::Vector3 axis = engine::Vector3::Cross(engine::Vector3::Up(), away);
+  const engine::Vector3 spin = axis * (kToppleSpin * engine::Mathf::Deg2Rad);
+  const engine::Vector3 centre = torso->Position();
+  std::vector<engine::Rigidbody*> bodies;
+  ragdoll->Owner().GetComponentsInChildren(bodies);
+  for (engine::Rigidbody* body : bodies) {
+    if (body->IsKinematic()) continue;
+    body->SetAngularVelocity(axis * kToppleSpin);
+    body->SetVelocity(engine::Vector3::Up() * kToppleHop + engine::Vector3::Cross(spin, body->Position() - centre));
+  }
 }
 
 void Other::AddForce() {

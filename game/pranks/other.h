@@ -11,6 +11,9 @@ class Other final : public engine::Component {
  public:
   /// Newtons of the push up that the ragdoll's root gets for one physics step at the swap.
   static constexpr float kSwapPush = 1.0f;
+  /// Degrees a second the ragdoll turns as it topples, and the hop (units a second) it gets.
+  static constexpr float kToppleSpin = 150.0f;
+  static constexpr float kToppleHop = 0.9f;
   /// Explosion strength and radius (world units) of AddForce.
   static constexpr float kExplosionForce = 10000.0f;
   static constexpr float kExplosionRadius = 50.0f;
@@ -29,6 +32,10 @@ class Other final : public engine::Component {
   void ChangeRagDoll();
   /// An explosion centred half a unit below and behind this object, on the ragdoll's root body.
   void AddForce();
+  /// Tips the freed ragdoll over towards `away` (world; its height is ignored): every body turns
+  /// as one about the root, its top going that way, with a small hop, so that the person falls
+  /// over sideways in view rather than onto its face.
+  void Topple(engine::Vector3 away);
 };
 
 }  // namespace game

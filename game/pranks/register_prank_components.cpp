@@ -11,8 +11,10 @@
 #include "game/pranks/ani_ctrl3.h"
 #include "game/pranks/chair.h"
 #include "game/pranks/chair_collider.h"
+#include "game/pranks/face.h"
 #include "game/pranks/fart_collider.h"
 #include "game/pranks/other.h"
+#include "game/pranks/person_reaction.h"
 
 namespace game {
 
@@ -45,6 +47,29 @@ engine::ComponentTypeBuilder<T>& LimbFields(engine::ComponentTypeBuilder<T>& b) 
 }  // namespace
 
 void RegisterPrankComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterEnumNames<Expression>({{"Calm", int(Expression::Calm)},
+                                         {"Asleep", int(Expression::Asleep)},
+                                         {"Startled", int(Expression::Startled)},
+                                         {"Laughing", int(Expression::Laughing)},
+                                         {"Coughing", int(Expression::Coughing)},
+                                         {"Embarrassed", int(Expression::Embarrassed)},
+                                         {"Angry", int(Expression::Angry)}});
+  registry.Register<Face>("Face")
+      .Field("radius", &Face::radius)
+      .Field("facing", &Face::facing)
+      .Field("expression", &Face::expression)
+      .Field("featureColor", &Face::featureColor)
+      .Field("mouthColor", &Face::mouthColor)
+      .Field("blushColor", &Face::blushColor);
+  registry.Register<PersonReaction>("PersonReaction")
+      .Field("face", &PersonReaction::face)
+      .Field("ragDollFace", &PersonReaction::ragDollFace)
+      .Field("body", &PersonReaction::body)
+      .Field("head", &PersonReaction::head)
+      .Field("armL", &PersonReaction::armL)
+      .Field("armR", &PersonReaction::armR)
+      .Field("animator", &PersonReaction::animator)
+      .Field("turnLimit", &PersonReaction::turnLimit);
   auto base = registry.Register<AniParents>("AniParents");
   RigFields(base);
 
@@ -61,12 +86,14 @@ void RegisterPrankComponents(engine::ComponentRegistry& registry) {
       .Field("audianceAnimator", &AniCtrl2::audianceAnimator)
       .Field("sprite", &AniCtrl2::sprite)
       .Field("dropSound", &AniCtrl2::dropSound)
-      .Field("laughSound", &AniCtrl2::laughSound);
+      .Field("laughSound", &AniCtrl2::laughSound)
+      .Field("victim", &AniCtrl2::victim);
 
   auto gasPrank = registry.Register<AniCtrl3>("AniCtrl3");
   RigFields(gasPrank)
       .Field("normalGas", &AniCtrl3::normalGas)
       .Field("prankGas", &AniCtrl3::prankGas)
+      .Field("fizzleGas", &AniCtrl3::fizzleGas)
       .Field("other", &AniCtrl3::other)
       .Field("gasSound", &AniCtrl3::gasSound);
 

@@ -7,7 +7,8 @@ class ComponentRegistry;
 
 namespace game {
 
-/// AniParents, AniCtrl, AniCtrl2, AniCtrl3, Other, Chair, ChairCollider and FartCollider.
+/// AniParents, AniCtrl, AniCtrl2, AniCtrl3, Other, Face, PersonReaction, Chair, ChairCollider and
+/// FartCollider.
 void RegisterPrankComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -70,7 +70,11 @@ engine::Sequence SwingingPrank::Play() {
   ReadBackGravityPose();
   StartSwings();
   const bool clear = Decide();
-  if (clear) PlayWin();
+  if (clear)
+    PlayWin();
+  else
+    PlayLoss();
+  ShowDecision(clear, Focus(), clear && Blasts());
   StartSequence(EndPrankRoutine(clear));
 }
 

@@ -40,7 +40,8 @@ class SwingingPrank : public AniParents {
   void Start() override;
   /// Plays the prank once: the gravity rig takes over and targets 0 and 1 are pushed out; after
   /// kDecisionDelay the pose is read back, every swing starts and the decision is read. A win
-  /// runs PlayWin and reports the win, a loss reports the loss.
+  /// runs PlayWin and reports the win, a loss runs PlayLoss and reports the loss; either way the
+  /// prankster's face and the camera show the moment (ShowDecision).
   void StartAni() final;
   /// One limb's swing, logging its angle when its entry of Swings() says so.
   engine::Sequence RotateLimbRoutine(int index, float targetAngle, float speed);
@@ -60,6 +61,12 @@ class SwingingPrank : public AniParents {
   virtual bool PushesFromCentres() const = 0;
   /// What a winning decision sets off in the stage; the win's report starts right after it.
   virtual void PlayWin() = 0;
+  /// What a losing decision sets off: the prank is caught.
+  virtual void PlayLoss() = 0;
+  /// Where the prank happens (world), for the camera's push at the decision.
+  virtual engine::Vector3 Focus() const = 0;
+  /// Whether a win blasts (the camera shakes).
+  virtual bool Blasts() const { return false; }
 
  private:
   engine::Sequence Play();

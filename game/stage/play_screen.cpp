@@ -12,6 +12,7 @@
 #include "framework/animation/ui_scale_animation.h"
 #include "framework/ui/common_ui.h"
 #include "game/stage/detail/screen_position.h"
+#include "game/stage/goal_zone.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_prank.h"
@@ -129,6 +130,11 @@ void PlayScreen::StartPrank() {
   for (auto& target : targetPoints)
     if (engine::Transform* t = target.Get())
       for (engine::Transform* look : t->Children()) look->Owner().SetActive(false);
+  // So are the glows of the zones a carried target goes to: the prank shows where the gas went.
+  std::vector<GoalZone*> zones;
+  if (engine::Runtime* runtime = Owner().Space().Owner()) runtime->FindObjectsOfType(zones);
+  for (GoalZone* zone : zones)
+    for (engine::Transform* look : zone->GetTransform().Children()) look->Owner().SetActive(false);
   for (auto& handle : StageManager::handelsUI)
     if (StageHandle* h = handle.Get()) h->Owner().SetActive(false);
 

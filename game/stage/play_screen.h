@@ -59,8 +59,8 @@ class PlayScreen final : public engine::Component {
   void SetAnswerPointColor(const engine::Transform& target, bool touched);
   /// Sets the clear flag when every target is touched, then starts the prank.
   void OnClickPrank();
-  /// Hides markers, the target points' looks (their children), knobs and the button and starts
-  /// the stage's prank object (tagged "Ani").
+  /// Hides markers, the target points' looks (their children) and the goal zones' looks, knobs
+  /// and the button and starts the stage's prank object (tagged "Ani").
   void StartPrank();
 
   void Awake() override;

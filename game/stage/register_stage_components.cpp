@@ -13,6 +13,7 @@
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "game/stage/billboard.h"
+#include "game/stage/camera_emphasis.h"
 #include "game/stage/character_outfit.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/fail_screen.h"
@@ -101,6 +102,13 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       .Field("correctAnswerPoint", &PlayScreen::correctAnswerPoint)
       .Method("OnClickPrank", &PlayScreen::OnClickPrank);
   registry.Register<StageManager>("StageManager").Field("handleSize", &StageManager::handleSize);
+  registry.Register<CameraEmphasis>("CameraEmphasis")
+      .Field("pushShare", &CameraEmphasis::pushShare)
+      .Field("pushIn", &CameraEmphasis::pushIn)
+      .Field("pushHold", &CameraEmphasis::pushHold)
+      .Field("pushOut", &CameraEmphasis::pushOut)
+      .Field("shakeAmplitude", &CameraEmphasis::shakeAmplitude)
+      .Field("shakeSeconds", &CameraEmphasis::shakeSeconds);
   registry.Register<MainCamera>("MainCamera")
       .Field("victoryEffect", &MainCamera::victoryEffect)
       .Field("designAspect", &MainCamera::designAspect)

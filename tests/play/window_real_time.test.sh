@@ -37,6 +37,7 @@ for name, paced in (("full", False), ("small", True)):
     lines = [json.loads(l) for l in open(name + ".jsonl")]
     end = lines[-1]
     assert end["event"] == "run_end" and end["reason"] == "quit", end
+    assert lines[-2]["event"] == "quit", "the signal goes through the quit-request handler: %s" % lines[-2]
     start, stop = map(float, open(name + ".wall").read().split())
     wall = stop - start
     game, frames = end["time"], end["frames"]
@@ -51,9 +52,10 @@ frames="$(python3 -c 'import json,sys; print(json.loads(open("full.jsonl").readl
 python3 - <<'PY'
 import json
 def events(name):
-    # The window's sound device and GL bring log lines of their own; the game's events must agree.
+    # The window's sound device and GL bring log lines of their own, and its run ends by a signal,
+    # which asks to quit (the replay ends at its frame count); the game's events must agree.
     return [(l["frame"], round(l["time"], 4), l["event"], l.get("name"), l.get("shown"))
-            for l in map(json.loads, open(name)) if l["event"] not in ("log", "run_start")]
+            for l in map(json.loads, open(name)) if l["event"] not in ("log", "run_start", "quit")]
 window, replay = events("full.jsonl"), events("replay.jsonl")
 recorded = json.load(open("full.json"))["deltas"]
 assert len(recorded) == window[-1][0], (len(recorded), window[-1])

@@ -176,6 +176,22 @@ void SdlMixerDevice::Resume(int channel) {
   if (ValidChannel(channel)) Mix_Resume(channel);
 }
 
+void SdlMixerDevice::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!suspended) {
+    for (const int channel : held_) Mix_Resume(channel);
+    held_.clear();
+    return;
+  }
+  // Only what plays now: a channel the game paused must not be resumed with the rest.
+  for (int channel = 0; channel < reserved_; ++channel)
+    if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+      Mix_Pause(channel);
+      held_.push_back(channel);
+    }
+}
+
 bool SdlMixerDevice::IsPlaying(int channel) const {
   if (!ValidChannel(channel)) return false;
   const auto c = static_cast<size_t>(channel);

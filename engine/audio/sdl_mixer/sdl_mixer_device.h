@@ -43,6 +43,7 @@ class SdlMixerDevice final : public AudioDevice {
   void Resume(int channel) override;
   bool IsPlaying(int channel) const override;
   uint64_t PlayingMask(int first, int count) const override;
+  void SetSuspended(bool suspended) override;
 
  private:
   SdlMixerDevice() = default;
@@ -56,6 +57,9 @@ class SdlMixerDevice final : public AudioDevice {
 
   WarnFn warn_ = nullptr;
   int reserved_ = 0;
+  bool suspended_ = false;
+  /// The channels SetSuspended(true) paused, which SetSuspended(false) resumes.
+  std::vector<int> held_;
   std::vector<Sound> sounds_;
   std::vector<bool> panned_ = std::vector<bool>(kMaxChannels, false);
   /// Last volume given to each channel (SDL_mixer keeps it across plays), 0..128.

@@ -16,9 +16,12 @@ std::optional<WindowEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
           return WindowEvent{WindowEventType::FocusGained};
         case SDL_WINDOWEVENT_FOCUS_LOST:
           return WindowEvent{WindowEventType::FocusLost};
+        // Minimised, or taken off the screen altogether (unmapped): the game is in the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           return WindowEvent{WindowEventType::Paused};
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
           return WindowEvent{WindowEventType::Resumed};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           SetWindowSize(e.window.data1, e.window.data2);

@@ -86,6 +86,26 @@ TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
   EXPECT_FALSE(device->Play(first + 5, shortSound, 0)) << "unreserved channel";
 }
 
+TEST_F(SdlMixerDeviceTest, SuspendingHoldsEverySoundAndKeepsOnesPausedByThemselves) {
+  const int first = device->ReserveChannels(2);
+  ASSERT_GE(first, 0);
+  std::string error;
+  const int shortSound = device->LoadSound(dir / "short.wav", error);
+  // SDL_mixer marks a pause with the milliseconds since SDL started: one in the first millisecond
+  // (a device just opened) would be taken for no pause at all.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(device->Play(first, shortSound, 0));
+  ASSERT_TRUE(device->Play(first + 1, shortSound, 0));
+  device->Pause(first + 1);
+  device->SetSuspended(true);
+  EXPECT_FALSE(WaitUntilStopped(*device, first, 0.3)) << "a 50 ms sound holds while suspended";
+  device->SetSuspended(false);
+  EXPECT_TRUE(WaitUntilStopped(*device, first, 3.0)) << "and ends once it goes on";
+  EXPECT_FALSE(WaitUntilStopped(*device, first + 1, 0.3)) << "the one paused before stays paused";
+  device->Resume(first + 1);
+  EXPECT_TRUE(WaitUntilStopped(*device, first + 1, 3.0));
+}
+
 TEST_F(SdlMixerDeviceTest, PoolOnTheRealMixerStealsAndFrees) {
   SoundPool pool(*device, {.streams = 2});
   const SoundFileId longFile = pool.Load(dir / "long.wav");

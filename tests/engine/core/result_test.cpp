@@ -45,6 +45,17 @@ TEST(Result, AFailureSaysWhatFailedAndWhere) {
   EXPECT_TRUE(noText.HasError()) << "a string value and a message never mix up";
 }
 
+TEST(Result, AFailureKeepsItsKindWhenItIsHandedOnWithAPlace) {
+  const Result<int> tooLarge = Failure{"9000x9000 pixels: over the 4096 a side allowed", FailureKind::TooLarge};
+  EXPECT_EQ(tooLarge.GetErrorKind(), FailureKind::TooLarge);
+  const Result<std::string> named = tooLarge.ErrorIn("icon.png");
+  EXPECT_EQ(named.GetError(), "icon.png: 9000x9000 pixels: over the 4096 a side allowed");
+  EXPECT_EQ(named.GetErrorKind(), FailureKind::TooLarge);
+  const Result<void> handed = tooLarge.GetFailure();
+  EXPECT_EQ(handed.GetError(), tooLarge.GetError());
+  EXPECT_EQ(MakeShape(3).GetErrorKind(), FailureKind::Failed) << "a failure is of no special kind unless it says";
+}
+
 TEST(Result, AResultWithoutValueIsASuccessOrAFailure) {
   EXPECT_FALSE(Check(true).HasError());
   const Result<void> failed = Check(false);

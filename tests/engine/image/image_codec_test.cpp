@@ -25,10 +25,9 @@ std::vector<uint8_t> Fixture(const char* name) {
 }
 
 std::vector<uint8_t> Png(const PixelImage& image) {
-  std::string error;
-  std::vector<uint8_t> png = EncodePng(image, error);
-  EXPECT_FALSE(png.empty()) << error;
-  return png;
+  Result<std::vector<uint8_t>> png = EncodePng(image);
+  EXPECT_FALSE(png.HasError()) << png.GetError();
+  return png.HasError() ? std::vector<uint8_t>{} : std::move(png).Get();
 }
 
 TEST(CompareImages, CountsPixelsOverTheToleranceAndTheMeanDelta) {
@@ -50,27 +49,28 @@ TEST(CompareImages, DifferentSizesNeverMatch) {
 TEST(ImageCodec, PngWriteThenReadKeepsEveryPixelBottomRowFirst) {
   TempFolder dir;
   const PixelImage img = Gradient(5, 3);
-  ASSERT_TRUE(WritePng(img, dir.path / "g.png"));
-  ImageResult back = ReadImageFile(dir.path / "g.png");
-  ASSERT_TRUE(back.Ok()) << back.error;
-  EXPECT_EQ(back.image.width, 5);
-  EXPECT_EQ(back.image.height, 3);
-  EXPECT_EQ(back.image.rgba, img.rgba);
+  ASSERT_FALSE(WritePng(img, dir.path / "g.png").HasError());
+  const Result<PixelImage> back = ReadImageFile(dir.path / "g.png");
+  ASSERT_FALSE(back.HasError()) << back.GetError();
+  EXPECT_EQ(back.Get().width, 5);
+  EXPECT_EQ(back.Get().height, 3);
+  EXPECT_EQ(back.Get().rgba, img.rgba);
 }
 
 TEST(ImageCodec, JpegDecodesToOpaqueRgbaBottomRowFirst) {
   // 4x2: the top row red, green, blue, white; the bottom row black, grey, yellow, cyan.
-  ImageResult r = DecodeImage(Fixture("sample.jpg"));
-  ASSERT_TRUE(r.Ok()) << r.error;
-  ASSERT_EQ(r.image.width, 4);
-  ASSERT_EQ(r.image.height, 2);
+  const Result<PixelImage> r = DecodeImage(Fixture("sample.jpg"));
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  const PixelImage& image = r.Get();
+  ASSERT_EQ(image.width, 4);
+  ASSERT_EQ(image.height, 2);
   const auto near = [](const uint8_t* px, int red, int green, int blue) {
     return std::abs(px[0] - red) < 40 && std::abs(px[1] - green) < 40 && std::abs(px[2] - blue) < 40 && px[3] == 255;
   };
-  EXPECT_TRUE(near(r.image.Pixel(0, 0), 0, 0, 0));
-  EXPECT_TRUE(near(r.image.Pixel(2, 0), 255, 255, 0));
-  EXPECT_TRUE(near(r.image.Pixel(0, 1), 255, 0, 0));
-  EXPECT_TRUE(near(r.image.Pixel(3, 1), 255, 255, 255));
+  EXPECT_TRUE(near(image.Pixel(0, 0), 0, 0, 0));
+  EXPECT_TRUE(near(image.Pixel(2, 0), 255, 255, 0));
+  EXPECT_TRUE(near(image.Pixel(0, 1), 255, 0, 0));
+  EXPECT_TRUE(near(image.Pixel(3, 1), 255, 255, 255));
 }
 
 TEST(ImageCodec, BrokenOrHostileBytesGiveAnErrorNotACrash) {
@@ -101,24 +101,23 @@ TEST(ImageCodec, BrokenOrHostileBytesGiveAnErrorNotACrash) {
       {"JPEG of 60000x60000", hugeJpeg, "image of 60000x60000 pixels is larger than 8192 on a side"},
   };
   for (const auto& c : cases) {
-    ImageResult r = DecodeImage(c.bytes);
+    const Result<PixelImage> r = DecodeImage(c.bytes);
     // A JPEG cut short decodes what it has (libjpeg pads the rest): only a crash would fail it.
     if (*c.error == '\0') continue;
-    EXPECT_FALSE(r.Ok()) << c.name;
-    EXPECT_TRUE(r.image.rgba.empty()) << c.name;
-    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+    ASSERT_TRUE(r.HasError()) << c.name;
+    EXPECT_NE(r.GetError().find(c.error), std::string::npos) << c.name << ": " << r.GetError();
   }
-  ImageResult small = DecodeImage(png, {.maxDimension = 2});
-  EXPECT_NE(small.error.find("3x2 pixels is larger than 2"), std::string::npos) << small.error;
+  const Result<PixelImage> small = DecodeImage(png, {.maxDimension = 2});
+  EXPECT_NE(small.GetError().find("3x2 pixels is larger than 2"), std::string::npos) << small.GetError();
 }
 
 TEST(ImageCodec, APixelBudgetRefusesLargerPicturesFromTheirHeaderAndSaysTheyAreTooLarge) {
   const std::vector<uint8_t> png = Png(Gradient(3, 2));
   const std::vector<uint8_t> jpeg = Fixture("sample.jpg");
   const std::vector<uint8_t> signatureOnly(png.begin(), png.begin() + 8);
-  const ImageResult jpegSize = DecodeImage(jpeg);
-  ASSERT_TRUE(jpegSize.Ok()) << jpegSize.error;
-  const std::int64_t jpegPixels = std::int64_t(jpegSize.image.width) * jpegSize.image.height;
+  const Result<PixelImage> jpegSize = DecodeImage(jpeg);
+  ASSERT_FALSE(jpegSize.HasError()) << jpegSize.GetError();
+  const std::int64_t jpegPixels = std::int64_t(jpegSize.Get().width) * jpegSize.Get().height;
   const struct {
     const char* name;
     const std::vector<uint8_t>& bytes;
@@ -134,26 +133,26 @@ TEST(ImageCodec, APixelBudgetRefusesLargerPicturesFromTheirHeaderAndSaysTheyAreT
       {"a broken PNG is not too large", signatureOnly, {.maxPixels = 1}, false, false},
   };
   for (const auto& c : cases) {
-    ImageResult r = DecodeImage(c.bytes, c.def);
-    EXPECT_EQ(r.Ok(), c.ok) << c.name << ": " << r.error;
-    EXPECT_EQ(r.tooLarge, c.tooLarge) << c.name;
-    if (c.tooLarge) {
-      EXPECT_TRUE(r.image.rgba.empty()) << c.name;
-    }
+    const Result<PixelImage> r = DecodeImage(c.bytes, c.def);
+    EXPECT_EQ(!r.HasError(), c.ok) << c.name << ": " << r.GetError();
+    EXPECT_EQ(r.HasError() && r.GetErrorKind() == FailureKind::TooLarge, c.tooLarge) << c.name;
   }
-  EXPECT_NE(DecodeImage(png, {.maxPixels = 5}).error.find("3x2 pixels has more than the 5 pixels"), std::string::npos);
+  EXPECT_NE(DecodeImage(png, {.maxPixels = 5}).GetError().find("3x2 pixels has more than the 5 pixels"),
+            std::string::npos);
 }
 
 TEST(ImageCodec, FileErrorsNameTheFile) {
   TempFolder dir;
-  std::string error;
-  EXPECT_FALSE(WritePng(PixelImage{}, dir.path / "never.png", &error));
-  EXPECT_NE(error.find("not a valid RGBA image"), std::string::npos) << error;
-  EXPECT_FALSE(WritePng(Gradient(2, 2), dir.path / "no-folder" / "x.png", &error));
-  EXPECT_NE(error.find("no-folder/x.png"), std::string::npos) << error;
+  const Result<void> invalid = WritePng(PixelImage{}, dir.path / "never.png");
+  ASSERT_TRUE(invalid.HasError());
+  EXPECT_NE(invalid.GetError().find("not a valid RGBA image"), std::string::npos) << invalid.GetError();
+  const Result<void> noFolder = WritePng(Gradient(2, 2), dir.path / "no-folder" / "x.png");
+  ASSERT_TRUE(noFolder.HasError());
+  EXPECT_NE(noFolder.GetError().find("no-folder/x.png"), std::string::npos) << noFolder.GetError();
   ASSERT_TRUE(Files::WriteText(dir.path / "text.png", "hello").Ok());
-  EXPECT_NE(ReadImageFile(dir.path / "text.png").error.find("text.png: not a PNG or JPEG image"), std::string::npos);
-  EXPECT_NE(ReadImageFile(dir.path).error.find("is a folder, not a file"), std::string::npos);
+  EXPECT_NE(ReadImageFile(dir.path / "text.png").GetError().find("text.png: not a PNG or JPEG image"),
+            std::string::npos);
+  EXPECT_NE(ReadImageFile(dir.path).GetError().find("is a folder, not a file"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 
@@ -51,6 +54,48 @@ TEST(ApplicationTest, SwitchesValidateAndQuitIsTracedOnce) {
   Trace::SetSink({});
   EXPECT_TRUE(app.QuitRequested());
   EXPECT_EQ(quits, 1);
+}
+
+TEST(ApplicationTest, AQuitRequestFromOutsideGoesThroughTheHandler) {
+  std::vector<std::string> trace;
+  Trace::SetSink([&](std::string_view event, std::string_view) { trace.emplace_back(event); });
+  Application app;
+  int asked = 0;
+  app.SetWantsToQuit([&] {
+    ++asked;
+    return asked > 1;
+  });
+  EXPECT_FALSE(app.RequestQuit()) << "the handler said no";
+  EXPECT_FALSE(app.QuitRequested());
+  EXPECT_TRUE(app.RequestQuit());
+  EXPECT_TRUE(app.QuitRequested());
+  EXPECT_EQ(trace, std::vector<std::string>{"quit"}) << "an allowed request quits as the game's own quit does";
+  Application plain;
+  EXPECT_TRUE(plain.RequestQuit()) << "without a handler quitting is allowed";
+  Trace::SetSink({});
+}
+
+TEST(ApplicationTest, ItIsSuspendedOnlyInTheBackgroundWithRunningThereOff) {
+  std::vector<std::string> trace;
+  Trace::SetSink([&](std::string_view event, std::string_view fields) {
+    if (event == "background") trace.emplace_back(fields);
+  });
+  Application app;
+  EXPECT_TRUE(app.RunInBackground() && app.InForeground() && !app.Suspended());
+  app.SetInForeground(false);
+  EXPECT_FALSE(app.Suspended()) << "running in the background is on by default";
+  app.SetRunInBackground(false);
+  EXPECT_TRUE(app.Suspended());
+  app.SetInForeground(false);
+  app.SetInForeground(true);
+  EXPECT_FALSE(app.Suspended());
+  app.SetInForeground(false);
+  app.SetRunInBackground(true);
+  EXPECT_FALSE(app.Suspended());
+  EXPECT_EQ(trace, (std::vector<std::string>{R"("paused":true)", R"("paused":false)", R"("paused":true)",
+                                             R"("paused":false)"}))
+      << "one line per change";
+  Trace::SetSink({});
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
   EXPECT_TRUE(Files::FolderExists(dir.path / "data" / "cache"));
   EXPECT_EQ(p.clock.Now(), (DateTime{2027, 3, 1, 10, 0, 0}));
   EXPECT_EQ(p.random.NextUInt(), RandomSource(5).NextUInt());
-  EXPECT_TRUE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).Ok());
+  EXPECT_FALSE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).HasError());
   EXPECT_TRUE(p.urls.Open("https://example.org")) << "headless runs trace addresses without starting a browser";
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -102,6 +104,22 @@ TEST_F(SceneRendererTest, ParticleSystemPlaysAtItsObjectAndAgesWithGameTime) {
   EXPECT_EQ(ps->Emitter().Particles()[0].position, (Vector3{2, 3, 0}));
   EXPECT_GT(ps->Emitter().Particles()[0].age, 0.0f);
   EXPECT_EQ(server_.LastFramePacket().worldBatches.size(), 1u);
+}
+
+TEST_F(SceneRendererTest, AnOverSceneEffectIsNotHiddenBehindMeshes) {
+  for (bool over : {false, true}) {
+    GameObject& fx = runtime_.CreateObject(over ? "Confetti" : "Smoke");
+    ParticleSystem* ps = fx.AddComponent<ParticleSystem>();
+    ps->overScene = over;
+    ps->Restart();
+    ps->Play();
+  }
+  Step();
+  const FramePacket& p = server_.LastFramePacket();
+  ASSERT_EQ(p.worldBatches.size(), 2u);
+  EXPECT_NE(p.worldBatches[0].depthTest, p.worldBatches[1].depthTest);
+  EXPECT_EQ(std::count_if(p.worldBatches.begin(), p.worldBatches.end(), [](const Packet2DBatch& b) { return !b.depthTest; }),
+            1);
 }
 
 TEST_F(SceneRendererTest, SpriteRendererSizesItsQuadByPixelsPerUnit) {

@@ -75,17 +75,17 @@ void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) 
   ASSERT_TRUE(server.ReadPixels(actual));
   const std::filesystem::path ref = test::SourcePath("tests/engine/render/reference") / (name + ".png");
   if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
-    ASSERT_TRUE(WritePng(actual, ref.string()));
+    ASSERT_FALSE(WritePng(actual, ref.string()).HasError());
     return;
   }
-  ImageResult expected = ReadImageFile(ref.string());
-  ASSERT_TRUE(expected.Ok()) << expected.error;
-  ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
+  const Result<PixelImage> expected = ReadImageFile(ref.string());
+  ASSERT_FALSE(expected.HasError()) << expected.GetError();
+  ImageDiff d = CompareImages(actual, expected.Get(), Tolerance{}.perPixel);
   const bool ok = Matches(d, int64_t(actual.width) * actual.height);
   if (!ok) {
     const auto out = std::filesystem::temp_directory_path() / "prankpose-render-test";
     std::filesystem::create_directories(out);
-    WritePng(actual, (out / (name + ".actual.png")).string());
+    (void)WritePng(actual, (out / (name + ".actual.png")).string());
   }
   EXPECT_TRUE(ok) << name << ": " << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta
                   << ", max " << d.maxChannelDelta;
@@ -188,9 +188,10 @@ TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  ImageResult expected = ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
-  ASSERT_TRUE(expected.Ok()) << expected.error;
-  ImageDiff d = CompareImages(actual, expected.image, Tolerance{}.perPixel);
+  const Result<PixelImage> expected =
+      ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
+  ASSERT_FALSE(expected.HasError()) << expected.GetError();
+  ImageDiff d = CompareImages(actual, expected.Get(), Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
 }
 
@@ -198,9 +199,10 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   DrawLitScene(Color::FromBytes(90, 120, 255));
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
-  ImageResult expected = ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
-  ASSERT_TRUE(expected.Ok()) << expected.error;
-  EXPECT_FALSE(Matches(CompareImages(actual, expected.image, Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
+  const Result<PixelImage> expected =
+      ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
+  ASSERT_FALSE(expected.HasError()) << expected.GetError();
+  EXPECT_FALSE(Matches(CompareImages(actual, expected.Get(), Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
 
 TEST_F(Screenshot, UiPanelWithTextAndAButton) {
@@ -331,12 +333,12 @@ TEST_F(Screenshot, SceneComponentsRenderAndTheRequestedFrameIsSaved) {
   EXPECT_FALSE(std::filesystem::exists(path));  // frames 0 and 1 are not asked for
   runtime.Frame(1.0f / 60.0f);
   EXPECT_TRUE(scene.ScreenshotErrors().empty());
-  ImageResult saved = ReadImageFile(path.string());
+  const Result<PixelImage> saved = ReadImageFile(path.string());
   std::filesystem::remove(path);
-  ASSERT_TRUE(saved.Ok()) << saved.error;
+  ASSERT_FALSE(saved.HasError()) << saved.GetError();
   PixelImage live;
   ASSERT_TRUE(server_->ReadPixels(live));
-  EXPECT_EQ(saved.image.rgba, live.rgba);
+  EXPECT_EQ(saved.Get().rgba, live.rgba);
   ExpectMatchesReference("scene_components");
 }
 
@@ -356,11 +358,11 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   EXPECT_EQ(img.Pixel(5, kHeight - 5)[0], 0);
   // And a PNG keeps that orientation through a write and a read.
   const auto path = std::filesystem::temp_directory_path() / "prankpose_orientation.png";
-  ASSERT_TRUE(WritePng(img, path.string()));
-  ImageResult back = ReadImageFile(path.string());
+  ASSERT_FALSE(WritePng(img, path.string()).HasError());
+  const Result<PixelImage> back = ReadImageFile(path.string());
   std::filesystem::remove(path);
-  ASSERT_TRUE(back.Ok());
-  EXPECT_EQ(back.image.rgba, img.rgba);
+  ASSERT_FALSE(back.HasError());
+  EXPECT_EQ(back.Get().rgba, img.rgba);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>
       px[2] = c.b;
       px[3] = c.a;
     }
-  std::string error;
-  return engine::EncodePng(image, error);
+  engine::Result<std::vector<uint8_t>> png = engine::EncodePng(image);
+  return png.HasError() ? std::vector<uint8_t>{} : std::move(png).Get();
 }
 
 }  // namespace engine::test

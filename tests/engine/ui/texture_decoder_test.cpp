@@ -29,14 +29,14 @@ TEST(TextureDecoder, DecodesOffTheCallersThreadWithinItsLimits) {
   std::shared_ptr<const TextureDecodeJob> broken = decoder->Submit({1, 2, 3}, "broken.png", {});
   ASSERT_TRUE(WaitDone(*broken));
   EXPECT_TRUE(fits->Done() && big->Done()) << "jobs finish in submission order";
-  ASSERT_TRUE(fits->Result().texture) << fits->Result().error;
-  EXPECT_EQ(fits->Result().texture->Width(), 64);
-  EXPECT_EQ(fits->Result().texture->GetPixel(5, 5), Color32(10, 20, 30, 255));
-  EXPECT_FALSE(big->Result().texture);
-  EXPECT_TRUE(big->Result().tooLarge);
-  EXPECT_NE(big->Result().error.find("big.png"), std::string::npos) << big->Result().error;
-  EXPECT_FALSE(broken->Result().texture);
-  EXPECT_FALSE(broken->Result().tooLarge) << "a broken picture may come whole next time";
+  ASSERT_FALSE(fits->Result().HasError()) << fits->Result().GetError();
+  EXPECT_EQ(fits->Result().Get()->Width(), 64);
+  EXPECT_EQ(fits->Result().Get()->GetPixel(5, 5), Color32(10, 20, 30, 255));
+  ASSERT_TRUE(big->Result().HasError());
+  EXPECT_EQ(big->Result().GetErrorKind(), FailureKind::TooLarge);
+  EXPECT_NE(big->Result().GetError().find("big.png"), std::string::npos) << big->Result().GetError();
+  ASSERT_TRUE(broken->Result().HasError());
+  EXPECT_NE(broken->Result().GetErrorKind(), FailureKind::TooLarge) << "a broken picture may come whole next time";
   EXPECT_EQ(std::this_thread::get_id(), caller);
 }
 
@@ -45,7 +45,7 @@ TEST(TextureDecoder, AJobLetGoOfIsSkippedAndADecoderGoesWithWorkQueued) {
   decoder->Submit(Png(512, 512), "dropped.png", {});
   std::shared_ptr<const TextureDecodeJob> kept = decoder->Submit(Png(8, 8), "kept.png", {});
   ASSERT_TRUE(WaitDone(*kept));
-  EXPECT_TRUE(kept->Result().texture);
+  EXPECT_FALSE(kept->Result().HasError());
   const std::vector<uint8_t> picture = Png(256, 256);
   std::vector<std::shared_ptr<const TextureDecodeJob>> queued;
   for (int i = 0; i < 20; ++i) queued.push_back(decoder->Submit(picture, "queued.png", {}));
@@ -53,7 +53,7 @@ TEST(TextureDecoder, AJobLetGoOfIsSkippedAndADecoderGoesWithWorkQueued) {
   decoder.reset();
   for (const auto& job : queued)
     if (job->Done()) {
-      EXPECT_TRUE(job->Result().texture);
+      EXPECT_FALSE(job->Result().HasError());
     }
 }
 

@@ -11,10 +11,10 @@ namespace {
 TEST(Texture, DecodedPngStartsWithTheBottomRow) {
   // 1x2 image: top pixel red, bottom pixel blue.
   const auto png = test::EncodePng(1, 2, {Color32(255, 0, 0, 255), Color32(0, 0, 255, 255)});
-  TextureResult r = Texture::Decode(png, "two.png");
-  ASSERT_TRUE(r.texture) << r.error;
-  EXPECT_EQ(r.texture->GetPixel(0, 0), Color32(0, 0, 255, 255));
-  EXPECT_EQ(r.texture->GetPixel(0, 1), Color32(255, 0, 0, 255));
+  const Result<TexturePtr> r = Texture::Decode(png, "two.png");
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  EXPECT_EQ(r.Get()->GetPixel(0, 0), Color32(0, 0, 255, 255));
+  EXPECT_EQ(r.Get()->GetPixel(0, 1), Color32(255, 0, 0, 255));
 }
 
 TEST(Texture, BrokenImagesGiveAnErrorNamingTheFile) {
@@ -25,14 +25,15 @@ TEST(Texture, BrokenImagesGiveAnErrorNamingTheFile) {
     std::vector<uint8_t> bytes;
   } table[] = {{"empty.png", {}}, {"junk.png", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"cut.png", cut}};
   for (const auto& c : table) {
-    TextureResult r = Texture::Decode(c.bytes, c.name);
-    EXPECT_FALSE(r.texture) << c.name;
-    EXPECT_NE(r.error.find(c.name), std::string::npos) << r.error;
+    const Result<TexturePtr> r = Texture::Decode(c.bytes, c.name);
+    ASSERT_TRUE(r.HasError()) << c.name;
+    EXPECT_NE(r.GetError().find(c.name), std::string::npos) << r.GetError();
   }
-  EXPECT_FALSE(Texture::LoadFile("/no/such.png").texture);
-  TextureResult huge = Texture::Decode(test::EncodePng(8193, 1, std::vector<Color32>(8193)), "wide.png");
-  EXPECT_FALSE(huge.texture);
-  EXPECT_NE(huge.error.find("8193x1"), std::string::npos) << huge.error;
+  EXPECT_TRUE(Texture::LoadFile("/no/such.png").HasError());
+  const Result<TexturePtr> huge = Texture::Decode(test::EncodePng(8193, 1, std::vector<Color32>(8193)), "wide.png");
+  ASSERT_TRUE(huge.HasError());
+  EXPECT_EQ(huge.GetErrorKind(), FailureKind::TooLarge);
+  EXPECT_NE(huge.GetError().find("8193x1"), std::string::npos) << huge.GetError();
 }
 
 TEST(Texture, PixelChangesBumpTheVersionAndOutOfRangeWarns) {

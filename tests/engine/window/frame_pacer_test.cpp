@@ -44,6 +44,16 @@ TEST(FramePacer, ALateFrameIsNotMadeUpWithShortOnes) {
   EXPECT_NEAR(clock.Frame(pacer, 0.004), 1.0 / 60.0, 1e-6);  // paced again, no burst to catch up
 }
 
+TEST(FramePacer, ARestartLeavesTheTimeWithoutFramesOutOfTheNextDelta) {
+  FakeClock clock;
+  FramePacer pacer = clock.Pacer(false);
+  clock.Frame(pacer, 0.004);
+  pacer.Restart();
+  clock.now += 30.0;  // half a minute in the background
+  EXPECT_FLOAT_EQ(clock.Frame(pacer, 0.004), 1.0f / 60.0f);
+  EXPECT_NEAR(clock.Frame(pacer, 0.004), 1.0 / 60.0, 1e-6);
+}
+
 TEST(FramePacer, TrustsAVsyncWhoseSwapsWaitAndPacesOneThatDoesNot) {
   struct Case {
     double refresh;

@@ -27,8 +27,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes TinyPng() {
-  std::string error;
-  return engine::EncodePng({2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}, error);
+  return engine::EncodePng({2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}).Get();
 }
 
 std::string AsString(const Bytes& b) { return {b.begin(), b.end()}; }
@@ -313,8 +312,7 @@ TEST_F(DataManagerTest, ImagesAreCachedOnlyOnceTheyDecodeAndADamagedCacheIsRepla
 }
 
 Bytes FlatPng(int width, int height) {
-  std::string error;
-  return engine::EncodePng({width, height, std::vector<uint8_t>(size_t(width) * height * 4, 200)}, error);
+  return engine::EncodePng({width, height, std::vector<uint8_t>(size_t(width) * height * 4, 200)}).Get();
 }
 
 TEST_F(DataManagerTest, APictureOverThePhonesBudgetIsRefusedOnceNeverCachedAndACachedOneIsDeleted) {

@@ -42,6 +42,20 @@ class GameManagerTest : public test::FrameworkTest {
   GameManager* manager = nullptr;
 };
 
+TEST_F(GameManagerTest, ItAllowsQuitRequestsAndSwitchesRunningInTheBackgroundOff) {
+  engine::Application& app = platform->application;
+  ASSERT_TRUE(app.RunInBackground());
+  app.SetWantsToQuit([] { return false; });
+  Launch({2027, 3, 10, 9, 0});
+  EXPECT_FALSE(app.RunInBackground()) << "the game holds still in the background";
+  app.SetInForeground(false);
+  EXPECT_TRUE(app.Suspended());
+  app.SetInForeground(true);
+  EXPECT_TRUE(app.RequestQuit()) << "the close button's request is allowed";
+  EXPECT_TRUE(app.QuitRequested());
+  EXPECT_EQ(TraceOf("quit").size(), 1u) << "and ends the run as YES does";
+}
+
 TEST_F(GameManagerTest, DaysAreCountedByCalendarDate) {
   struct Launches {
     const char* name;

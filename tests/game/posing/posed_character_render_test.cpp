@@ -59,7 +59,8 @@ TEST_F(PosedCharacterRender, KnobsAreDrawnOverThePosedLimbsAtTheirEnds) {
     const auto dir = engine::test::SourcePath("docs/screens");
     std::filesystem::create_directories(dir);
     std::string error;
-    EXPECT_TRUE(engine::WritePng(frame, (dir / "posed_character.png").string(), &error)) << error;
+    const engine::Result<void> written = engine::WritePng(frame, (dir / "posed_character.png").string());
+    EXPECT_FALSE(written.HasError()) << written.GetError();
   }
   for (const char* handle : {"HandleArmL", "HandleArmR", "HandleBody", "HandleLegL", "HandleLegR"}) {
     const engine::Vector2 at = ScreenOf(KnobOf(handle));

@@ -26,7 +26,9 @@ class GlFrameCapture final : public FrameCapture {
     image.width = width_;
     image.height = height_;
     image.rgba = rgba;
-    return engine::WritePng(image, path, &error);
+    const engine::Result<void> written = engine::WritePng(image, path);
+    error = written.GetError();
+    return !written.HasError();
   }
 
  private:

@@ -101,6 +101,28 @@ TEST_F(OtherTest, ExplosionPushesTheRagdollAwayFromBelowAndBehind) {
   EXPECT_GT(moved.Magnitude(), 1.0f);
 }
 
+/// Away along +X (1) or -X (-1).
+class OtherTopple : public OtherTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(OtherTopple, TheRagdollTipsOverSidewaysAwayFromWhereItIsPushedFrom) {
+  const float away = GetParam();
+  other->ChangeRagDoll();
+  other->Topple({away, 3.0f, 0.0f});  // its height does not count
+  ctx.Step(12);
+  const engine::Vector3 up = ragdoll->GetTransform().Rotation() * engine::Vector3::Up();
+  EXPECT_GT(up.x * away, 0.25f) << "its top leans away";
+  EXPECT_LT(std::fabs(up.z), 0.05f) << "over sideways, in the picture's plane";
+  EXPECT_GT(limb->AngularVelocity().Magnitude(), 10.0f) << "every body turns with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, OtherTopple, ::testing::Values(1.0f, -1.0f));
+
+TEST_F(OtherTest, ToppleWithNoWayToFallLeavesTheRagdollAlone) {
+  other->ChangeRagDoll();
+  other->Topple({0.0f, 1.0f, 0.0f});
+  EXPECT_EQ(ragdoll->GetComponent<engine::Rigidbody>()->AngularVelocity(), engine::Vector3{});
+}
+
 TEST_F(OtherTest, MissingPartsWarn) {
   engine::LogCapture log;
   other->ragDollRoot = nullptr;

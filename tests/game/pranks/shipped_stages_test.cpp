@@ -19,8 +19,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/particle_system.h"
 #include "game/pranks/ani_ctrl.h"
+#include "game/pranks/ani_ctrl2.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "game/posing/register_posing_components.h"
@@ -53,6 +57,17 @@ class ShippedStageTest : public PrankTest {
   void Reach(const std::string& handle, engine::Vector3 to) {
     InStage("Character/Knobs/" + handle).GetTransform().SetPosition(to);
     ctx.Step(5);
+  }
+
+  /// Live particles of the effect at `path` within `reach` of `at` (world); 0 when it is hidden.
+  int LiveParticlesNear(const std::string& path, engine::Vector3 at, float reach) {
+    engine::Transform* t = scene->currentStage->GetTransform().Find(path);
+    if (!t || !t->Owner().ActiveInHierarchy()) return 0;
+    auto* effect = t->Owner().GetComponent<engine::ParticleSystem>();
+    if (!effect) return 0;
+    int near = 0;
+    for (const engine::Particle& p : effect->Emitter().Particles()) near += (p.position - at).Magnitude() < reach;
+    return near;
   }
 
   std::filesystem::path previousRoot;
@@ -157,8 +172,13 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
   Reach("HandleArmR", rest);
   EXPECT_FALSE(AniParents::isClear);
   PressPrank();
+  EXPECT_GE(StepUntil("prank_decided"), 0);
+  // The gas comes in both endings, but where the can is: it fizzles in the prankster's hand.
+  EXPECT_EQ(LiveParticlesNear("PrankGas", InStage("NoseZone").GetTransform().Position(), 1.0f), 0);
+  EXPECT_GT(LiveParticlesNear("GravityCharacter/Looks/Can/FizzleGas",
+                              InStage("GravityCharacter/Looks/Can").GetTransform().Position(), 0.5f),
+            5);
   EXPECT_GE(StepUntil("lose"), 0);
-  EXPECT_TRUE(InStage("PrankGas").ActiveSelf()) << "the burst comes in both endings";
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
 }
 
@@ -206,10 +226,135 @@ const StageCase kStages[] = {
      {}, kPantsWin, {}},
 };
 
+/// What an ending has left in the world, one second after the decision (the gas at the decision).
+struct Outcome {
+  float chairMoved = 0.0f;        ///< how far the chair went
+  float pantsHeight = 0.0f;       ///< the trousers' local height
+  int gasAtNose = 0, gasAtCan = 0;  ///< live gas particles at the sleeper's nose and at the can
+  bool fell = false;              ///< the pranked person's ragdoll has taken its place
+  float facesPrankster = 0.0f;    ///< how straight the victim's face looks at the prankster (cosine)
+  float pointsAtPrankster = 0.0f; ///< how straight the victim's better arm points at the prankster (cosine)
+  float handsCloser = 0.0f;       ///< how much nearer each other the victim's hands have come
+};
+
+/// The pranked person of a shipped stage.
+std::string VictimOf(const std::string& stage) {
+  if (stage.rfind("chair", 0) == 0) return "Sitter";
+  if (stage.rfind("gas", 0) == 0) return "Sleeper";
+  return "Victim";
+}
+
+/// How far a sphere reaches into a box (world units; 0 or less: apart).
+float SphereIntoBox(engine::Vector3 centre, float radius, const engine::Transform& box, engine::Vector3 size) {
+  const engine::Vector3 local = engine::Quaternion::Inverse(box.Rotation()) * (centre - box.Position());
+  const engine::Vector3 half = size * 0.5f;
+  const engine::Vector3 closest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
+                                std::clamp(local.z, -half.z, half.z)};
+  if (closest == local)  // the centre is inside: out through the nearest face
+    return radius + std::min({half.x - std::fabs(local.x), half.y - std::fabs(local.y), half.z - std::fabs(local.z)});
+  return radius - (local - closest).Magnitude();
+}
+
 class EveryStage : public ShippedStageTest, public ::testing::WithParamInterface<StageCase> {
  protected:
   void CheckEnding(bool win);
+  Outcome PlayOutcome(bool win);
 };
+
+Outcome EveryStage::PlayOutcome(bool win) {
+  const StageCase& c = GetParam();
+  Outcome o;
+  Load(std::string("stages/") + c.stage + ".json");
+  if (win)
+    for (const auto& [handle, target] : c.reach) Reach(handle, InStage(target).GetTransform().Position() + c.offset);
+  const std::string victim = VictimOf(c.stage);
+  engine::Transform& body = InStage(victim + "/Body").GetTransform();
+  // Where the prankster is: the posed character's hips until the prank, the falling rig's after.
+  engine::Vector3 prankster = InStage("Character/Hips").GetTransform().Position() + engine::Vector3{0, 0.5f, 0};
+  // The face looks the way from the head's middle to its mouth.
+  engine::Transform& head = InStage(victim + "/Body/Head").GetTransform();
+  engine::Transform& mouth = InStage(victim + "/Body/Head/FaceMouth").GetTransform();
+  auto facing = [&] {
+    const engine::Vector3 ahead = mouth.Position() - head.Position();
+    const engine::Vector3 to = prankster - head.Position();
+    return engine::Vector3::Dot(engine::Vector3{ahead.x, 0, ahead.z}.Normalized(), engine::Vector3{to.x, 0, to.z}.Normalized());
+  };
+  auto pointing = [&] {
+    float best = -1.0f;
+    for (const char* arm : {"/Body/ArmL", "/Body/ArmR"}) {
+      const engine::Vector3 shoulder = InStage(victim + arm).GetTransform().Position();
+      const engine::Vector3 along = InStage(victim + arm + "/Hand").GetTransform().Position() - shoulder;
+      best = std::max(best, engine::Vector3::Dot(along.Normalized(), (prankster - shoulder).Normalized()));
+    }
+    return best;
+  };
+  auto handsApart = [&] {
+    return (InStage(victim + "/Body/ArmL/Hand").GetTransform().Position() -
+            InStage(victim + "/Body/ArmR/Hand").GetTransform().Position()).Magnitude();
+  };
+  const float handsBefore = handsApart();
+  EXPECT_LT(pointing(), 0.6f) << "nobody points at the prankster before the prank";
+  engine::Transform* chair = scene->currentStage->GetTransform().Find("Chair");
+  const engine::Vector3 chairBefore = chair ? chair->Position() : engine::Vector3{};
+  PressPrank();
+  EXPECT_GE(StepUntil("prank_decided"), 0);
+  ctx.Step();
+  if (scene->currentStage->GetTransform().Find("NoseZone")) {
+    o.gasAtNose = LiveParticlesNear("PrankGas", InStage("NoseZone").GetTransform().Position(), 0.8f);
+    o.gasAtCan = LiveParticlesNear("GravityCharacter/Looks/Can/FizzleGas",
+                                   InStage("GravityCharacter/Looks/Can").GetTransform().Position(), 0.5f);
+  }
+  ctx.Step(FramesFor(1.0f));
+  if (chair) o.chairMoved = (chair->Position() - chairBefore).Magnitude();
+  if (engine::Transform* pants = scene->currentStage->GetTransform().Find(victim + "/Pants"))
+    o.pantsHeight = pants->LocalPosition().y;
+  if (engine::Transform* ragdoll = scene->currentStage->GetTransform().Find(victim + "/RagDoll"))
+    o.fell = (ragdoll->Position() - body.Position()).Magnitude() < 1.5f;
+  prankster = InStage("GravityCharacter/Hips").GetTransform().Position() + engine::Vector3{0, 0.5f, 0};
+  o.facesPrankster = facing();
+  o.pointsAtPrankster = pointing();
+  o.handsCloser = handsBefore - handsApart();
+  return o;
+}
+
+// The two endings differ in the world, not only in the result: a win sets off the prank, a loss
+// leaves everything in place and the victim turns on the prankster.
+TEST_P(EveryStage, AWonEndingPaysOff) {
+  const std::string stage = GetParam().stage;
+  const Outcome won = PlayOutcome(true);
+  if (stage.rfind("chair", 0) == 0) {
+    EXPECT_GT(won.chairMoved, 1.0f) << "the chair is blasted away";
+  }
+  if (stage.rfind("pants", 0) == 0) {
+    EXPECT_LE(won.pantsHeight, AniCtrl2::kPantsDownHeight + 1e-4f) << "the trousers are down";
+    EXPECT_GT(won.handsCloser, 0.3f) << "their wearer covers up, hands together in front";
+  } else {
+    EXPECT_TRUE(won.fell) << "the pranked person falls";
+  }
+  if (stage.rfind("gas", 0) == 0) {
+    EXPECT_GT(won.gasAtNose, 20) << "a burst at the nose";
+    EXPECT_EQ(won.gasAtCan, 0);
+  }
+}
+
+TEST_P(EveryStage, ALostEndingIsCaught) {
+  const std::string stage = GetParam().stage;
+  const Outcome lost = PlayOutcome(false);
+  if (stage.rfind("chair", 0) == 0) {
+    EXPECT_LT(lost.chairMoved, 0.05f) << "the chair stays (nudged at most by the prankster's fall)";
+  }
+  if (stage.rfind("pants", 0) == 0) {
+    EXPECT_GT(lost.pantsHeight, 0.5f) << "the trousers stay up";
+  } else {
+    EXPECT_FALSE(lost.fell) << "the pranked person stays put";
+  }
+  if (stage.rfind("gas", 0) == 0) {
+    EXPECT_EQ(lost.gasAtNose, 0) << "no puff at the nose";
+    EXPECT_GT(lost.gasAtCan, 3) << "the gas fizzles at the can";
+  }
+  EXPECT_GT(lost.facesPrankster, 0.85f) << "the victim turns to the prankster";
+  EXPECT_GT(lost.pointsAtPrankster, 0.8f) << "and points at him";
+}
 
 TEST_P(EveryStage, IsWonByReachingEveryTarget) {
   const StageCase& c = GetParam();
@@ -381,6 +526,15 @@ void EveryStage::CheckEnding(bool win) {
         EXPECT_EQ(std::count(seen.begin(), seen.end(), index), 0) << event << " twice for " << index;
         seen.push_back(index);
       }
+    }
+
+    // Nobody's head has sunk into its own chest.
+    const std::string victim = VictimOf(c.stage);
+    if (engine::Transform* head = scene->currentStage->GetTransform().Find(victim + "/RagDoll/Head"); head && win) {
+      const engine::Transform& torso = InStage(victim + "/RagDoll").GetTransform();
+      const float into = SphereIntoBox(head->Position(), head->Owner().GetComponent<engine::SphereCollider>()->Radius(),
+                                       torso, torso.Owner().GetComponent<engine::BoxCollider>()->Size());
+      EXPECT_LT(into, 0.035f) << victim << "'s head is " << into << " deep in the chest";
     }
 
     // 3 s after the decision everybody has come to rest above the floor, inside no other solid.

@@ -77,6 +77,8 @@ TEST_F(Translator, EventsMapToOursOrToNothing) {
       {"focus gained", WindowEv(SDL_WINDOWEVENT_FOCUS_GAINED), T::FocusGained},
       {"minimised", WindowEv(SDL_WINDOWEVENT_MINIMIZED), T::Paused},
       {"restored", WindowEv(SDL_WINDOWEVENT_RESTORED), T::Resumed},
+      {"hidden", WindowEv(SDL_WINDOWEVENT_HIDDEN), T::Paused},
+      {"shown", WindowEv(SDL_WINDOWEVENT_SHOWN), T::Resumed},
       {"background", SDL_Event{.type = SDL_APP_WILLENTERBACKGROUND}, T::Paused},
       {"foreground", SDL_Event{.type = SDL_APP_DIDENTERFOREGROUND}, T::Resumed},
       {"close button", SDL_Event{.type = SDL_QUIT}, T::Quit},
