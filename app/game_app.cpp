@@ -16,15 +16,12 @@
 #include "app/trace_writer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_device.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/template.h"
-#include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/platform_services.h"
@@ -35,14 +32,13 @@
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/setup/engine_setup.h"
-#include "engine/web/web_client.h"
+#include "engine/setup/run.h"
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_script.h"
 #include "engine/window/input_script_player.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
-#include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
@@ -77,21 +73,18 @@ int StageCount(engine::Runtime& runtime) {
 }
 
 // Everything one run holds, in the order it is made: members go in reverse, so the renderer goes
-// before the runtime it hooks into, and the runtime (with the systems it owns) before the store it
-// commits to.
+// before the run it hooks into, and the run (its objects, then its services: engine/setup/run.h)
+// before the input its pointer reads.
 struct GameRun {
   // [parse]
-  std::unique_ptr<engine::PlatformServices> services;
+  std::unique_ptr<engine::PlatformServices> services;  ///< handed to the run at set-up
   std::vector<engine::ScriptEvent> script;
   std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
   uint64_t seed = kHeadlessSeed;    ///< of every random choice in the run
   TraceWriter trace;
   // [set up]
-  std::optional<engine::PrefsOpenResult> prefs;
-  engine::InputState input;  ///< the UI reads it each frame
-  std::optional<engine::Runtime> runtime;
-  engine::NullAudioDevice* silent = nullptr;  ///< the headless device, owned by the audio system
-  std::optional<engine::WebClient> web;
+  engine::InputState input;  ///< the UI and the back key read it each frame
+  std::optional<engine::Run> engineRun;
   std::unique_ptr<engine::Window> window;
   engine::RendererSetup renderer;
   std::unique_ptr<engine::SceneRenderer> sceneRenderer;
@@ -103,6 +96,9 @@ struct GameRun {
   /// Whether the player sees the window and it has the focus; the application hears only both.
   bool windowFocused = true;
   bool windowShown = true;
+
+  engine::Runtime& Rt() { return engineRun->Rt(); }
+  engine::PlatformServices& Platform() { return engineRun->Platform(); }
 };
 
 // --seed, else the replayed recording's, else fixed for a headless run (which repeats exactly) and
@@ -163,47 +159,29 @@ Outcome Parse(const Options& o, GameRun& run) {
 }
 
 void SetUpServices(const Options& o, GameRun& run) {
-  engine::PlatformServices& services = *run.services;
+  const engine::Application& application = run.services->application;
   // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
   const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
-  game::Analytics::Configure({.folder = services.application.TemporaryCacheFolder(),
+  game::Analytics::Configure({.folder = application.TemporaryCacheFolder(),
                               .enabled = !(analytics && std::string_view(analytics) == "off"),
-                              .platform = std::string(services.application.Platform()),
-                              .version = services.application.Version()});
-
-  engine::Screen::Set(o.screenWidth, o.screenHeight, services.device.dpi);
-  engine::Assets::Instance().SetRoot(services.application.AssetsFolder());
-  engine::EngineSetup::Register(game::RegisterGame);
-
-  run.prefs.emplace(engine::PreferenceStore::Open(services.application.DataFolder()));
-  engine::PreferenceStore& prefs = run.prefs->store;
-  engine::Prefs::Install(&prefs);
-  framework::RunServices::Install(&services);
-  framework::RunServices::SetBackKeySource([&input = run.input] { return input.BackDownThisFrame(); });
+                              .platform = std::string(application.Platform()),
+                              .version = application.Version()});
+  engine::Assets::Instance().SetRoot(application.AssetsFolder());
   framework::PublishManager::SetServerOverride(o.server);
 
-  // Headless runs make no sound: the silent device plays on game time, so runs repeat exactly.
-  std::unique_ptr<engine::AudioDevice> audioDevice;
-  if (o.headless) {
-    auto null = std::make_unique<engine::NullAudioDevice>();
-    run.silent = null.get();
-    audioDevice = std::move(null);
-  } else {
-    audioDevice = engine::OpenAudioDevice();
-  }
-  engine::Runtime& runtime = run.runtime.emplace();
-  // A desktop mouse stays on the screen between presses (hover highlights); scripted and
-  // headless input behaves like a finger.
-  engine::EngineSetup::AddSystems(runtime, {.audioDevice = std::move(audioDevice),
-                                            .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless)});
-  runtime.AddHook(engine::FramePhase::EndOfFrame, [&prefs] { prefs.CommitFrame(); });
-  runtime.AddHook(engine::FramePhase::Input, [&web = run.web.emplace()] { web.Poll(); });
-  framework::RunServices::InstallWeb(&*run.web);
-  if (o.headless)
-    runtime.AddHook(engine::FramePhase::EndOfFrame, [&services, silent = run.silent] {
-      services.clock.AdvanceGameTime(engine::Time::DeltaTime());
-      silent->Advance(engine::Time::DeltaTime());
-    });
+  const float dpi = run.services->device.dpi;
+  engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());
+  // Headless runs make no sound: the run's silent device plays on game time, so runs repeat exactly.
+  // A desktop mouse stays on the screen between presses (hover highlights); scripted and headless
+  // input behaves like a finger.
+  run.engineRun.emplace(engine::RunDef{
+      .group = game::RegisterGame,
+      .runtime = {.screen = {.width = o.screenWidth, .height = o.screenHeight, .dpi = dpi}},
+      .platform = std::move(run.services),
+      .prefs = std::move(prefs.store),
+      .audioDevice = o.headless ? nullptr : engine::OpenAudioDevice(),
+      .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless),
+      .backKey = [&input = run.input] { return input.BackDownThisFrame(); }});
 }
 
 // The window picks its quality from the GL renderer, to keep its frame rate on software GL;
@@ -230,7 +208,7 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
   if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
     return Fail("prankpose: no renderer: " + run.renderer.error, 1);
   if (run.renderer.server) {
-    run.sceneRenderer = std::make_unique<engine::SceneRenderer>(*run.runtime, *run.renderer.server);
+    run.sceneRenderer = std::make_unique<engine::SceneRenderer>(run.Rt(), *run.renderer.server);
     run.sceneRenderer->SetRenderOnlyScreenshotFrames(!run.window);
     for (const Screenshot& shot : o.screenshots) run.sceneRenderer->RequestScreenshot(shot.atFrame, shot.file);
   }
@@ -245,24 +223,24 @@ Outcome SetUp(const Options& o, GameRun& run) {
 
 // [load] The scene, then the trace's first line, which needs the scene's stage count.
 Outcome Load(const Options& o, GameRun& run) {
-  const engine::PlatformServices& services = *run.services;
+  const engine::PlatformServices& services = run.Platform();
   if (o.stage) engine::Prefs::SetInt("StageNum", *o.stage);
   std::filesystem::path scenePath =
       o.scene.empty() ? services.application.AssetsFolder() / "scenes" / "main.json" : std::filesystem::path(o.scene);
   engine::LoadError loadError;
-  if (!engine::SceneLoader::LoadScene(*run.runtime, scenePath, loadError)) return Fail(loadError.ToString(), 2);
+  if (!engine::SceneLoader::LoadScene(run.Rt(), scenePath, loadError)) return Fail(loadError.ToString(), 2);
   if (o.ads == "test") {
     // The test adapter's settings are scene data like any other: a broken file stops the run.
     engine::Template* adapter = engine::Assets::Instance().LoadTemplate("ads/test_ad_adapter.json", loadError);
     if (!adapter) return Fail(loadError.ToString(), 2);
-    if (engine::GameObject* ads = run.runtime->Instantiate(*adapter)) run.runtime->DontDestroyOnLoad(*ads);
+    if (engine::GameObject* ads = run.Rt().Instantiate(*adapter)) run.Rt().DontDestroyOnLoad(*ads);
   }
 
   engine::TraceEvent("run_start")
       .Str("version", services.application.Version())
       .Raw("screen", "[" + std::to_string(o.screenWidth) + "," + std::to_string(o.screenHeight) + "]")
       .Int("seed", static_cast<long long>(run.seed))
-      .Int("stages", StageCount(*run.runtime))
+      .Int("stages", StageCount(run.Rt()))
       .Emit();
   return std::nullopt;
 }
@@ -293,7 +271,7 @@ void ApplyWindowPresence(const engine::WindowEvent& e, GameRun& run) {
     case engine::WindowEventType::Paused: run.windowShown = false; break;
     default: return;
   }
-  run.services->application.SetInForeground(run.windowFocused && run.windowShown);
+  run.Platform().application.SetInForeground(run.windowFocused && run.windowShown);
 }
 
 // The window's close button and a stop signal ask the game's quit-request handler; allowed, the
@@ -305,7 +283,7 @@ bool QuitFromOutside(GameRun& run, const std::vector<engine::WindowEvent>& event
     gStopSignal = 0;
     asked = true;
   }
-  return asked && run.services->application.RequestQuit();
+  return asked && run.Platform().application.RequestQuit();
 }
 
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
@@ -327,10 +305,10 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
   }
   engine::InputScriptPlayer::Frame scripted = run.player->Step(frame, resolve);
   for (const std::string& message : scripted.errors) engine::TraceEvent("input_error").Str("message", message).Emit();
-  if (scripted.network) run.services->network.SetOverride(engine::ParseReachability(*scripted.network));
+  if (scripted.network) run.Platform().network.SetOverride(engine::ParseReachability(*scripted.network));
   for (const engine::WindowEvent& e : scripted.events) {
     // The script's quit is the close button's, through the same handler.
-    if (e.type == engine::WindowEventType::Quit && !quit && run.services->application.RequestQuit()) {
+    if (e.type == engine::WindowEventType::Quit && !quit && run.Platform().application.RequestQuit()) {
       quit = true;
       endReason = "input";
     }
@@ -357,9 +335,9 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
 // sound is held and the window keeps its last picture, read for its return or its close. False
 // when the run ended meanwhile.
 bool HoldInBackground(GameRun& run, std::string& endReason) {
-  engine::Application& app = run.services->application;
+  engine::Application& app = run.Platform().application;
   if (!app.Suspended() || !run.window) return true;
-  engine::AudioSystem* audio = run.runtime->System<engine::AudioSystem>();
+  engine::AudioSystem* audio = run.Rt().System<engine::AudioSystem>();
   if (audio) audio->Device().SetSuspended(true);
   std::vector<engine::WindowEvent> events;
   bool quit = false;
@@ -393,14 +371,14 @@ std::string Loop(const Options& o, GameRun& run) {
 
     const float delta = RealDelta(frame, run);
     run.recorder.RecordDelta(delta);
-    run.runtime->Frame(delta);
+    run.Rt().Frame(delta);
 
     if (run.window) {
       run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
       run.window->SwapBuffers();
       run.pacer->EndFrame();
     }
-    if (run.services->application.QuitRequested()) {
+    if (run.Platform().application.QuitRequested()) {
       endReason = "quit";
       break;
     }
@@ -413,14 +391,15 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
   int exitCode = 0;
   // Progress that did not reach the disk (a full disk, a store that could not be kept) must not
   // look like success either.
-  if (!run.prefs->store.Save() && run.prefs->store.ReportLostWrites()) exitCode = 1;
+  engine::PreferenceStore& prefs = run.engineRun->Preferences();
+  if (!prefs.Save() && prefs.ReportLostWrites()) exitCode = 1;
   // A player that got stuck has not shown the stages winnable: that must not look like success.
   if (run.autoplayer && !run.autoplayer->Error().empty()) {
     engine::Log::Error("{}", run.autoplayer->Error());
     exitCode = 1;
   }
   // A screenshot that was asked for and not written fails the run: it must never look like success.
-  const uint64_t frames = run.runtime->Time().frameCount;
+  const uint64_t frames = run.Rt().Time().frameCount;
   if (run.sceneRenderer) {
     for (const std::string& shotError : run.sceneRenderer->ScreenshotErrors()) {
       engine::Log::Error("{}", shotError);

@@ -1,32 +1,33 @@
 #pragma once
-// What a scene needs around it, made once per process as the app makes it: every group's
-// components, the assets folder, an in-memory preference store and headless platform services
-// (no web client: a fuzzed scene never reaches the network).
-#include <cstdlib>
+// The run a fuzzed scene plays in, made by the app's own definition (engine/setup/run.h): every
+// group's components, the assets folder, a store kept in memory, headless platform services, and a
+// web transport that refuses every request, so a fuzzed scene never reaches the network.
 #include <memory>
+#include <string>
 
 #include "engine/core/assets.h"
-#include "engine/platform/platform_services.h"
-#include "engine/prefs/preference_store.h"
-#include "engine/prefs/prefs.h"
-#include "engine/setup/engine_setup.h"
-#include "framework/core/run_services.h"
+#include "engine/setup/run.h"
 #include "game/register_game.h"
 #include "harness.h"
 
 namespace fuzz {
 
+/// Once per process, before the first input.
 inline void SetUpGame() {
   QuietLogs();
   engine::EngineSetup::Register(game::RegisterGame);
   engine::Assets::Instance().SetRoot(DataFolder());
-  static engine::PreferenceStore prefs;
-  engine::Prefs::Install(&prefs);
+}
+
+/// A fresh run for one input: nothing one input stores reaches the next.
+inline engine::RunDef GameRunDef() {
   const std::filesystem::path dataDir = ScratchFile("", ".dir").parent_path() / "data";
-  static engine::PlatformResult platform =
-      engine::CreatePlatformServices({.application = {.dataDir = dataDir, .assetsDir = DataFolder()}, .headless = true});
-  if (!platform.Ok()) std::abort();
-  framework::RunServices::Install(platform.services.get());
+  return {.group = game::RegisterGame,
+          .platform = engine::HeadlessPlatform({.application = {.dataDir = dataDir, .assetsDir = DataFolder()}}),
+          .web = {.transport = [](std::string* error) -> std::unique_ptr<engine::WebTransport> {
+            *error = "no network while fuzzing";
+            return nullptr;
+          }}};
 }
 
 }  // namespace fuzz

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path file = fuzz::ScratchFile(fuzz::Text(data, size), ".json");
-  engine::Runtime runtime;
-  engine::EngineSetup::AddSystems(runtime);
+  engine::Run run(fuzz::GameRunDef());
+  engine::Runtime& runtime = run.Rt();
   engine::LoadError error;
   if (!engine::SceneLoader::LoadScene(runtime, file, error)) {
     if (error.ToString().empty()) __builtin_trap();

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Template made("fuzz.json");
   engine::LoadError error;
   if (!engine::SceneLoader::BuildTemplate(file, "fuzz.json", made, error)) return 0;
-  engine::Runtime runtime;
-  engine::EngineSetup::AddSystems(runtime);
+  engine::Run run(fuzz::GameRunDef());
+  engine::Runtime& runtime = run.Rt();
   runtime.Instantiate(made);
   runtime.Frame(1.0f / 60.0f);
   return 0;

@@ -8,7 +8,6 @@
 
 #include "bench/common/ratio.h"
 #include "engine/core/runtime.h"
-#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -35,13 +34,12 @@ struct PlainQuad {
 }  // namespace
 
 int main() {
-  Screen::Set(1080, 1920, 420);
   const Result<FontPtr> loaded = Font::LoadFile(FontPath());
   if (loaded.HasError()) {
     std::fprintf(stderr, "%s\n", loaded.GetError().c_str());
     return 1;
   }
-  Runtime runtime;
+  Runtime runtime({.screen = {.width = 1080, .height = 1920, .dpi = 420}});
   UISystem& ui = runtime.AddSystem<UISystem>();
   GameObject& root = runtime.CreateObject("Canvas");
   Canvas* canvas = root.AddComponent<Canvas>();

@@ -3,34 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_components.h"
+#include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 
 namespace engine {
 
-namespace {
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-}  // namespace
-
-Camera* Camera::Main() {
-  for (Camera* c : EnabledCameras())
+Camera* Camera::MainOf(Runtime& runtime) {
+  for (Camera* c : runtime.Enabled<Camera>())
     if (c->Owner().CompareTag("MainCamera") && !c->IsDestroyed()) return c;
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllEnabled() { return EnabledCameras(); }
-
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-
-void Camera::OnDisable() {
-  auto& list = EnabledCameras();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+Camera* Camera::Main() {
+  Runtime* r = Runtime::Current();
+  return r ? MainOf(*r) : nullptr;
 }
 
+void Camera::OnEnable() { JoinEnabled(*this); }
+
+void Camera::OnDisable() { LeaveEnabled(*this); }
+
 Rect Camera::PixelRect() const {
-  float w = float(Screen::Width()), h = float(Screen::Height());
+  const Runtime* own = Owner().Space().Owner();
+  const float w = own ? float(own->Screen().width) : float(Screen::Width());
+  const float h = own ? float(own->Screen().height) : float(Screen::Height());
   return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

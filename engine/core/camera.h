@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Runtime;
+
 class Camera final : public Component {
  public:
   float fieldOfView = 60.0f;       ///< vertical, degrees, default 60
@@ -23,10 +25,11 @@ class Camera final : public Component {
   float depth = 0.0f;              ///< draw order among cameras, lower first
   uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers drawn
 
-  /// The first enabled camera tagged "MainCamera" (in the order cameras were enabled), or null.
+  /// The first enabled camera tagged "MainCamera" of the current run (in the order cameras were
+  /// enabled), or null.
   static Camera* Main();
-  /// Enabled cameras, in the order they were enabled.
-  static const std::vector<Camera*>& AllEnabled();
+  /// The same for the given run (systems and renderers use their own).
+  static Camera* MainOf(Runtime& runtime);
 
   Rect PixelRect() const;
   float Aspect() const;

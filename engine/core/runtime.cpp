@@ -18,6 +18,11 @@ std::vector<Runtime*>& LiveRuntimes() {
 }
 
 // Objects of a subtree, depth first, skipping branches whose own flag is off (the root is kept).
+uint64_t& LastSerial() {
+  static uint64_t last = 0;
+  return last;
+}
+
 void CollectActiveSubtree(GameObject& root, std::vector<ObjectId>& out) {
   out.push_back(root.Id());
   for (Transform* child : root.GetTransform().Children())
@@ -30,7 +35,7 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
+Runtime::Runtime(RuntimeSettings settings) : settings_(settings), serial_(++LastSerial()), screen_(settings.screen) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
   LiveRuntimes().push_back(this);
@@ -68,6 +73,10 @@ void Runtime::RemoveSystem(const void* key) {
 
 void Runtime::WarnSecondSystem(const char* typeName) const {
   Log::Warn("AddSystem: this runtime already has a system of type {}; the first one stays", typeName);
+}
+
+void Runtime::WarnNullSystem(const char* typeName) const {
+  Log::Warn("AdoptSystem: no system of type {} was given; the runtime has none", typeName);
 }
 
 // [SECTION] frame

@@ -1,17 +1,23 @@
 #pragma once
-// The frame loop, the scene it runs and the systems of the run. A runtime owns the systems made
-// through AddSystem (physics, UI, animation, IK, sound, the framework's services); components reach
-// them through their own runtime (Component::GetSystem), never through a process-wide look-up.
+// The frame loop, the scene it runs and the systems of the run. A runtime owns its systems (the
+// platform services, the preference store, the web client, physics, UI, animation, IK, sound: see
+// engine/setup/run.h for the one place that makes them), its screen and the lists of its enabled
+// cameras and renderers. Components reach them through their own runtime (Component::GetSystem);
+// class-level code with no object of its own goes through Runtime::Current(), the one process-wide
+// look-up.
 //
 // Index of this file
 // [SECTION] frame phases and hooks
 // [SECTION] systems
+// [SECTION] screen and enabled components
 // [SECTION] objects: create, instantiate, destroy, look up
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,9 +40,17 @@ enum class FramePhase {
   EndOfFrame,  ///< after destroyed objects are removed (the preference store commits here)
 };
 
+/// The screen (or offscreen target) a run draws to; cameras and canvases read it.
+struct ScreenState {
+  int width = 1080;     ///< pixels, default 1080
+  int height = 1920;    ///< pixels, default 1920
+  float dpi = 420.0f;   ///< dots per inch, default 420
+};
+
 struct RuntimeSettings {
   float fixedDeltaTime = 0.02f;         ///< seconds per physics step, default 0.02
   float maximumDeltaTime = 1.0f / 3.0f;  ///< cap on a frame's real delta, default 1/3 s
+  ScreenState screen{};                 ///< default 1080x1920 at 420 dpi
 };
 
 class Runtime {
@@ -50,9 +64,13 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   /// The most recently created runtime that is still alive, or null; never a freed one, whatever
-  /// the order runtimes are made and freed in. Only code that has no object of its own reads it
-  /// (Time, the static physics queries, the app's tools); components use their own runtime.
+  /// the order runtimes are made and freed in. The one process-wide look-up: only code that has no
+  /// object of its own reads it (the static facades Time, Screen, Prefs, Camera::Main, the static
+  /// physics queries, the framework's class-level operations, the app's tools); components use
+  /// their own runtime.
   static Runtime* Current();
+  /// Unique among the runtimes of the process (never reused), from 1.
+  uint64_t Serial() const { return serial_; }
 
   // [SECTION] frame phases and hooks
   /// Runs one frame with the given real delta in seconds (headless runs pass a fixed 1/60).
@@ -70,6 +88,11 @@ class Runtime {
   /// (or RemoveSystem). One per type: a second one is refused with a warning and the first returned.
   template <typename S, typename... Args>
   S& AddSystem(Args&&... args);
+  /// Keeps `system`, made before the runtime (a service whose making can fail, like the platform's),
+  /// as this run's system of type S, ended with the others in reverse order. One per type, as above;
+  /// a null `system` is refused with a warning.
+  template <typename S>
+  S* AdoptSystem(std::unique_ptr<S> system);
   /// This run's system of type S, or null.
   template <typename S>
   S* System() const {
@@ -81,6 +104,15 @@ class Runtime {
   void RemoveSystem() {
     RemoveSystem(SystemKey<S>());
   }
+
+  // [SECTION] screen and enabled components
+  /// The screen this run draws to; the static Screen:: calls read the current run's.
+  ScreenState& Screen() { return screen_; }
+  const ScreenState& Screen() const { return screen_; }
+  /// The enabled components of type T of this run (cameras, lights, renderers), in the order they
+  /// were enabled. The type adds itself in OnEnable and leaves in OnDisable.
+  template <typename T>
+  std::vector<T*>& Enabled();
 
   // [SECTION] objects: create, instantiate, destroy, look up
   ObjectSpace& Scene() { return scene_; }
@@ -127,14 +159,20 @@ class Runtime {
   void* FindSystem(const void* key) const;
   void RemoveSystem(const void* key);
   void WarnSecondSystem(const char* typeName) const;
+  void WarnNullSystem(const char* typeName) const;
   void RemoveDestroyed();
   void TearDown(GameObject& object);
   GameObject* CloneTree(const GameObject& original, Transform* parent, bool keepName, const Vector3* position,
                         const Quaternion* rotation);
   std::vector<Component*> startBatch_;
 
+  template <typename S>
+  S& Keep(std::unique_ptr<S> made);
+
   RuntimeSettings settings_;
+  uint64_t serial_;
   TimeState time_;
+  ScreenState screen_;
   ObjectSpace scene_{this};
   SequenceScheduler sequences_{time_};
   std::vector<Component*> updateList_, lateList_, fixedList_;
@@ -156,6 +194,14 @@ class Runtime {
     void (*destroy)(void*);
   };
   std::vector<SystemSlot> systems_;  ///< in the order made
+  struct EnabledListBase {
+    virtual ~EnabledListBase() = default;
+  };
+  template <typename T>
+  struct EnabledList final : EnabledListBase {
+    std::vector<T*> items;
+  };
+  std::vector<std::pair<const void*, std::unique_ptr<EnabledListBase>>> enabled_;  ///< few types: a scan
 };
 
 template <typename S, typename... Args>
@@ -164,10 +210,38 @@ S& Runtime::AddSystem(Args&&... args) {
     WarnSecondSystem(typeid(S).name());
     return *existing;
   }
-  auto made = std::make_unique<S>(*this, std::forward<Args>(args)...);
+  return Keep(std::make_unique<S>(*this, std::forward<Args>(args)...));
+}
+
+template <typename S>
+S* Runtime::AdoptSystem(std::unique_ptr<S> system) {
+  if (!system) {
+    WarnNullSystem(typeid(S).name());
+    return nullptr;
+  }
+  if (S* existing = System<S>()) {
+    WarnSecondSystem(typeid(S).name());
+    return existing;
+  }
+  return &Keep(std::move(system));
+}
+
+template <typename S>
+S& Runtime::Keep(std::unique_ptr<S> made) {
   S& system = *made;
   systems_.push_back({SystemKey<S>(), made.release(), [](void* p) { delete static_cast<S*>(p); }});
   return system;
+}
+
+template <typename T>
+std::vector<T*>& Runtime::Enabled() {
+  const void* key = SystemKey<T>();
+  for (auto& [listKey, list] : enabled_)
+    if (listKey == key) return static_cast<EnabledList<T>*>(list.get())->items;
+  auto made = std::make_unique<EnabledList<T>>();
+  std::vector<T*>& items = made->items;
+  enabled_.emplace_back(key, std::move(made));
+  return items;
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
-// Size of the screen (or offscreen target) in pixels and its density. The window or the headless
-// driver sets it; cameras and canvases read it.
+// Size of the current run's screen (or offscreen target) in pixels and its density. The run owns
+// it (Runtime::Screen(), set from its definition); these calls forward to Runtime::Current() and
+// read the defaults, 1080x1920 at 420 dpi, when no run is live.
 namespace engine::Screen {
 
 /// Bounds of a side of the screen in pixels, for every way a size comes in (--screen, a device
@@ -12,7 +13,7 @@ inline constexpr int kMaxSide = 16384;
 int Width();
 int Height();
 float Dpi();
-/// Ignores sizes below 1 pixel.
+/// Ignores sizes below 1 pixel and a dpi of 0 or less (the dpi is kept); warns when no run is live.
 void Set(int width, int height, float dpi);
 
 }  // namespace engine::Screen

@@ -1,6 +1,7 @@
 #pragma once
-// The platform services of one run, built together from the command line's choices; `app/` owns
-// one and hands its parts to the framework.
+// The platform services of one run, built together from the command line's choices. The run owns
+// them (a system of its runtime, made first and ended last: engine/setup/run.h); class-level code
+// reaches them through the current run (framework::RunServices).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/application.h"
+#include "engine/platform/back_key.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/device_bridge.h"
 #include "engine/platform/device_facts.h"
@@ -43,6 +45,7 @@ class PlatformServices {
   LocalClock clock;
   RandomSource random;
   UrlOpener urls;
+  BackKey backKey;
 
   PlatformServices(const PlatformDef& def, DeviceFacts facts);
 };

@@ -10,7 +10,6 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/detail/move_aside.h"
 #include "engine/prefs/detail/sqlite_pref_file.h"
-#include "engine/prefs/prefs.h"
 
 namespace engine {
 
@@ -106,7 +105,6 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::~PreferenceStore() {
   CommitFrame();
-  if (Prefs::Installed() == this) Prefs::Install(nullptr);
 }
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept { TakeFrom(other); }
@@ -134,7 +132,6 @@ void PreferenceStore::TakeFrom(PreferenceStore& other) {
   other.entries_.clear();
   other.pending_.clear();
   other.path_.clear();
-  if (Prefs::Installed() == &other) Prefs::Install(this);
 }
 
 template <typename T>

@@ -1,41 +1,34 @@
 #include "engine/prefs/prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/prefs/preference_store.h"
 
 namespace engine {
 
 namespace {
 
-struct FacadeState {
-  PreferenceStore* store = nullptr;
-  bool warned = false;
-};
-
-FacadeState& State() {
-  static FacadeState state;
-  return state;
-}
-
-/// The installed store, or null after a warning that names the call (once until the next Install).
+/// The current run's store, or null after a warning that names the call (once per run; runs
+/// without a live runtime count as one).
 PreferenceStore* Target(std::string_view call, std::string_view key) {
-  FacadeState& s = State();
-  if (!s.store && !s.warned) {
-    s.warned = true;
-    Log::Warn("Prefs::{}{} with no preference store installed: call Prefs::Install at start-up", call,
+  const Runtime* run = Runtime::Current();
+  PreferenceStore* store = run ? run->System<PreferenceStore>() : nullptr;
+  static uint64_t warnedRun = ~uint64_t{0};
+  const uint64_t serial = run ? run->Serial() : 0;
+  if (!store && warnedRun != serial) {
+    warnedRun = serial;
+    Log::Warn("Prefs::{}{} with no preference store: the run's definition (engine/setup/run.h) makes one", call,
               key.empty() ? std::string() : fmt::format("('{}')", key.substr(0, 64)));
   }
-  return s.store;
+  return store;
 }
 
 }  // namespace
 
-void Prefs::Install(PreferenceStore* store) {
-  State().store = store;
-  State().warned = false;
+PreferenceStore* Prefs::Current() {
+  const Runtime* run = Runtime::Current();
+  return run ? run->System<PreferenceStore>() : nullptr;
 }
-
-PreferenceStore* Prefs::Installed() { return State().store; }
 
 int Prefs::GetInt(std::string_view key, int def) {
   PreferenceStore* s = Target("GetInt", key);

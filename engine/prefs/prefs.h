@@ -1,6 +1,7 @@
 #pragma once
-// Static access to the run's preference store, so game code reads and writes preferences without
-// carrying the store around. The app installs the store at start-up.
+// Static access to the current run's preference store (a system of its runtime, made by the run's
+// definition), so game code reads and writes preferences without carrying the store around. It
+// owns nothing: every call forwards to Runtime::Current().
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,10 @@ class Prefs {
  public:
   Prefs() = delete;
 
-  /// The store the calls below forward to; null uninstalls. A destroyed store uninstalls itself,
-  /// and a moved one takes its place.
-  static void Install(PreferenceStore* store);
-  static PreferenceStore* Installed();
+  /// The current run's store, or null when no run is live or the run has none.
+  static PreferenceStore* Current();
 
-  /// With no store installed these warn (once until the next Install) and return the default,
-  /// or store nothing.
+  /// Without a store these warn (once per run) and return the default, or store nothing.
   static int GetInt(std::string_view key, int def = 0);
   static float GetFloat(std::string_view key, float def = 0.f);
   static std::string GetString(std::string_view key, std::string_view def = {});

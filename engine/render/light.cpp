@@ -1,7 +1,7 @@
 #include "engine/render/light.h"
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/transform.h"
-#include "engine/render/detail/enabled_list.h"
 
 namespace engine {
 
@@ -15,8 +15,7 @@ DirectionalLight Light::ToDirectionalLight() const {
           .shadows = shadows};
 }
 
-void Light::OnEnable() { detail::AddEnabled(this); }
-void Light::OnDisable() { detail::RemoveEnabled(this); }
-const std::vector<Light*>& Light::AllEnabled() { return detail::EnabledList<Light>(); }
+void Light::OnEnable() { JoinEnabled(*this); }
+void Light::OnDisable() { LeaveEnabled(*this); }
 
 }  // namespace engine

@@ -23,7 +23,6 @@ class Light final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  static const std::vector<Light*>& AllEnabled();
 };
 
 }  // namespace engine

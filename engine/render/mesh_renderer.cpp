@@ -1,11 +1,10 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/detail/enabled_list.h"
+#include "engine/core/enabled_components.h"
 
 namespace engine {
 
-void MeshRenderer::OnEnable() { detail::AddEnabled(this); }
-void MeshRenderer::OnDisable() { detail::RemoveEnabled(this); }
-const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return detail::EnabledList<MeshRenderer>(); }
+void MeshRenderer::OnEnable() { JoinEnabled(*this); }
+void MeshRenderer::OnDisable() { LeaveEnabled(*this); }
 
 }  // namespace engine

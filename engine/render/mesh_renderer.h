@@ -23,8 +23,6 @@ class MeshRenderer final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  /// Enabled renderers in the order they were enabled.
-  static const std::vector<MeshRenderer*>& AllEnabled();
 };
 
 }  // namespace engine

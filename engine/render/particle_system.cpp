@@ -1,8 +1,8 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/render/detail/enabled_list.h"
 
 namespace engine {
 
@@ -30,8 +30,7 @@ void ParticleSystem::Update() {
   emitter_->Update(Time::DeltaTime());
 }
 
-void ParticleSystem::OnEnable() { detail::AddEnabled(this); }
-void ParticleSystem::OnDisable() { detail::RemoveEnabled(this); }
-const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled() { return detail::EnabledList<ParticleSystem>(); }
+void ParticleSystem::OnEnable() { JoinEnabled(*this); }
+void ParticleSystem::OnDisable() { LeaveEnabled(*this); }
 
 }  // namespace engine

@@ -37,7 +37,6 @@ class ParticleSystem final : public Component, public ParticleEmitterDef {
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;
-  static const std::vector<ParticleSystem*>& AllEnabled();
 
  private:
   std::unique_ptr<ParticleEmitter> emitter_ = std::make_unique<ParticleEmitter>();

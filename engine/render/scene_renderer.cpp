@@ -82,7 +82,7 @@ void SceneRenderer::RenderFrame() {
       std::none_of(screenshots_.begin(), screenshots_.end(), [&](const auto& s) { return s.first == index; }))
     return;
   ++frame_;
-  const Camera* camera = Camera::Main();
+  const Camera* camera = Camera::MainOf(runtime_);
   const DisplayPoses* display = runtime_.System<DisplayPoses>();
   auto drawnAt = [display](const Transform& t) { return display ? display->LocalToWorld(t) : t.LocalToWorldMatrix(); };
   RenderView view;
@@ -95,7 +95,7 @@ void SceneRenderer::RenderFrame() {
             .clearColor = camera->backgroundColor};
   }
   DirectionalLight light;
-  for (const Light* l : Light::AllEnabled())
+  for (const Light* l : runtime_.Enabled<Light>())
     if (l->IsActiveAndEnabled()) {
       light = l->ToDirectionalLight();
       break;
@@ -103,7 +103,7 @@ void SceneRenderer::RenderFrame() {
   server_.BeginFrame(view, light);
   // Without a camera there is no world to see; overlay UI still draws.
   if (camera) {
-    for (const MeshRenderer* r : MeshRenderer::AllEnabled()) {
+    for (const MeshRenderer* r : runtime_.Enabled<MeshRenderer>()) {
       if (!Visible(*r, camera)) continue;
       const MeshFilter* filter = r->GetComponent<MeshFilter>();
       if (!filter) continue;
@@ -114,7 +114,7 @@ void SceneRenderer::RenderFrame() {
                         .localToWorld = drawnAt(r->GetTransform()),
                         .castShadows = r->castShadows});
     }
-    for (const SpriteRenderer* s : SpriteRenderer::AllEnabled()) {
+    for (const SpriteRenderer* s : runtime_.Enabled<SpriteRenderer>()) {
       if (!Visible(*s, camera) || !s->sprite || !s->sprite->texture) continue;
       const Sprite& sp = *s->sprite;
       const float ppu = sp.pixelsPerUnit > 0 ? sp.pixelsPerUnit : 100.0f;
@@ -126,7 +126,7 @@ void SceneRenderer::RenderFrame() {
                           .pivot = sp.pivot,
                           .sortingOrder = s->sortingOrder});
     }
-    for (const ParticleSystem* p : ParticleSystem::AllEnabled())
+    for (const ParticleSystem* p : runtime_.Enabled<ParticleSystem>())
       if (Visible(*p, camera) && p->Emitter().HasLiveParticles())
         server_.DrawParticles({.emitter = &p->Emitter(),
                                .additive = p->additive,

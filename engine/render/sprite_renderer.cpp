@@ -1,11 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
-#include "engine/render/detail/enabled_list.h"
+#include "engine/core/enabled_components.h"
 
 namespace engine {
 
-void SpriteRenderer::OnEnable() { detail::AddEnabled(this); }
-void SpriteRenderer::OnDisable() { detail::RemoveEnabled(this); }
-const std::vector<SpriteRenderer*>& SpriteRenderer::AllEnabled() { return detail::EnabledList<SpriteRenderer>(); }
+void SpriteRenderer::OnEnable() { JoinEnabled(*this); }
+void SpriteRenderer::OnDisable() { LeaveEnabled(*this); }
 
 }  // namespace engine

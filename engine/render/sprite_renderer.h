@@ -17,7 +17,6 @@ class SpriteRenderer final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  static const std::vector<SpriteRenderer*>& AllEnabled();
 };
 
 }  // namespace engine

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/animation/animation_system.h"
 #include "engine/animation/register_animation_components.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/null_audio_device.h"
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/component_registry.h"
-#include "engine/core/display_poses.h"
-#include "engine/core/runtime.h"
-#include "engine/ik/ik_system.h"
 #include "engine/ik/register_ik_components.h"
-#include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_registration.h"
@@ -52,17 +46,6 @@ void RegisterEngine(ComponentRegistry& registry) {
 void Register(RegisterGroup above) {
   for (RegisterGroup group : {&RegisterEngine, above})
     if (group && FirstTime(group)) group(ComponentRegistry::Instance());
-}
-
-void AddSystems(Runtime& runtime, RunSystemsDef def) {
-  UISystem& ui = runtime.AddSystem<UISystem>();
-  if (def.pointer) ui.SetPointerSource(std::move(def.pointer));
-  runtime.AddSystem<DisplayPoses>();
-  runtime.AddSystem<PhysicsSystem>();
-  runtime.AddSystem<AnimationSystem>();
-  runtime.AddSystem<IkSystem>();
-  if (!def.audioDevice) def.audioDevice = std::make_unique<NullAudioDevice>();
-  runtime.AddSystem<AudioSystem>(std::move(def.audioDevice), def.audio);
 }
 
 std::function<PointerFrame()> PointerOf(const InputState& input, bool hovers) {

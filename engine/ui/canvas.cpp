@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_space.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_scaler_math.h"
 #include "engine/ui/detail/canvas_walk.h"
@@ -21,7 +22,7 @@ float Canvas::ScaleFactor() const {
   const Canvas& root = RootCanvas();
   if (root.renderMode != RenderMode::ScreenSpaceOverlay) return 1.0f;
   const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
-  return scaler ? scaler->ComputeScale(UISystem::ScreenSize()) : 1.0f;
+  return scaler ? scaler->ComputeScale(UISystem::ScreenSize(Owner().Space().Owner())) : 1.0f;
 }
 
 float Canvas::PixelsPerUnit() const {
@@ -61,7 +62,7 @@ void Canvas::OnEnable() {
   if (!GetTransform().HasRect()) GetTransform().AddRect();
   forceRebuild_ = true;
   if (UISystem* ui = GetSystem<UISystem>()) ui->RegisterCanvas(*this);
-  FitToScreen(UISystem::ScreenSize());
+  FitToScreen(UISystem::ScreenSize(Owner().Space().Owner()));
 }
 
 void Canvas::OnDisable() {

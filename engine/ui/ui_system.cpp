@@ -12,7 +12,7 @@ namespace engine {
 
 UISystem::UISystem(Runtime& runtime) : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)) {
   hooks_.push_back(runtime_.AddHook(FramePhase::Input, [this] {
-    for (Canvas* c : Canvases()) c->FitToScreen(ScreenSize());
+    for (Canvas* c : Canvases()) c->FitToScreen(ScreenSize(&runtime_));
     events_->Process(pointerSource_ ? pointerSource_() : PointerFrame{events_->Pointer().position});
   }));
   hooks_.push_back(runtime_.AddHook(FramePhase::Animation, [this] { RunLayout(); }));
@@ -23,8 +23,9 @@ UISystem::~UISystem() {
   for (Runtime::HookId id : hooks_) runtime_.RemoveHook(id);
 }
 
-Vector2 UISystem::ScreenSize() {
-  return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+Vector2 UISystem::ScreenSize(const Runtime* runtime) {
+  if (!runtime) return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return {static_cast<float>(runtime->Screen().width), static_cast<float>(runtime->Screen().height)};
 }
 
 bool UISystem::CameraRay(Vector2 screen, Vector3& origin, Vector3& direction) {
@@ -62,7 +63,7 @@ UIRebuildStats UISystem::Rebuild() {
   UIRebuildStats stats;
   RunLayout();
   for (Canvas* c : Canvases()) {
-    c->FitToScreen(ScreenSize());
+    c->FitToScreen(ScreenSize(&runtime_));
     c->Rebuild(stats);
   }
   last_ = stats;

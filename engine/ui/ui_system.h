@@ -33,8 +33,8 @@ class UISystem {
   UISystem(const UISystem&) = delete;
   UISystem& operator=(const UISystem&) = delete;
 
-  /// The screen (engine::Screen) in pixels.
-  static Vector2 ScreenSize();
+  /// The screen of `runtime` in pixels; without one (a template's canvas) the current run's.
+  static Vector2 ScreenSize(const Runtime* runtime);
 
   /// Read once per frame in the input phase; without a source the pointer stays idle.
   void SetPointerSource(std::function<PointerFrame()> source) { pointerSource_ = std::move(source); }

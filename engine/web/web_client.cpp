@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/web/detail/web_transport.h"
+#include "engine/web/detail/curl_plugin.h"
 
 namespace engine {
 
@@ -19,7 +19,8 @@ std::string_view WebRequestStateName(WebRequestState state) {
   return "Cancelled";
 }
 
-WebClient::WebClient() = default;
+WebClient::WebClient(WebClientDef def)
+    : makeTransport_(def.transport ? std::move(def.transport) : WebTransportFactory(&detail::CreateCurlTransport)) {}
 
 WebClient::~WebClient() = default;
 
@@ -33,7 +34,7 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   const WebRequestId id = requests_.Insert(std::move(record));
   // The transport (and libcurl with it) loads at the first request, not at start-up.
   std::string why;
-  if (!worker_) worker_ = detail::CreateWebTransport(&why);
+  if (!worker_) worker_ = makeTransport_(&why);
   if (!worker_) {
     Complete(*requests_.Get(id), {.id = id, .error = why});
     return id;
@@ -42,7 +43,7 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   return id;
 }
 
-void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
+void WebClient::Complete(Record& r, WebOutcome&& o) {
   r.state = o.ok ? WebRequestState::Done : WebRequestState::Failed;
   r.status = o.status;
   r.tooLarge = o.tooLarge;
@@ -54,9 +55,9 @@ void WebClient::Complete(Record& r, detail::WebOutcome&& o) {
 void WebClient::Poll() {
   if (!worker_) return;
   startedThrough_ = worker_->StartedThrough();
-  std::vector<detail::WebOutcome> outcomes;
+  std::vector<WebOutcome> outcomes;
   worker_->TakeOutcomes(outcomes);
-  for (detail::WebOutcome& o : outcomes) {
+  for (WebOutcome& o : outcomes) {
     Record* r = requests_.Get(o.id);
     // Late news of an aborted or released request changes nothing.
     if (!r || r->state == WebRequestState::Cancelled) continue;

@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "engine/web/web_request.h"
+#include "engine/web/web_transport.h"
 
 namespace engine {
 
-namespace detail {
-class WebTransport;
-struct WebOutcome;
-}
+struct WebClientDef {
+  /// What carries the requests, made at the first one; default empty: the libcurl plug-in.
+  WebTransportFactory transport{};
+};
 
 class WebClient {
  public:
-  WebClient();
+  explicit WebClient(WebClientDef def = {});
   ~WebClient();
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
@@ -70,14 +71,15 @@ class WebClient {
     std::vector<std::uint8_t> body;
   };
   const Record* Find(WebRequestId id, std::string_view call) const;
-  void Complete(Record& r, detail::WebOutcome&& outcome);
+  void Complete(Record& r, WebOutcome&& outcome);
 
   HandlePool<WebRequestTag, Record> requests_;
   std::map<std::string, int, std::less<>> attempts_;
   uint64_t sequence_ = 0;
   /// The worker's progress as of the last Poll: queued requests up to here are running.
   uint64_t startedThrough_ = 0;
-  std::unique_ptr<detail::WebTransport> worker_;  ///< made at the first request
+  WebTransportFactory makeTransport_;
+  std::unique_ptr<WebTransport> worker_;  ///< made at the first request
 };
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/ios_install_checker.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/run_services.h"
 #include "framework/core/sound_manager.h"
 
 namespace framework {
@@ -23,8 +22,6 @@ void ResetCoreStatics() {
   SoundManager::ResetStatics();
   DataManager::ResetStatics();
   DeviceManager::ResetStatics();
-  RunServices::Install(nullptr);
-  RunServices::SetBackKeySource(nullptr);
 }
 
 }  // namespace

@@ -1,47 +1,56 @@
 #include "framework/core/run_services.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/platform_services.h"
+#include "engine/web/web_client.h"
 
 namespace framework::RunServices {
 
-namespace {
-engine::PlatformServices* gPlatform = nullptr;
-engine::WebClient* gWeb = nullptr;
-std::function<bool()> gBackKey;
-}  // namespace
+engine::PlatformServices* Platform() {
+  const engine::Runtime* run = engine::Runtime::Current();
+  return run ? run->System<engine::PlatformServices>() : nullptr;
+}
 
-void Install(engine::PlatformServices* platform) { gPlatform = platform; }
+engine::WebClient* Web() {
+  const engine::Runtime* run = engine::Runtime::Current();
+  return run ? run->System<engine::WebClient>() : nullptr;
+}
 
-engine::PlatformServices* Platform() { return gPlatform; }
+engine::DateTime LocalNow() {
+  const engine::PlatformServices* platform = Platform();
+  return platform ? platform->clock.Now() : engine::LocalClock::MachineNow();
+}
 
-void InstallWeb(engine::WebClient* web) { gWeb = web; }
-
-engine::WebClient* Web() { return gWeb; }
-
-engine::DateTime LocalNow() { return gPlatform ? gPlatform->clock.Now() : engine::LocalClock::MachineNow(); }
-
-bool InternetReachable() { return gPlatform && gPlatform->network.InternetReachable(); }
+bool InternetReachable() {
+  const engine::PlatformServices* platform = Platform();
+  return platform && platform->network.InternetReachable();
+}
 
 bool OpenUrl(std::string_view url) {
-  if (!gPlatform) {
+  engine::PlatformServices* platform = Platform();
+  if (!platform) {
     engine::Log::Warn("no platform services: {} is not opened", url);
     return false;
   }
-  return gPlatform->urls.Open(url);
+  return platform->urls.Open(url);
 }
 
 void Quit() {
-  if (gPlatform)
-    gPlatform->application.Quit();
+  if (engine::PlatformServices* platform = Platform())
+    platform->application.Quit();
   else
     engine::Log::Warn("no platform services: the quit request is dropped");
 }
 
-void SetBackKeySource(std::function<bool()> wentDownThisFrame) { gBackKey = std::move(wentDownThisFrame); }
+bool BackKeyDown() {
+  const engine::PlatformServices* platform = Platform();
+  return platform && platform->backKey.DownThisFrame();
+}
 
-bool BackKeyDown() { return gBackKey && gBackKey(); }
-
-std::string ProductName() { return gPlatform ? gPlatform->application.ProductName() : std::string("the game"); }
+std::string ProductName() {
+  const engine::PlatformServices* platform = Platform();
+  return platform ? platform->application.ProductName() : std::string("the game");
+}
 
 }  // namespace framework::RunServices

@@ -1,8 +1,8 @@
 #pragma once
-// The platform services of the run, for the framework's class-level operations (the local clock,
-// quitting, opening addresses, the network state). The app installs them before the scene loads
-// and tests install their own. Temporary: it goes once the runtime owns the run's services.
-#include <functional>
+// The framework's class-level way to the current run's platform services and web client (systems
+// of its runtime, made by engine/setup/run.h): the local clock, quitting, opening addresses, the
+// network state, the back key. It owns nothing; every call forwards to Runtime::Current(), and
+// with no run (or a run without them) answers as documented below.
 #include <string>
 #include <string_view>
 
@@ -15,27 +15,21 @@ class WebClient;
 
 namespace framework::RunServices {
 
-/// Null uninstalls.
-void Install(engine::PlatformServices* platform);
-/// Null when nothing is installed.
+/// The current run's platform services, or null.
 engine::PlatformServices* Platform();
-/// The run's web client (polled by the frame loop); null uninstalls.
-void InstallWeb(engine::WebClient* web);
-/// Null when nothing is installed.
+/// The current run's web client (polled by its frame loop), or null.
 engine::WebClient* Web();
-/// The run's local clock, or the machine's local time when nothing is installed.
+/// The run's local clock, or the machine's local time without a run.
 engine::DateTime LocalNow();
-/// False when nothing is installed.
+/// False without a run.
 bool InternetReachable();
-/// Hands the address to the system; false when refused or nothing is installed.
+/// Hands the address to the system; false when refused or without a run.
 bool OpenUrl(std::string_view url);
 /// Asks the platform to end the application.
 void Quit();
-/// The application's product name; "the game" when nothing is installed.
+/// The application's product name; "the game" without a run.
 std::string ProductName();
-/// Where the device back key is read (the app's input); none reads as never pressed.
-void SetBackKeySource(std::function<bool()> wentDownThisFrame);
-/// The back key went down in this frame.
+/// The back key went down in this frame; never without a run.
 bool BackKeyDown();
 
 }  // namespace framework::RunServices

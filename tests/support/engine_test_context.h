@@ -1,5 +1,7 @@
 #pragma once
-// Headless engine for tests: a runtime with fixed 1/60 s frames and the core components registered.
+// Headless engine for tests: a bare runtime with fixed 1/60 s frames and the core components
+// registered, for the engine's own modules. Tests that play a scene with services (the framework's,
+// the game's) make a whole run instead: tests/support/run_test_context.h.
 #include <string>
 #include <vector>
 
@@ -9,11 +11,14 @@
 
 namespace engine::test {
 
-class EngineTestContext {
+/// Steps and fills a runtime that its owner keeps.
+class RuntimeDriver {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  EngineTestContext() { RegisterCoreComponents(ComponentRegistry::Instance()); }
+  explicit RuntimeDriver(Runtime& runtime) : runtime_(runtime) {}
+  RuntimeDriver(const RuntimeDriver&) = delete;
+  RuntimeDriver& operator=(const RuntimeDriver&) = delete;
 
   Runtime& Rt() { return runtime_; }
   void Step(int frames = 1, float realDelta = kFrame) {
@@ -24,7 +29,19 @@ class EngineTestContext {
   }
 
  private:
-  Runtime runtime_;
+  Runtime& runtime_;
+};
+
+namespace detail {
+// Made before the driver that refers to it (a base is made before the next base).
+struct OwnedRuntime {
+  Runtime owned;
+};
+}  // namespace detail
+
+class EngineTestContext : private detail::OwnedRuntime, public RuntimeDriver {
+ public:
+  EngineTestContext() : RuntimeDriver(owned) { RegisterCoreComponents(ComponentRegistry::Instance()); }
 };
 
 /// Records its call points as "<name>.<CallPoint>" into a shared log, so tests compare the order

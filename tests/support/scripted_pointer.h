@@ -1,5 +1,5 @@
 #pragma once
-// The pointer a test drives frame by frame, for EngineSetup::AddSystems: the UI sees the test's
+// The pointer a test drives frame by frame, for a run's RunDef::pointer: the UI sees the test's
 // PointerFrame, and a press or release in it lasts one frame, as a finger's does.
 #include <functional>
 

@@ -270,7 +270,7 @@ void CurlWorker::Run() {
 
 }  // namespace engine::detail
 
-// The plug-in's entry point (web_transport.h): the engine finds it with dlsym.
-extern "C" __attribute__((visibility("default"))) engine::detail::WebTransport* prankpose_create_web_transport() {
+// The plug-in's entry point (curl_plugin.h): the engine finds it with dlsym.
+extern "C" __attribute__((visibility("default"))) engine::WebTransport* prankpose_create_web_transport() {
   return new engine::detail::CurlWorker();
 }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/web/detail/web_transport.h"
+#include "engine/web/web_transport.h"
 
 namespace engine::detail {
 

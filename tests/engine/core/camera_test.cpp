@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "tests/support/engine_test_context.h"
 
@@ -8,7 +11,6 @@ namespace {
 
 class Cameras : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { Screen::Set(1080, 1920, 420); }
   EngineTestContext ctx;
 };
 
@@ -36,7 +38,6 @@ TEST_P(Cameras, WorldScreenRayRoundTrips) {
 INSTANTIATE_TEST_SUITE_P(PerspectiveAndOrtho, Cameras, ::testing::Values(false, true));
 
 TEST(Camera, ScreenCentreIsStraightAheadAndYGrowsUp) {
-  Screen::Set(1080, 1920, 420);
   EngineTestContext ctx;
   GameObject& o = ctx.Spawn("cam");
   o.SetTag("MainCamera");
@@ -50,6 +51,35 @@ TEST(Camera, ScreenCentreIsStraightAheadAndYGrowsUp) {
   EXPECT_GT(cam->WorldToScreenPoint({1, 0, 0}).x, 540) << "+X is to the right for a camera looking along +Z";
   o.SetActive(false);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST(Camera, EachRunHasItsOwnScreenAndMainCamera) {
+  auto first = std::make_unique<Runtime>(RuntimeSettings{.screen = {.width = 800, .height = 600, .dpi = 160}});
+  GameObject& a = first->CreateObject("a");
+  a.SetTag("MainCamera");
+  Camera* camA = a.AddComponent<Camera>();
+  {
+    Runtime second;  // the current run from here to its end
+    GameObject& b = second.CreateObject("b");
+    b.SetTag("MainCamera");
+    Camera* camB = b.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), camB);
+    EXPECT_EQ(Camera::MainOf(*first), camA) << "a run's cameras are its own";
+    EXPECT_EQ(Screen::Width(), 1080) << "the current run's screen";
+    EXPECT_EQ(camA->PixelRect().width, 800.0f) << "a camera reads its own run's screen";
+    EXPECT_EQ(camB->PixelRect().width, 1080.0f);
+  }
+  EXPECT_EQ(Camera::Main(), camA);
+  EXPECT_EQ(Screen::Height(), 600);
+  Screen::Set(640, 480, 0);
+  EXPECT_EQ(first->Screen().width, 640);
+  EXPECT_EQ(first->Screen().dpi, 160.0f) << "a dpi of 0 keeps the one there";
+  first.reset();
+  EXPECT_EQ(Camera::Main(), nullptr);
+  LogCapture log;
+  Screen::Set(10, 10, 100);
+  EXPECT_EQ(Screen::Width(), 1080) << "without a run: the defaults";
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "Screen::Set"));
 }
 
 }  // namespace

@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/prefs/preference_store.h"
 
 namespace engine {
 namespace {
 
-class PrefsFacade : public ::testing::Test {
- protected:
-  void TearDown() override { Prefs::Install(nullptr); }
-};
+PreferenceStore& StoreOf(Runtime& run) { return *run.AdoptSystem(std::make_unique<PreferenceStore>()); }
 
-TEST_F(PrefsFacade, ForwardsToTheInstalledStore) {
-  PreferenceStore store;
-  Prefs::Install(&store);
+TEST(PrefsFacade, ForwardsToTheCurrentRunsStore) {
+  Runtime run;
+  PreferenceStore& store = StoreOf(run);
+  EXPECT_EQ(Prefs::Current(), &store);
   Prefs::SetInt("i", 3);
   Prefs::SetFloat("f", 1.5f);
   Prefs::SetString("s", "text");
@@ -29,33 +30,41 @@ TEST_F(PrefsFacade, ForwardsToTheInstalledStore) {
   EXPECT_EQ(store.Count(), 0u);
 }
 
-TEST_F(PrefsFacade, WithoutAStoreWarnsOnceAndReturnsDefaults) {
+TEST(PrefsFacade, WithoutAStoreWarnsOncePerRunAndReturnsDefaults) {
   LogCapture log;
-  Prefs::SetInt("i", 3);
-  EXPECT_EQ(Prefs::GetInt("i", 7), 7);
-  EXPECT_EQ(Prefs::GetFloat("f", 2.f), 2.f);
-  EXPECT_EQ(Prefs::GetString("s", "def"), "def");
-  EXPECT_FALSE(Prefs::HasKey("i"));
-  EXPECT_FALSE(Prefs::CommitFrame());
-  EXPECT_EQ(log.Count(LogLevel::Warn), 1) << "one warning, not one per frame";
-  EXPECT_TRUE(log.Contains(LogLevel::Warn, "Prefs::SetInt('i')"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warn, "Prefs::Install"));
+  {
+    Runtime bare;
+    Prefs::SetInt("i", 3);
+    EXPECT_EQ(Prefs::GetInt("i", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("f", 2.f), 2.f);
+    EXPECT_EQ(Prefs::GetString("s", "def"), "def");
+    EXPECT_FALSE(Prefs::HasKey("i"));
+    EXPECT_FALSE(Prefs::CommitFrame());
+    EXPECT_EQ(log.Count(LogLevel::Warn), 1) << "one warning, not one per frame";
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Prefs::SetInt('i')"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "engine/setup/run.h")) << "the warning says where a store comes from";
+  }
+  Runtime next;
+  EXPECT_EQ(Prefs::GetInt("i", 5), 5);
+  EXPECT_EQ(log.Count(LogLevel::Warn), 2) << "the next run without a store is told again";
 }
 
-TEST_F(PrefsFacade, DestroyedStoreIsUninstalledAndAMovedOneFollowed) {
-  auto first = std::make_unique<PreferenceStore>();
-  Prefs::Install(first.get());
-  PreferenceStore moved = std::move(*first);
-  EXPECT_EQ(Prefs::Installed(), &moved);
-  first.reset();
-  EXPECT_EQ(Prefs::Installed(), &moved);
+TEST(PrefsFacade, FollowsTheCurrentRunAndNeverReachesAnEndedOne) {
+  auto outer = std::make_unique<Runtime>();
+  PreferenceStore& outerStore = StoreOf(*outer);
   {
-    PreferenceStore temporary;
-    Prefs::Install(&temporary);
+    Runtime inner;
+    PreferenceStore& innerStore = StoreOf(inner);
+    Prefs::SetInt("k", 1);
+    EXPECT_EQ(innerStore.GetInt("k"), 1);
+    EXPECT_FALSE(outerStore.HasKey("k")) << "the newest live run is the current one";
   }
-  EXPECT_EQ(Prefs::Installed(), nullptr);
+  Prefs::SetInt("k", 2);
+  EXPECT_EQ(outerStore.GetInt("k"), 2) << "with the inner run gone, the outer one is current again";
+  outer.reset();
   LogCapture log;
-  EXPECT_EQ(Prefs::GetInt("i", 1), 1);
+  EXPECT_EQ(Prefs::Current(), nullptr);
+  EXPECT_EQ(Prefs::GetInt("k", 9), 9);
 }
 
 }  // namespace

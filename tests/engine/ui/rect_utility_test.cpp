@@ -1,6 +1,7 @@
 #include "engine/ui/rect_utility.h"
 
 #include "engine/core/camera.h"
+#include "engine/core/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

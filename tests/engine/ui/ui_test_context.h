@@ -1,5 +1,5 @@
 #pragma once
-// A headless runtime with a UI system, a 1080x1920 screen and a scripted pointer.
+// A headless run (engine/setup/run.h) with its 1080x1920 screen, its UI system and a scripted pointer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,21 +8,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_system.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace engine::test {
 
 class UITest : public ::testing::Test {
  protected:
-  UITest() {
-    Screen::Set(1080, 1920, 420);
-    ui.SetPointerSource([this] {
-      PointerFrame f = next_;
-      next_.down = next_.up = false;
-      return f;
-    });
-  }
-
   GameObject& Rect(const std::string& name, Transform* parent, RectTransformData data = {}) {
     GameObject& o = ctx.Spawn(name, parent);
     o.GetTransform().SetRectData(data);
@@ -58,8 +49,12 @@ class UITest : public ::testing::Test {
     ctx.Step();
   }
 
-  EngineTestContext ctx;
-  UISystem& ui = ctx.Rt().AddSystem<UISystem>();
+  RunTestContext ctx{{.pointer = [this] {
+    const PointerFrame f = next_;
+    next_.down = next_.up = false;
+    return f;
+  }}};
+  UISystem& ui = *ctx.Rt().System<UISystem>();
 
  private:
   PointerFrame next_;

@@ -14,11 +14,12 @@
 #include "engine/video/video_player.h"
 #include "engine/web/web_client.h"
 #include "framework/core/device_manager.h"
-#include "framework/core/run_services.h"
+#include "framework/register_framework.h"
 #include "tests/support/temp_folder.h"
 #include "tests/engine/web/local_http_server.h"
 #include "tests/engine/web/raw_reply_server.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/held_web_transport.h"
+#include "tests/support/run_test_context.h"
 #include "tests/support/source_path.h"
 
 namespace framework {
@@ -46,24 +47,16 @@ engine::DeviceFacts Online(engine::Reachability network = engine::Reachability::
 class DataManagerTest : public ::testing::Test {
  protected:
   explicit DataManagerTest(engine::DeviceFacts facts = Online())
-      : platform(std::make_unique<engine::PlatformServices>(
-            engine::PlatformDef{.application = {.dataDir = dir.path, .assetsDir = dir.path / "assets"}, .headless = true},
-            facts)) {
+      : ctx({.group = RegisterFramework,
+             .platform = std::make_unique<engine::PlatformServices>(
+                 engine::PlatformDef{.application = {.dataDir = dir.path, .assetsDir = dir.path / "assets"},
+                                     .headless = true},
+                 facts)}) {
     engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
     engine::Log::SetConsoleEnabled(false);
-    DataManager::ResetStatics();
-    DeviceManager::ResetStatics();
-    RunServices::Install(platform.get());
-    RunServices::InstallWeb(&web);
-    ctx.Rt().AddHook(engine::FramePhase::Input, [this] { web.Poll(); });
     manager = ctx.Spawn("Data").AddComponent<DataManager>();
   }
-  ~DataManagerTest() override {
-    engine::Log::SetConsoleEnabled(true);
-    RunServices::InstallWeb(nullptr);
-    RunServices::Install(nullptr);
-    DataManager::ResetStatics();
-  }
+  ~DataManagerTest() override { engine::Log::SetConsoleEnabled(true); }
 
   std::filesystem::path Cache(std::string_view name) const {
     return platform->application.TemporaryCacheFolder() / std::string(name);
@@ -88,9 +81,9 @@ class DataManagerTest : public ::testing::Test {
 
   engine::TempFolder dir;
   engine::LocalHttpServer server;
-  engine::WebClient web;
-  engine::test::EngineTestContext ctx;
-  std::unique_ptr<engine::PlatformServices> platform;
+  engine::test::RunTestContext ctx;
+  engine::PlatformServices* platform = &ctx.GetRun().Platform();
+  engine::WebClient& web = ctx.GetRun().Web();
   DataManager* manager = nullptr;
 };
 
@@ -261,6 +254,29 @@ TEST_F(DataManagerTest, AFinishedOrStoppedLoadNeverLeavesTheCallerADanglingBuffe
   EXPECT_FALSE(text->arrived);
   text->text = "the caller's buffer is still its own";
   EXPECT_EQ(web.LiveRequests(), 0u) << "the stopped load released its request";
+}
+
+// The app's house ads end many runs this way: the player quits while a video is still loading.
+TEST(DataManagerRunEnd, LoadsInFlightWhenTheRunEndsReleaseTheirRequestsOnTheLiveClient) {
+  auto held = std::make_shared<engine::test::HeldTransportLog>();
+  engine::TempFolder dir;
+  {
+    engine::test::RunTestContext ctx({.group = RegisterFramework,
+                                      .platform = std::make_unique<engine::PlatformServices>(
+                                          engine::PlatformDef{.application = {.dataDir = dir.path}, .headless = true},
+                                          Online()),
+                                      .web = engine::test::HeldWeb(held)});
+    const std::filesystem::path cache = ctx.GetRun().Platform().application.TemporaryCacheFolder();
+    engine::Files::CreateFolders(cache);
+    ctx.Spawn("Data").AddComponent<DataManager>();
+    DataManager::LoadCachedWebText(cache / "t.txt", "http://127.0.0.1:9/t.txt");
+    DataManager::LoadCachedWebImage(cache / "p.png", "http://127.0.0.1:9/p.png", nullptr, {});
+    ctx.Step(3);
+    ASSERT_EQ(held->submitted.size(), 2u) << "both loads wait on a request that never answers";
+  }
+  ASSERT_TRUE(held->ended);
+  for (engine::WebRequestId id : held->submitted)
+    EXPECT_TRUE(held->WasAborted(id)) << "each load's request was released while its client still lived";
 }
 
 TEST_F(DataManagerTest, NothingIsCachedOutsideTheCacheFolder) {

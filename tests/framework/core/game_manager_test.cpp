@@ -9,7 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/run_services.h"
 #include "framework/core/sound_manager.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -22,11 +21,6 @@ using PM = PreferencesManager;
 class GameManagerTest : public test::FrameworkTest {
  protected:
   GameManagerTest() { SpawnPublishManager(2027, 3, 1); }
-  ~GameManagerTest() override {
-    GameManager::ResetStatics();
-    SoundManager::ResetStatics();
-    RunServices::SetBackKeySource(nullptr);
-  }
 
   /// One launch of the app at `now`: a fresh game manager is created and started.
   void Launch(DateTime now) {
@@ -145,7 +139,7 @@ TEST_F(GameManagerTest, TheBackKeyGoesToTheDialogsFirstThenToTheGame) {
   ASSERT_EQ(manager->commonUI.Get(), l.ui);
 
   bool back = false;
-  RunServices::SetBackKeySource([&] { return back; });
+  platform->backKey.SetSource([&] { return back; });
   int gameBacks = 0;
   GameManager::BackButtonAction = [&] { ++gameBacks; };
   CommonUI::ShowCautionScreen("h", "b");

@@ -13,7 +13,6 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/time.h"
 #include "framework/core/preferences_manager.h"
-#include "framework/core/run_services.h"
 #include "tests/framework/support/framework_fixture.h"
 #include "tests/support/source_path.h"
 
@@ -26,13 +25,6 @@ using PM = PreferencesManager;
 // loop clip per sound type.
 class SoundManagerTest : public test::FrameworkTest {
  protected:
-  SoundManagerTest() {
-    engine::PlatformDef def{.headless = true};
-    def.application.assetsDir = engine::test::SourcePath("data");
-    platform = std::make_unique<engine::PlatformServices>(def, engine::DeviceFacts{});
-    RunServices::Install(platform.get());
-  }
-  ~SoundManagerTest() override { SoundManager::ResetStatics(); }
 
   SoundManager& Spawn(std::vector<std::string> paths, int clips = SoundManager::kSoundCount) {
     engine::GameObject& o = ctx.Spawn("SoundManager");

@@ -48,18 +48,14 @@ class HouseAdTest : public test::FrameworkTest {
     server.Serve("/served/ads/paper_plane.webm", 200, ShippedContent("paper_plane.webm"));
     server.Serve("/served/ads/marble_run.webm", 200, ShippedContent("marble_run.webm"));
   }
-  ~HouseAdTest() override { RunServices::InstallWeb(nullptr); }
 
-  /// Platform services over the test's folder, the given network state and installed packages.
+  /// The device and the clock as the next launch finds them: its network state, its installed
+  /// packages and, when given, the local time.
   void Launch(bool online, std::vector<std::string> installed = {}, std::optional<engine::DateTime> now = {}) {
-    engine::DeviceFacts facts;
-    facts.network = online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable;
-    facts.installedPackages = std::move(installed);
-    platform = std::make_unique<engine::PlatformServices>(
-        engine::PlatformDef{.application = {.dataDir = dir.path}, .now = now, .headless = true}, facts);
+    platform->network.SetOverride(online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable);
+    platform->device.installedPackages = std::move(installed);
+    if (now) SetNow(*now);
     engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
-    RunServices::Install(platform.get());
-    RunServices::InstallWeb(&web);
   }
 
   /// A fresh run's managers: publishing settings pointing at the server (or at none), data and
@@ -80,8 +76,6 @@ class HouseAdTest : public test::FrameworkTest {
     houseAds->nativeVersionTextFile = "version.txt";
     houseAds->nativeDataTextFile = "data.tsv";
     root.SetActive(true);
-    if (!hooked) ctx.Rt().AddHook(engine::FramePhase::Input, [this] { web.Poll(); });
-    hooked = true;
     return *houseAds;
   }
 
@@ -96,10 +90,8 @@ class HouseAdTest : public test::FrameworkTest {
 
   std::filesystem::path Cache(const char* name) const { return platform->application.TemporaryCacheFolder() / name; }
 
-  engine::TempFolder dir;
   engine::LocalHttpServer server;
-  engine::WebClient web;
-  bool hooked = false;
+  engine::WebClient& web = ctx.GetRun().Web();
   engine::Ref<engine::GameObject> managers;
 };
 

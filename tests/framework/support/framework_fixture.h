@@ -1,8 +1,9 @@
 #pragma once
-// A headless run for the framework's tests, set up as the app's is (engine/setup): the engine test
-// context with the run's systems, a preference store kept in memory, platform services whose clock
-// the test sets, and the trace and log lines collected. Class-wide framework state is reset when
-// the test's runtime ends, as at the end of any run.
+// A headless run for the framework's tests, made by the app's own definition (engine/setup/run.h):
+// every service and system of a run, a preference store kept in memory, platform services over a
+// fresh data folder whose clock starts at a fixed moment and follows game time, and the trace and
+// log lines collected.
+// Class-wide framework state is reset when the test's run ends, as at the end of any run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/setup/engine_setup.h"
+#include "engine/setup/run.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/publish_manager.h"
@@ -31,7 +32,8 @@
 #include "framework/ui/common_ui.h"
 #include "framework/ui/logo_screen.h"
 #include "framework/register_framework.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
+#include "tests/support/temp_folder.h"
 
 namespace framework::test {
 
@@ -42,13 +44,14 @@ struct TraceLine {
 
 class FrameworkTest : public ::testing::Test {
  protected:
-  FrameworkTest() {
-    engine::EngineSetup::Register(RegisterFramework);
-    engine::EngineSetup::AddSystems(ctx.Rt());
-    engine::Screen::Set(1080, 1920, 420);
-    engine::Prefs::Install(&store);
-    SetNow({2027, 3, 10, 12, 0, 0});
-    RunServices::Install(platform.get());
+  /// `facts`: the device the run plays (network state, installed packages...); default a plain one.
+  explicit FrameworkTest(engine::DeviceFacts facts = {})
+      : ctx({.group = RegisterFramework,
+             .platform = std::make_unique<engine::PlatformServices>(
+                 engine::PlatformDef{.application = {.dataDir = dir.path},
+                                     .now = engine::DateTime{2027, 3, 10, 12, 0, 0},
+                                     .headless = true},
+                 std::move(facts))}) {
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
@@ -58,12 +61,9 @@ class FrameworkTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(false);
   }
   ~FrameworkTest() override {
-    engine::Time::SetTimeScale(1.0f);
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
-    RunServices::Install(nullptr);
-    engine::Prefs::Install(nullptr);
   }
 
   /// The run's UI system (EngineSetup made it).
@@ -166,10 +166,10 @@ class FrameworkTest : public ::testing::Test {
     return false;
   }
 
-  engine::test::EngineTestContext ctx;
-  engine::PreferenceStore store;
-  std::unique_ptr<engine::PlatformServices> platform =
-      std::make_unique<engine::PlatformServices>(engine::PlatformDef{.headless = true}, engine::DeviceFacts{});
+  engine::TempFolder dir;  ///< the run's data folder (its cache in dir/cache)
+  engine::test::RunTestContext ctx;
+  engine::PreferenceStore& store = ctx.GetRun().Preferences();
+  engine::PlatformServices* platform = &ctx.GetRun().Platform();
   std::vector<TraceLine> trace;
   std::vector<std::string> log;
   engine::Log::SinkId logSink = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/camera.h"
+#include "engine/core/screen.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "framework/ui/base_ui.h"

@@ -8,11 +8,10 @@
 #include "engine/core/assets.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_loader.h"
-#include "engine/core/screen.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 #include "tests/game/posing/character_rig_fixture.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 #include "tests/support/scripted_pointer.h"
 
 namespace game::test {
@@ -21,12 +20,12 @@ namespace {
 using engine::Vector3;
 
 TEST(PoseDemoScene, LoadsAndPosesWithThePointer) {
-  engine::Screen::Set(540, 960, 320);
   const auto data = UseRigData();
 
-  engine::test::EngineTestContext ctx;
   engine::PointerFrame pointer;
-  engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer)});
+  engine::test::RunTestContext ctx{{.group = RegisterGame,
+                                    .runtime = {.screen = {.width = 540, .height = 960, .dpi = 320}},
+                                    .pointer = engine::test::ScriptedPointer(pointer)}};
   engine::LoadError error;
   ASSERT_TRUE(engine::SceneLoader::LoadScene(ctx.Rt(), data / "rig" / "pose_demo.json", error)) << error.ToString();
   ctx.Step(2);

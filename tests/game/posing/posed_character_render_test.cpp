@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/screen.h"
 #include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"

@@ -17,12 +17,12 @@
 #include "engine/ik/look_at_solver.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
-#include "engine/setup/engine_setup.h"
+#include "engine/setup/run.h"
 #include "engine/ui/ui_system.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 #include "game/register_game.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 #include "tests/support/scripted_pointer.h"
 
 namespace game::test {
@@ -67,9 +67,6 @@ struct Arm {
 class PosingTest : public ::testing::Test {
  protected:
   PosingTest() {
-    engine::Screen::Set(1080, 1920, 420);
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
     engine::GameObject& cam = ctx.Spawn("Main Camera");
     cam.SetTag("MainCamera");
     cam.GetTransform().SetPosition({0, 1, -10});
@@ -116,8 +113,8 @@ class PosingTest : public ::testing::Test {
     ctx.Step();
   }
 
-  engine::test::EngineTestContext ctx;
   engine::PointerFrame pointer_;
+  engine::test::RunTestContext ctx{{.group = RegisterGame, .pointer = engine::test::ScriptedPointer(pointer_)}};
   engine::Camera* camera = nullptr;
   engine::GameObject* stage = nullptr;
   engine::Transform* canvas = nullptr;

@@ -22,8 +22,6 @@ class OpenPrank final : public AniParents {
 class PoseTransferTest : public ::testing::Test {
  protected:
   PoseTransferTest() {
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt());
     prank = ctx.Spawn("Prank").AddComponent<OpenPrank>();
     posed = &MakeRig("Posed", {0, 0, 0}, 0.0f);
     gravity = &MakeRig("Gravity", {7, 3, 1}, 45.0f);
@@ -51,7 +49,7 @@ class PoseTransferTest : public ::testing::Test {
   }
   static float Apart(engine::Vector3 a, engine::Vector3 b) { return (a - b).Magnitude(); }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx{{.group = RegisterGame}};
   OpenPrank* prank = nullptr;
   engine::GameObject* posed = nullptr;
   engine::GameObject* gravity = nullptr;

@@ -6,9 +6,9 @@
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/setup/engine_setup.h"
 #include "game/register_game.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace game::test {
 namespace {
@@ -16,8 +16,6 @@ namespace {
 class ChairTest : public ::testing::Test {
  protected:
   ChairTest() {
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::GameObject& o = ctx.Spawn("Chair");
     o.GetTransform().SetPosition({0, 0, 0});
     auto* mesh = o.AddComponent<engine::MeshCollider>();
@@ -29,7 +27,7 @@ class ChairTest : public ::testing::Test {
     chair = o.AddComponent<Chair>();
     ctx.Step();
   }
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx{{.group = RegisterGame}};
   engine::Rigidbody* body = nullptr;
   Chair* chair = nullptr;
 };

@@ -10,9 +10,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/setup/engine_setup.h"
 #include "game/register_game.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace game::test {
 namespace {
@@ -22,10 +21,6 @@ constexpr Expression kAll[] = {Expression::Calm,     Expression::Asleep,      Ex
 
 class FaceTest : public ::testing::Test {
  protected:
-  FaceTest() {
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt());
-  }
   Face& Make(engine::Vector3 facing, Expression e = Expression::Calm) {
     engine::GameObject& head = ctx.Spawn("Head");
     head.GetTransform().SetPosition({1, 2, 3});
@@ -40,7 +35,7 @@ class FaceTest : public ::testing::Test {
   }
   static bool Shown(const Face& f, int i) { return f.Feature(i)->Owner().GetComponent<engine::MeshRenderer>()->Enabled(); }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx{{.group = RegisterGame}};
 };
 
 TEST_F(FaceTest, ItsFeaturesLieOnTheHeadsSurfaceOnTheSideItFaces) {

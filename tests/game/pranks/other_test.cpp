@@ -6,9 +6,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/setup/engine_setup.h"
 #include "game/register_game.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace game::test {
 namespace {
@@ -16,8 +15,6 @@ namespace {
 class OtherTest : public ::testing::Test {
  protected:
   OtherTest() {
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::GameObject& person = ctx.Spawn("Other");
     idle = &Skeleton("Idle", {0, 1, 0}, 20.0f, &person);
     ragdollMan = &ctx.Spawn("RagDollMan", &person.GetTransform());
@@ -52,7 +49,7 @@ class OtherTest : public ::testing::Test {
     for (engine::Transform* c : t.Children()) Bones(*c, out);
   }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx{{.group = RegisterGame}};
   engine::GameObject* idle = nullptr;
   engine::GameObject* ragdollMan = nullptr;
   engine::GameObject* ragdoll = nullptr;

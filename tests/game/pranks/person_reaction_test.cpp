@@ -4,10 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
-#include "engine/setup/engine_setup.h"
 #include "game/pranks/face.h"
 #include "game/register_game.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 
 namespace game::test {
 namespace {
@@ -17,8 +16,6 @@ using engine::Vector3;
 /// A standing figure at the origin facing -Z: a body with a head and two arms with hands.
 struct Figure {
   Figure() {
-    engine::EngineSetup::Register(RegisterGame);
-    engine::EngineSetup::AddSystems(ctx.Rt());
     engine::GameObject& person = ctx.Spawn("Person");
     engine::GameObject& body = ctx.Spawn("Body", &person.GetTransform());
     body.GetTransform().SetLocalPosition({0, 1.2f, 0});
@@ -48,7 +45,7 @@ struct Figure {
   }
   static Vector3 Hand(const engine::Transform* arm) { return arm->GetChild(0)->Position(); }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx{{.group = RegisterGame}};
   Face* face = nullptr;
   engine::Transform* armL = nullptr;
   engine::Transform* armR = nullptr;

@@ -285,10 +285,11 @@ TEST_F(MainSceneTest, ProgressIsStoredBeforeTheCompleteScreenShows) {
                        R"(pref_set "key":"StageNum","value":0)",
                        R"(pref_set "key":"StageTotalNum","value":2)",
                        R"(win "index":0,"total":2)",
+                       R"(vibrate "ms":30)",
                        R"(screen "name":"PlayScreen","shown":false)",
                        R"(screen "name":"CompleteScreen","shown":true)",
-                       // The shown screen counts the day's win for the rating.
-                       R"(pref_set "key":"TodayWinDate","value":20270102)",
+                       // The shown screen counts the day's win for the rating, on the run's clock.
+                       R"(pref_set "key":"TodayWinDate","value":20270310)",
                        R"(pref_set "key":"TodayWinNum","value":1)",
                    }));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game scene built by code for the stage-loop tests: a main camera with its victory effect, an
 // overlay canvas with the four screens, the controller tagged "MainScene" and stage templates with
-// knobs, target points and a prank object tagged "Ani". Progress lives in a memory-only store, and
-// trace events are collected.
+// knobs, target points and a prank object tagged "Ani", in a run made by the app's own definition
+// (engine/setup/run.h) whose clock starts at a fixed moment. Progress lives in the run's
+// memory-only store, and trace events are collected.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,7 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/setup/engine_setup.h"
+#include "engine/setup/run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -37,7 +38,7 @@
 #include "game/stage/play_screen.h"
 #include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
-#include "tests/support/engine_test_context.h"
+#include "tests/support/run_test_context.h"
 #include "tests/support/scripted_pointer.h"
 
 namespace game::test {
@@ -62,18 +63,11 @@ struct TraceLine {
 class StageTest : public ::testing::Test {
  protected:
   StageTest() {
-    engine::Screen::Set(1080, 1920, 420);
-    engine::EngineSetup::Register(RegisterGame);
-    engine::Prefs::Install(&store);
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
-    engine::EngineSetup::AddSystems(ctx.Rt(), {.pointer = engine::test::ScriptedPointer(pointer_)});
   }
-  ~StageTest() override {
-    engine::Trace::SetSink(nullptr);
-    engine::Prefs::Install(nullptr);
-  }
+  ~StageTest() override { engine::Trace::SetSink(nullptr); }
 
   // [stage templates]
   engine::Template& AddStage(const StageSpec& stageDef) {
@@ -217,9 +211,11 @@ class StageTest : public ::testing::Test {
     ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
   }
 
-  engine::test::EngineTestContext ctx;
   engine::PointerFrame pointer_;
-  engine::PreferenceStore store;
+  engine::test::RunTestContext ctx{{.group = RegisterGame,
+                                    .platform = engine::HeadlessPlatform({.now = engine::DateTime{2027, 3, 10, 12, 0, 0}}),
+                                    .pointer = engine::test::ScriptedPointer(pointer_)}};
+  engine::PreferenceStore& store = ctx.GetRun().Preferences();
   std::vector<TraceLine> trace;
   std::vector<std::unique_ptr<engine::Template>> stageTemplates;
   std::unique_ptr<engine::Template> markerTemplate;
