@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::DataDocument doc;
-  std::string error;
-  if (!doc.Parse(fuzz::Text(data, size), error)) {
-    if (error.empty()) __builtin_trap();  // a failure must say why
+  if (const engine::Result<void> parsed = doc.Parse(fuzz::Text(data, size)); parsed.HasError()) {
+    if (parsed.GetError().empty()) __builtin_trap();  // a failure must say why
     return 0;
   }
   engine::DataReader reader;

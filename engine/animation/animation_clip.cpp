@@ -117,9 +117,8 @@ float AnimationClip::WrapTime(float elapsed) const {
 }
 
 Result<AnimationClipPtr> ParseAnimationClip(std::string_view json, std::string name) {
-  std::string error;
   DataDocument parsed;
-  if (!parsed.Parse(json, error)) return Failure{std::move(error)};
+  if (const Result<void> read = parsed.Parse(json); read.HasError()) return read.GetFailure();
   const DataValue doc = parsed.Root();
 
   detail::AnimationReader r;

@@ -168,9 +168,8 @@ int AnimatorController::FindParameter(std::string_view name) const {
 }
 
 Result<AnimatorControllerPtr> ParseAnimatorController(std::string_view json, const ClipSource& clips) {
-  std::string error;
   DataDocument parsed;
-  if (!parsed.Parse(json, error)) return Failure{std::move(error)};
+  if (const Result<void> read = parsed.Parse(json); read.HasError()) return read.GetFailure();
   const DataValue doc = parsed.Root();
 
   auto controller = std::make_shared<AnimatorController>();

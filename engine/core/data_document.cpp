@@ -96,34 +96,30 @@ DataDocument::~DataDocument() = default;
 DataDocument::DataDocument(DataDocument&&) noexcept = default;
 DataDocument& DataDocument::operator=(DataDocument&&) noexcept = default;
 
-bool DataDocument::Parse(std::string_view text, std::string& error) {
+Result<void> DataDocument::Parse(std::string_view text) {
   tree_.reset();
   try {
     auto tree = std::make_unique<Tree>();
     TreeBuilder builder(tree->root);
     const bool ok = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
                                     /*ignore_comments=*/true);
-    error = builder.Error(text);
+    std::string error = builder.Error(text);
     if (ok && error.empty()) {
       tree_ = std::move(tree);
-      return true;
+      return {};
     }
-    if (error.empty()) error = "not valid JSON";
+    return Failure{error.empty() ? "not valid JSON" : std::move(error)};
   } catch (const std::exception& e) {
     // The builder reports through return values; what may still come is running out of memory.
-    error = "not valid JSON: " + Escaped(e.what());
+    return Failure{"not valid JSON: " + Escaped(e.what())};
   }
-  return false;
 }
 
-bool DataDocument::Load(const std::filesystem::path& file, std::string& error, size_t maxBytes) {
+Result<void> DataDocument::Load(const std::filesystem::path& file, size_t maxBytes) {
   tree_.reset();
   FileResult<std::string> text = Files::ReadText(file, maxBytes);
-  if (!text.Ok()) {
-    error = text.cause;
-    return false;
-  }
-  return Parse(text.value, error);
+  if (!text.Ok()) return Failure{text.cause};
+  return Parse(text.value);
 }
 
 DataValue DataDocument::Root() const { return tree_ ? DataValue(&tree_->root) : DataValue(); }

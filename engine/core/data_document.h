@@ -11,6 +11,7 @@
 
 #include "engine/core/data_value.h"
 #include "engine/core/files.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -25,11 +26,11 @@ class DataDocument {
   DataDocument& operator=(DataDocument&&) noexcept;
 
   /// Parses JSON text (`//` and `/* */` comments allowed). On failure the document is empty and
-  /// `error` says where: "not valid JSON at line 3, column 7: ...".
-  bool Parse(std::string_view text, std::string& error);
-  /// Reads `file` (Files::ReadText: regular files only, at most `maxBytes`) and parses it. `error`
-  /// is the cause alone ("is a folder, not a file"); the caller names the file.
-  bool Load(const std::filesystem::path& file, std::string& error, std::size_t maxBytes = Files::kMaxDataFileBytes);
+  /// the error says where: "not valid JSON at line 3, column 7: ...".
+  Result<void> Parse(std::string_view text);
+  /// Reads `file` (Files::ReadText: regular files only, at most `maxBytes`) and parses it. The
+  /// error is the cause alone ("is a folder, not a file"); the caller names the file.
+  Result<void> Load(const std::filesystem::path& file, std::size_t maxBytes = Files::kMaxDataFileBytes);
 
   /// The top value; missing before a successful parse. Valid while the document lives.
   DataValue Root() const;

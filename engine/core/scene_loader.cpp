@@ -64,9 +64,9 @@ void LogBuilt(std::string_view file) {
 }
 
 bool ParseFile(const std::filesystem::path& file, const std::string& displayName, DataDocument& out, LoadError& error) {
-  std::string cause;
-  if (out.Load(file, cause)) return true;
-  error = {displayName, "", cause};
+  const Result<void> loaded = out.Load(file);
+  if (!loaded.HasError()) return true;
+  error = {displayName, "", loaded.GetError()};
   return false;
 }
 

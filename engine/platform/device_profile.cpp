@@ -148,9 +148,8 @@ std::string_view ScreenOrientationName(ScreenOrientation value) {
 DeviceProfileResult ParseDeviceProfile(std::string_view json, std::string_view sourceName) {
   DeviceProfileResult result;
   DataDocument doc;
-  std::string error;
-  if (!doc.Parse(json, error)) {
-    result.error = fmt::format("{}: {}", Escaped(sourceName), error);
+  if (const Result<void> parsed = doc.Parse(json); parsed.HasError()) {
+    result.error = fmt::format("{}: {}", Escaped(sourceName), parsed.GetError());
     return result;
   }
   const DataValue root = doc.Root();

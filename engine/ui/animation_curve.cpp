@@ -99,7 +99,7 @@ bool ReadWrap(DataReader& r, const DataValue& root, const char* field, CurveWrap
 
 Result<AnimationCurve> ParseAnimationCurve(std::string_view text) {
   DataDocument doc;
-  if (std::string error; !doc.Parse(text, error)) return Failure{std::move(error)};
+  if (const Result<void> parsed = doc.Parse(text); parsed.HasError()) return parsed.GetFailure();
   const DataValue root = doc.Root();
   const DataValue ease = root.Find("ease"), keys = root.Find("keys");
   DataReader r;

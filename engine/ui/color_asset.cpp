@@ -7,7 +7,7 @@ namespace engine {
 
 Result<Color> ParseColorAsset(std::string_view text) {
   DataDocument doc;
-  if (std::string error; !doc.Parse(text, error)) return Failure{std::move(error)};
+  if (const Result<void> parsed = doc.Parse(text); parsed.HasError()) return parsed.GetFailure();
   const DataValue color = doc.Root().Find("color");
   if (color.IsMissing()) return Fail("/: expected an object with \"color\"");
   DataReader r;

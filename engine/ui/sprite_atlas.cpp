@@ -25,8 +25,7 @@ bool SafeRelativePath(const std::string& p) {
 
 Result<SpriteAtlasPtr> SpriteAtlas::FromJson(std::string_view text, TexturePtr texture, const std::string& name) {
   DataDocument doc;
-  std::string error;
-  if (!doc.Parse(text, error)) return Fail("{}: {}", Escaped(name, 4096), error);
+  if (const Result<void> parsed = doc.Parse(text); parsed.HasError()) return parsed.ErrorIn(Escaped(name, 4096));
   return FromData(doc.Root(), std::move(texture), name);
 }
 
@@ -93,8 +92,7 @@ Result<SpriteAtlasPtr> SpriteAtlas::FromData(const DataValue& root, TexturePtr t
 Result<SpriteAtlasPtr> SpriteAtlas::LoadFile(const std::string& jsonPath) {
   const std::string shown = Escaped(jsonPath, 4096);
   DataDocument doc;
-  std::string error;
-  if (!doc.Load(jsonPath, error)) return Fail("{}: {}", shown, error);
+  if (const Result<void> loaded = doc.Load(jsonPath); loaded.HasError()) return loaded.ErrorIn(shown);
   const DataValue texture = doc.Root().Find("texture");
   if (!texture.IsString() || !SafeRelativePath(texture.AsString()))
     return Fail("{}: /texture: expected a relative file name inside the atlas folder", shown);

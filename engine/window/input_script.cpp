@@ -67,8 +67,7 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
     return r;
   };
   DataDocument doc;
-  std::string syntax;
-  if (!doc.Parse(text, syntax)) return fail("", syntax);
+  if (const Result<void> parsed = doc.Parse(text); parsed.HasError()) return fail("", parsed.GetError());
   const DataValue events = doc.Root().Find("events");
   if (!events.IsArray()) return fail("", "expected an object with an \"events\" array");
   for (size_t i = 0; i < events.Size(); ++i) {

@@ -4,10 +4,12 @@
 
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/ik/chain_solver.h"
 #include "engine/ik/look_at_solver.h"
 #include "engine/physics/physics_system.h"
 #include "game/posing/ik_handle_ui.h"
+#include "game/posing/keep_out.h"
 
 namespace game {
 
@@ -112,6 +114,11 @@ void IKControl::Drag(Vector3& target, Vector3& dragOffset) {
     dragOffset += lifted - target;
     target = lifted;
   }
+  // Out of other people as the picture shows them; the grab offset stays, so the limb comes back
+  // under the finger as soon as the finger leaves them.
+  if (keepOutClearance > 0.0f)
+    if (const engine::Runtime* runtime = Owner().Space().Owner())
+      target = KeepOut::PushOut(*runtime, target, keepOutClearance);
   h->SetPosition(target);
 }
 

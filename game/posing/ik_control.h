@@ -42,6 +42,9 @@ class IKControl final : public engine::Component {
   float maxLength = 0.5f;             ///< world units, farthest in XY, and the knob's ring radius base, default 0.5
   float uiPosRatio = 1.0f;            ///< not exactly 1 (with a center): knob on a ring of maxLength x this, default 1
   float AdditionalPoleAngle = 90.0f;  ///< degrees the pole is turned ahead of the limb's direction, default 90
+  /// world units the dragged handle keeps clear of other people's keep-outs (KeepOut) in XY; 0 goes
+  /// through them; default 0.08 (a hand)
+  float keepOutClearance = 0.08f;
 
   // [run-time state]
   engine::Ref<engine::Transform> cachedTransform;

@@ -6,6 +6,7 @@
 #include "game/posing/bone_look.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
+#include "game/posing/keep_out.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void RegisterPosingComponents(engine::ComponentRegistry& registry) {
       .Field("offset", &BoneLook::offset)
       .Field("turn", &BoneLook::turn)
       .Method("Follow", &BoneLook::Follow);
+  registry.Register<KeepOut>("KeepOut").Field("radius", &KeepOut::radius);
   registry.Register<IKControl>("IKControl")
       .Field("use", &IKControl::use)
       .Field("root", &IKControl::root)
@@ -39,6 +41,7 @@ void RegisterPosingComponents(engine::ComponentRegistry& registry) {
       .Field("maxLength", &IKControl::maxLength)
       .Field("uiPosRatio", &IKControl::uiPosRatio)
       .Field("AdditionalPoleAngle", &IKControl::AdditionalPoleAngle)
+      .Field("keepOutClearance", &IKControl::keepOutClearance)
       .Method("UpdateChildren", &IKControl::UpdateChildren)
       .Method("SnapHandleToGround", &IKControl::SnapHandleToGround)
       .Method("UpdatePole", &IKControl::UpdatePole);

@@ -1,6 +1,7 @@
 // IKControl: reach limits in the XY plane, the ground under drags and after every frame, the pole,
 // wiring of followers and fix-look listeners, and root collection.
 #include "game/posing/ik_control.h"
+#include "game/posing/keep_out.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,45 @@ TEST_F(PosingTest, DragWithAZeroGrabOffsetSkipsTheGround) {
   arm.control->Drag(target, offset);
   EXPECT_TRUE(Near(target, {0.4f, -0.3f, 0}));
   EXPECT_EQ(offset, Vector3::Zero());
+}
+
+// Another person's head drawn behind the limb in the picture: a keep-out circle of 0.3 at (1, 1),
+// half a unit further from the camera.
+struct KeepOutCase {
+  const char* name;
+  Vector3 target;
+  float clearance;
+  Vector3 want;
+};
+
+TEST_F(PosingTest, ADraggedHandleKeepsClearOfOtherPeopleInThePicture) {
+  const KeepOutCase cases[] = {
+      {"into the circle from the left", {0.9f, 1, 0}, 0.1f, {0.6f, 1, 0}},
+      {"into it from below", {1, 0.85f, 0}, 0.1f, {1, 0.6f, 0}},
+      {"onto its very middle", {1, 1, 0}, 0.1f, {1, 1.4f, 0}},
+      {"beside it", {0.5f, 1, 0}, 0.1f, {0.5f, 1, 0}},
+      {"through it, with no clearance asked", {0.9f, 1, 0}, 0.0f, {0.9f, 1, 0}},
+  };
+  Arm& arm = AddArm({.shoulder = {0.2f, 1, 0}, .maxLength = 1.5f});
+  engine::GameObject& head = ctx.Spawn("Head");
+  head.GetTransform().SetPosition({1, 1, 0.5f});
+  head.AddComponent<KeepOut>()->radius = 0.3f;
+  Wake();
+  for (const KeepOutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    arm.control->keepOutClearance = c.clearance;
+    Vector3 target = c.target;
+    Vector3 offset{0, 0.01f, 0};
+    arm.control->Drag(target, offset);
+    EXPECT_TRUE(NearPoint(target, c.want, 1e-4f));
+    EXPECT_TRUE(NearPoint(arm.HandlePos(), c.want, 1e-4f));
+    EXPECT_EQ(offset, (Vector3{0, 0.01f, 0})) << "the grab offset stays: the limb comes back under the finger";
+  }
+  head.SetActive(false);
+  arm.control->keepOutClearance = 0.1f;
+  Vector3 target{0.9f, 1, 0}, offset;
+  arm.control->Drag(target, offset);
+  EXPECT_TRUE(NearPoint(target, {0.9f, 1, 0}, 1e-4f)) << "a person no longer there keeps nothing out";
 }
 
 struct RestCase {

@@ -25,6 +25,8 @@
 #include "engine/render/particle_system.h"
 #include "game/pranks/ani_ctrl.h"
 #include "game/pranks/ani_ctrl2.h"
+#include "game/posing/ik_control.h"
+#include "game/posing/keep_out.h"
 #include "game/pranks/detail/bone_list.h"
 #include "game/pranks/detail/limb_motion.h"
 #include "game/posing/register_posing_components.h"
@@ -180,6 +182,35 @@ TEST_F(ShippedStageTest, GasCanIsLostWhenTheCanLeavesTheZoneBeforeThePress) {
             5);
   EXPECT_GE(StepUntil("lose"), 0);
   EXPECT_TRUE(InStage("Sleeper/Body").ActiveSelf());
+}
+
+// In the picture a posed hand, and the can it carries, stop at the sleeper's head instead of
+// passing over it (they stand half a unit apart in depth, so nothing in the physics stops them).
+TEST_F(ShippedStageTest, APosedHandAndItsCanStopAtTheSleepersHead) {
+  for (const char* stage : {"gas_can", "gas_sneak"}) {
+    SCOPED_TRACE(stage);
+    Load(std::string("stages/") + stage + ".json");
+    const bool left = std::string(stage) == "gas_sneak";
+    const std::string arm = std::string("Character/Hips/Waist/Spine/Chest/Shoulder") + (left ? "L/ElbowL/HandL" : "R/ElbowR/HandR");
+    IKControl* hand = InStage(arm).GetComponent<IKControl>();
+    ASSERT_NE(hand, nullptr);
+    const engine::Transform& head = InStage("Sleeper/Body/Head").GetTransform();
+    const engine::Vector3 from = hand->handle->Position();
+    // A finger dragging the knob straight through the head and beyond, a step a frame.
+    const engine::Vector3 to = head.Position() + (head.Position() - from).Normalized() * 0.3f;
+    float nearest = 1e9f, canNearest = 1e9f;
+    for (int step = 1; step <= 40; ++step) {
+      engine::Vector3 target = from + (to - from) * (float(step) / 40.0f), offset{0, 0.01f, 0};
+      hand->Drag(target, offset);
+      ctx.Step();
+      auto flat = [&](engine::Vector3 p) { return engine::Vector2{p.x - head.Position().x, p.y - head.Position().y}.Magnitude(); };
+      nearest = std::min(nearest, flat(InStage(arm).GetTransform().Position()));
+      canNearest = std::min(canNearest, flat(InStage(arm + "/Can").GetTransform().Position()));
+    }
+    const float radius = InStage("Sleeper/Body/Head").GetComponent<KeepOut>()->radius;
+    EXPECT_GT(nearest, radius + 0.05f) << "the hand came " << nearest << " from the head's middle";
+    EXPECT_GT(canNearest, radius + 0.05f) << "the can came " << canNearest << " from the head's middle";
+  }
 }
 
 /// Every shipped prank stage: what to reach to win it, and the clips heard from the press on.
@@ -633,6 +664,51 @@ TEST_P(PrankScreens, ThePranksRegionChangesInTheSecondAfterTheDecision) {
     EXPECT_TRUE(capture->SavePng(later, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
     EXPECT_TRUE(capture->SavePng(posed, (dir / ("test_" + std::string(c.stage) + "_posed.png")).string(), error)) << error;
   }
+}
+
+// Bent over at the waist (the bend stage's lean), the prankster's body stays one piece in the
+// picture: along the upper side of the bend, from the pelvis to the belly, every pixel shows him.
+// What shows him is what differs from the same frame with his looks hidden.
+TEST_F(ShippedStageTest, TheBodyStaysInOnePieceBentOverAtTheWaist) {
+  constexpr int kWidth = 540, kHeight = 960;
+  engine::Screen::Set(kWidth, kHeight, 320);
+  std::string error;
+  std::unique_ptr<FrameCapture> capture = FrameCapture::Create(ctx.Rt(), kWidth, kHeight, error);
+  if (!capture) GTEST_SKIP() << "no headless GL here: " << error;
+  Load("stages/gas_bend.json");
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  camera->GetTransform().SetPosition({0, 1.7f, -7.2f});
+  camera->GetTransform().SetRotation(engine::Quaternion::Euler(6, 0, 0));
+  camera->fieldOfView = 50;
+  Reach("HandleBody", InStage("NoseZone").GetTransform().Position());
+  const engine::Transform& pelvis = InStage("Character/Looks/Pelvis").GetTransform();
+  const engine::Transform& belly = InStage("Character/Looks/Belly").GetTransform();
+  ASSERT_GT(engine::Quaternion::Angle(pelvis.Rotation(), belly.Rotation()), 45.0f) << "bent over";
+  // Only the world: no knobs and no markers over him.
+  playScreen->Owner().SetActive(false);
+  InStage("Character/Knobs").SetActive(false);
+  std::vector<uint8_t> shown, hidden;
+  ctx.Step();
+  ASSERT_TRUE(capture->Read(shown));
+  InStage("Character/Looks").SetActive(false);
+  ctx.Step();
+  ASSERT_TRUE(capture->Read(hidden));
+  // Just above the pelvis's top, from its middle to the side the body leans to: where the belly
+  // stood before the bend, and where the two halves once parted.
+  const float side = engine::Vector3::Dot(belly.Position() - pelvis.Position(), pelvis.Right()) > 0 ? 1.0f : -1.0f;
+  const engine::Vector3 from = pelvis.Position() + pelvis.Up() * 0.16f;
+  const engine::Vector3 to = from + pelvis.Right() * (0.18f * side);
+  int gaps = 0;
+  for (int i = 0; i <= 20; ++i) {
+    const engine::Vector3 p = camera->WorldToScreenPoint(from + (to - from) * (float(i) / 20.0f));
+    const int x = std::clamp(int(p.x), 0, kWidth - 1), y = std::clamp(int(p.y), 0, kHeight - 1);
+    const size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+    const int differs = std::abs(shown[at] - hidden[at]) + std::abs(shown[at + 1] - hidden[at + 1]) +
+                        std::abs(shown[at + 2] - hidden[at + 2]);
+    gaps += differs < 30;
+  }
+  EXPECT_EQ(gaps, 0) << "points above the pelvis where the scene behind shows through";
 }
 
 constexpr engine::Vector3 kChairLift{0, 0.6f, 0};
