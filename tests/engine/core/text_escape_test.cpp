@@ -39,8 +39,8 @@ TEST(TraceQuote, EveryTextBecomesAJsonStringAStrictParserReads) {
     const std::string quoted = Trace::Quote(c.text);
     EXPECT_TRUE(IsValidUtf8(quoted)) << quoted;
     DataDocument doc;
-    std::string error;
-    ASSERT_TRUE(doc.Parse("{\"v\":" + quoted + "}", error)) << error << " in " << quoted;
+    const Result<void> parsed = doc.Parse("{\"v\":" + quoted + "}");
+    ASSERT_FALSE(parsed.HasError()) << parsed.GetError() << " in " << quoted;
     EXPECT_EQ(doc.Root().Find("v").AsString(), c.decoded);
   }
 }
