@@ -6,6 +6,7 @@
 #include "engine/core/data_document.h"
 #include "engine/core/fields.h"
 #include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
