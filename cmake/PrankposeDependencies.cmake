@@ -1,4 +1,9 @@
 # Every third-party library comes from a Debian package; docs/DEPENDENCIES.md says why each.
+# The browser build compiles the same packages' sources (scripts/web-deps) and finds them there.
+if(EMSCRIPTEN)
+  include(PrankposeWeb)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(spdlog REQUIRED)

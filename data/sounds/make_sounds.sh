@@ -1,6 +1,7 @@
 #!/bin/sh
-# Regenerates the prank sounds in this folder from ffmpeg's signal generators alone (no samples):
-# mono 16-bit PCM at 22050 Hz, bit-exact so the same ffmpeg gives the same bytes.
+# Regenerates the prank, feedback and interface sounds in this folder from ffmpeg's signal
+# generators alone (no samples): mono 16-bit PCM at 22050 Hz, bit-exact so the same ffmpeg gives
+# the same bytes. The music loop comes from make_music.py beside it.
 set -eu
 cd "$(dirname "$0")"
 
@@ -62,3 +63,23 @@ aevalsrc=exprs='0.3*sin(2*PI*(500*t+833*t*t))':s=22050:d=0.6,afade=t=in:d=0.02,a
 # Wall: a dull thud.
 make wall 0.3 "
 aevalsrc=exprs='0.9*sin(2*PI*(90*t-60*t*t))*exp(-14*t)':s=22050:d=0.3,lowpass=f=600[out]"
+
+# The play screen's feedback.
+# Target touched: a bright pop rising from 700 Hz, with its octave.
+make target_on 0.25 "
+aevalsrc=exprs='min(t/0.003,1)*exp(-16*t)*(0.5*sin(2*PI*(700*t+1400*t*t))+0.2*sin(4*PI*(700*t+1400*t*t)))':s=22050:d=0.25,afade=t=out:st=0.2:d=0.05[out]"
+# Target lost: a softer blip falling from 800 Hz to under 400.
+make target_off 0.3 "
+aevalsrc=exprs='min(t/0.003,1)*exp(-10*t)*0.42*sin(2*PI*(800*t-700*t*t))':s=22050:d=0.3,lowpass=f=2500,afade=t=out:st=0.24:d=0.06[out]"
+# Knob grabbed: a soft, short wooden tick.
+make knob_grab 0.08 "
+aevalsrc=exprs='min(t/0.002,1)*exp(-60*t)*0.35*(sin(2*PI*520*t)+0.3*sin(2*PI*1310*t))':s=22050:d=0.08,lowpass=f=2200[out]"
+# A loss: a muted horn falling G4, F#4, F4, then a long E4 that wobbles (the cartoon "wah-wah");
+# each note swells in and out over a few hundredths of a second, so none clicks.
+make lose 1.7 "
+aevalsrc=exprs='0.32*(
+  gte(t,0.00)*lt(t,0.28)*min(t/0.02,1)*min((0.28-t)/0.04,1)*(sin(2*PI*392*t)+0.5*sin(6*PI*392*t)+0.25*sin(10*PI*392*t))+
+  gte(t,0.32)*lt(t,0.60)*min((t-0.32)/0.02,1)*min((0.60-t)/0.04,1)*(sin(2*PI*370*t)+0.5*sin(6*PI*370*t)+0.25*sin(10*PI*370*t))+
+  gte(t,0.64)*lt(t,0.92)*min((t-0.64)/0.02,1)*min((0.92-t)/0.04,1)*(sin(2*PI*349*t)+0.5*sin(6*PI*349*t)+0.25*sin(10*PI*349*t))+
+  gte(t,0.96)*min((t-0.96)/0.02,1)*exp(-1.2*(t-0.96))*(sin(2*PI*(330*t+4*sin(2*PI*5*t)))+0.5*sin(6*PI*(330*t+4*sin(2*PI*5*t)))+0.25*sin(10*PI*(330*t+4*sin(2*PI*5*t)))))':s=22050:d=1.7,
+  lowpass=f=1400,afade=t=out:st=1.5:d=0.2[out]"

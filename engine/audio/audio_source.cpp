@@ -45,7 +45,7 @@ void AudioSource::ApplyVolume(int channel, float scale) const {
   GetSystem<AudioSystem>()->Device().SetVolume(channel, v, v);
 }
 
-AudioChannelTicket AudioSource::Start(const AudioClip& what, bool repeat, float volumeScale) {
+AudioChannelTicket AudioSource::StartOnChannel(const AudioClip& what, bool repeat, float volumeScale) {
   AudioSystem* system = GetSystem<AudioSystem>();
   if (!system) return {};
   std::string error;
@@ -72,7 +72,7 @@ void AudioSource::Play() {
     return;
   }
   Stop();
-  main_ = Start(*clip, loop, 1.0f);
+  main_ = StartOnChannel(*clip, loop, 1.0f);
   const AudioSystem* system = GetSystem<AudioSystem>();
   systemSerial_ = system ? system->Serial() : 0;
   paused_ = false;
@@ -107,7 +107,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     Log::Warn("AudioSource::PlayOneShot on '{}' without a clip", Name());
     return;
   }
-  Start(*oneShot, false, volumeScale);
+  StartOnChannel(*oneShot, false, volumeScale);
 }
 
 bool AudioSource::IsPlaying() const {

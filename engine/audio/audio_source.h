@@ -47,7 +47,7 @@ class AudioSource : public Component {
   int Channel() const;
   void ApplyVolume(int channel, float scale) const;
   /// Starts `what` on a newly claimed channel; the ticket, invalid on failure.
-  AudioChannelTicket Start(const AudioClip& what, bool repeat, float volumeScale);
+  AudioChannelTicket StartOnChannel(const AudioClip& what, bool repeat, float volumeScale);
 
   float volume_ = 1.0f;
   float pitch_ = 1.0f;

@@ -17,6 +17,13 @@ std::vector<std::filesystem::path> PluginCandidates(const char* fileName, const 
   return out;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser build links its backends in; its dlopen aborts rather than fail.
+PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>&, const char* symbol) {
+  return {.address = nullptr,
+          .error = "no plug-in with " + std::string(symbol) + " (the browser build has no plug-in modules)"};
+}
+#else
 PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidates, const char* symbol) {
   PluginSymbol found;
   std::string tried;
@@ -36,6 +43,7 @@ PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidat
   found.error = "no plug-in with " + std::string(symbol) + " (" + tried + ")";
   return found;
 }
+#endif
 
 const PluginSymbol& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
   static std::mutex mutex;

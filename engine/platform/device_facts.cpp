@@ -1,21 +1,26 @@
 #include "engine/platform/device_facts.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <sys/utsname.h>
+#endif
 
 #include <cstdlib>
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/platform/browser/browser_facts.h"
 
 namespace engine {
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 std::string Trim(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
   size_t start = 0;
   while (start < s.size() && s[start] == ' ') ++start;
   return s.substr(start);
 }
+#endif
 
 template <typename T>
 void Take(T& out, const std::optional<T>& a, const std::optional<T>& b, const std::optional<T>& c) {
@@ -46,6 +51,9 @@ void ParseLocaleName(std::string_view locale, std::string& language, std::string
 }
 
 DeviceProfile MachineDeviceFacts() {
+#if defined(__EMSCRIPTEN__)
+  return BrowserDeviceFacts();
+#else
   DeviceProfile p;
   utsname un{};
   if (uname(&un) == 0) p.operatingSystem = fmt::format("{} {} {}", un.sysname, un.release, un.machine);
@@ -70,6 +78,7 @@ DeviceProfile MachineDeviceFacts() {
     break;
   }
   return p;
+#endif
 }
 
 DeviceFacts ResolveDeviceFacts(const DeviceProfile* chosen, const DeviceProfile& machine,

@@ -1,7 +1,11 @@
 #include "engine/platform/network_reachability.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 namespace engine {
 
@@ -15,6 +19,12 @@ Reachability NetworkReachability::Current() const {
   return base;
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page cannot see interfaces: the browser's own online flag stands for them (node has none).
+EM_JS(int, prankpose_browser_online, (), { return typeof navigator === "undefined" || navigator.onLine ? 1 : 0; });
+
+bool NetworkReachability::MachineHasNetworkInterface() { return prankpose_browser_online() != 0; }
+#else
 bool NetworkReachability::MachineHasNetworkInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -26,5 +36,6 @@ bool NetworkReachability::MachineHasNetworkInterface() {
   freeifaddrs(list);
   return found;
 }
+#endif
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/platform/url_opener.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -11,10 +15,29 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// A page opens web addresses in a new tab and mail links in the mail program; false when the
+// browser blocked it (a pop-up outside a user gesture).
+EM_JS(int, prankpose_open_in_tab, (const char* url), {
+  if (typeof window === "undefined") return 0;
+  const text = UTF8ToString(url);
+  if (/^mailto:/i.test(text)) {
+    window.location.href = text;
+    return 1;
+  }
+  const tab = window.open(text, "_blank");
+  if (!tab) return 0;
+  tab.opener = null;  // the opened page gets no handle on the game's
+  return 1;
+});
+#endif
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -50,7 +73,9 @@ UrlOpener::~UrlOpener() {
 }
 
 void UrlOpener::ReapFinished() {
+#if !defined(__EMSCRIPTEN__)
   std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+#endif
 }
 
 bool UrlOpener::Open(std::string_view url) {
@@ -62,6 +87,14 @@ bool UrlOpener::Open(std::string_view url) {
   }
   TraceEvent("open_url").Str("url", url).Emit();
   if (def_.program.empty()) return true;
+#if defined(__EMSCRIPTEN__)
+  const std::string address(url);
+  if (!prankpose_open_in_tab(address.c_str())) {
+    Log::Warn("OpenUrl: the browser did not open a tab for '{}' (pop-ups blocked?)", url.substr(0, 200));
+    return false;
+  }
+  return true;
+#else
   std::string program = def_.program;
   std::string address(url);
   char* argv[] = {program.data(), address.data(), nullptr};
@@ -80,6 +113,7 @@ bool UrlOpener::Open(std::string_view url) {
   }
   children_.push_back(pid);
   return true;
+#endif
 }
 
 }  // namespace engine

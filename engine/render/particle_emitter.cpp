@@ -41,7 +41,10 @@ void ParticleEmitter::Spawn(Vector3 origin) {
   if (particles_.size() >= static_cast<size_t>(def_.maxParticles)) return;
   Particle p;
   p.position = origin;
-  p.velocity = RandomDirection() * RandomRange(def_.speed);
+  // One draw a statement: the operands of one expression run in an order the language leaves open
+  // (GCC draws the right one first, clang the left), and runs must repeat on every compiler.
+  const float speed = RandomRange(def_.speed);
+  p.velocity = RandomDirection() * speed;
   p.lifetime = std::max(1e-3f, RandomRange(def_.lifetime));
   p.startSize = p.size = RandomRange(def_.startSize);
   p.color = def_.startColor;

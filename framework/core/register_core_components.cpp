@@ -40,7 +40,8 @@ void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
       .Field("oneShotAudioSource", &SoundManager::oneShotAudioSource)
       .Field("loopAudioSource", &SoundManager::loopAudioSource)
       .Field("audioClips", &SoundManager::audioClips)
-      .Field("audioClipsPaths", &SoundManager::audioClipsPaths);
+      .Field("audioClipsPaths", &SoundManager::audioClipsPaths)
+      .Field("musicAudioSource", &SoundManager::musicAudioSource);
 }
 
 }  // namespace framework

@@ -47,6 +47,45 @@ void SoundManager::Start() {
   }
 }
 
+void SoundManager::Update() { FollowSoundSwitch(); }
+
+void SoundManager::FollowSoundSwitch() {
+  engine::AudioSource* source = musicAudioSource.Get();
+  const bool audible = musicWanted_ && SoundOn() && source && source->clip;
+  if (audible == musicPlaying_) return;
+  musicPlaying_ = audible;
+  if (audible) {
+    source->loop = true;
+    source->Play();
+  } else if (source) {
+    source->Stop();
+  }
+}
+
+void SoundManager::PlaySource(engine::AudioSource* source) {
+  // Without a manager (a test scene, a demo) nothing holds the sound back.
+  if (source && source->clip && (!Instance() || !Mute())) source->PlayOneShot(source->clip);
+}
+
+void SoundManager::PlayMusic() {
+  if (SoundManager* m = Instance()) {
+    m->musicWanted_ = true;
+    m->FollowSoundSwitch();
+  }
+}
+
+void SoundManager::StopMusic() {
+  if (SoundManager* m = Instance()) {
+    m->musicWanted_ = false;
+    m->FollowSoundSwitch();
+  }
+}
+
+bool SoundManager::MusicPlaying() {
+  const SoundManager* m = Instance();
+  return m && m->musicPlaying_;
+}
+
 void SoundManager::OnDestroy() {
   if (pool_) pool_->Release();
 }
@@ -162,7 +201,10 @@ void SoundManager::SetVolumeLoop(float volumeScale) {
 }
 
 void SoundManager::RestoreSoundState() {
-  if (SoundManager* m = Instance()) m->startUpSilence_ = false;
+  SoundManager* m = Instance();
+  if (!m) return;
+  m->startUpSilence_ = false;
+  m->FollowSoundSwitch();
 }
 
 void SoundManager::ResetStatics() {

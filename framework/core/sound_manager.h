@@ -3,7 +3,9 @@
 // looping sound (on an ordinary audio source), chosen by SoundType. Everything obeys the stored
 // sound switch and stays silent during the start-up logo. Operations are class-level and do
 // nothing without a live manager. Every delay counts real time, so delayed sounds play on while
-// the game is paused.
+// the game is paused. Beside them, the game's music loops on its own source for as long as it is
+// asked for and sound is on: it stops the moment the player turns sound off and comes back when
+// it is turned on again.
 #include <array>
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ class SoundManager final : public engine::Component {
   std::vector<engine::AudioClipPtr> audioClips;
   /// Scene data: packaged sound files by SoundType ("Sounds/button.wav"); default none.
   std::vector<std::string> audioClipsPaths;
+  /// Scene data: the source of the child "MusicAudio", whose clip is the music; default none.
+  engine::Ref<engine::AudioSource> musicAudioSource;
 
   static SoundManager* Instance();
   /// True when sound is not on: the stored switch is off or the start-up silence holds.
@@ -57,6 +61,16 @@ class SoundManager final : public engine::Component {
   static void SetVolumeLoop(float volumeScale);
   /// Ends the start-up silence: from now on the stored switch alone decides.
   static void RestoreSoundState();
+  /// Plays the clip of a scene's own audio source (a game's sound) once, beside whatever else it
+  /// plays, when sound is on: the player's switch and the start-up silence hold for it as for the
+  /// framework's sounds. Null, or a source without a clip, is harmless.
+  static void PlaySource(engine::AudioSource* source);
+  /// Asks for the music: it loops whenever sound is on, from this frame or the next.
+  static void PlayMusic();
+  /// The music stops and is no longer asked for.
+  static void StopMusic();
+  /// The music is audible now (asked for, sound on, a source with a clip).
+  static bool MusicPlaying();
 
   /// The stored switch as read at creation.
   bool InitSoundState() const { return initSoundState_; }
@@ -65,6 +79,8 @@ class SoundManager final : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  /// Keeps the music in step with the sound switch, which the settings change by writing it.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -81,8 +97,12 @@ class SoundManager final : public engine::Component {
   static inline engine::SequenceHandle delayedOneShot_;
   static inline engine::SequenceHandle delayedLoop_;
 
+  void FollowSoundSwitch();
+
   bool initSoundState_ = true;
   bool startUpSilence_ = true;
+  bool musicWanted_ = false;
+  bool musicPlaying_ = false;
   std::unique_ptr<engine::SoundPool> pool_;
   std::array<engine::SoundFileId, kSoundCount> fileIDs_{};
   engine::SoundStreamId oneShotSoundId_;

@@ -80,7 +80,8 @@ engine::Sequence SwingingPrank::Play() {
 
 engine::Sequence SwingingPrank::RotateLimbRoutine(int index, float targetAngle, float speed) {
   const std::span<const Swing> swings = Swings();
-  const bool logAngle = std::ranges::any_of(swings, [index](const Swing& s) { return s.index == index && s.logAngle; });
+  const bool logAngle =
+      std::any_of(swings.begin(), swings.end(), [index](const Swing& s) { return s.index == index && s.logAngle; });
   return SwingLimb(index, targetAngle, speed, logAngle);
 }
 

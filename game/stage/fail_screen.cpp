@@ -1,7 +1,9 @@
 #include "game/stage/fail_screen.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "framework/core/sound_manager.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void FailScreen::Awake() {
     panelPosition_ = panel->RectData()->anchoredPosition;
   }
 }
+
+void FailScreen::OnEnable() { framework::SoundManager::PlaySource(loseSound.Get()); }
 
 void FailScreen::LateUpdate() {
   const engine::GameObject* offer = skipOffer.Get();

@@ -1,10 +1,14 @@
 #pragma once
-// Shown after a loss; its next button loads the same stage again. While the stage's ads offer to
-// skip the stage, the card's panel grows downwards to hold that offer's button, so the offer sits
+// Shown after a loss, with a sad horn; its next button loads the same stage again. While the
+// stage's ads offer to skip the stage, the card's panel grows downwards to hold that offer's button, so the offer sits
 // on the card and never loose below it.
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "game/stage/result_screen.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 
@@ -17,8 +21,11 @@ class FailScreen final : public ResultScreen {
   /// Scene data: canvas units the panel grows by, at its bottom edge, while the offer shows;
   /// default 170.
   float skipOfferRoom = 170.0f;
+  /// Scene data: played each time the screen shows; default none.
+  engine::Ref<engine::AudioSource> loseSound;
 
   void Awake() override;
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:

@@ -19,4 +19,10 @@ class GoalZone : public engine::Component {
   engine::Vector3 GoalCentre() const;
 };
 
+/// Where `target` must be brought to count, in the run now live: the centre of the first zone that
+/// counts it once carried there, else its own place.
+engine::Vector3 GoalOf(const engine::Transform& target);
+/// Whether a zone counts `target` once carried into it (it counts nowhere else).
+bool IsCarried(const engine::Transform& target);
+
 }  // namespace game

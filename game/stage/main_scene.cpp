@@ -9,6 +9,7 @@
 #include "framework/core/component_extensions.h"
 #include "framework/core/device_manager.h"
 #include "framework/core/game_manager.h"
+#include "framework/core/sound_manager.h"
 #include "framework/core/time_extensions.h"
 #include "framework/ui/logo_screen.h"
 #include "game/stage/complete_screen.h"
@@ -51,7 +52,11 @@ void MainScene::Awake() {
   stageNum = engine::Prefs::GetInt(kStageNumKey, 0);
 }
 
-void MainScene::Start() { LoadStage(InitSceneAction()); }
+void MainScene::Start() {
+  // Looped through the whole run; the sound manager keeps it to the player's sound switch.
+  framework::SoundManager::PlayMusic();
+  LoadStage(InitSceneAction());
+}
 
 void MainScene::LoadStage(const engine::Action<>& init) {
   endGame = false;

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/animation/ui_scale_animation.h"
+#include "framework/core/component_extensions.h"
+#include "framework/core/sound_manager.h"
 #include "framework/ui/common_ui.h"
+#include "game/stage/detail/held_knob.h"
 #include "game/stage/detail/screen_position.h"
 #include "game/stage/goal_zone.h"
 #include "game/stage/stage_handle.h"
@@ -64,11 +69,56 @@ void PlayScreen::SetMarkerPulse(int index, bool pulsing) {
   }
 }
 
+engine::Sequence PlayScreen::PopMarker(int index) {
+  const size_t i = static_cast<size_t>(index);
+  const bool touched = IsTouched(index);
+  if (framework::UIScaleAnimation* pulse = answerPointPulses[i].Get()) pulse->StopAnimation();
+  // Large at once, then back to its size, easing out: a pop the eye catches in a busy pose.
+  for (float t = 0.0f; t < kPopSeconds; t += engine::Time::UnscaledDeltaTime()) {
+    const framework::UIScaleAnimation* pulse = answerPointPulses[i].Get();
+    engine::Transform* marker = answerPoints[i].Get();
+    if (!pulse || !marker) co_return;
+    const float left = 1.0f - t / kPopSeconds;
+    marker->SetLocalScale(pulse->initScale * (1.0f + kPopGrowth * left * left));
+    co_await engine::NextFrame{};
+  }
+  if (const framework::UIScaleAnimation* pulse = answerPointPulses[i].Get())
+    pulse->GetTransform().SetLocalScale(pulse->initScale);
+  SetMarkerPulse(index, !touched);
+}
+
+bool PlayScreen::IsTouched(int j) const {
+  if (j < 0 || j >= kMarkerCount) return false;
+  const engine::Image* image = answerPointImages[static_cast<size_t>(j)].Get();
+  return image && image->GetColor() == kTouchedColor;
+}
+
+int PlayScreen::TouchedCount() const {
+  int touched = 0;
+  for (int j = 0; j < targetCount && j < kMarkerCount; ++j) touched += IsTouched(j) ? 1 : 0;
+  return touched;
+}
+
+void PlayScreen::UpdatePrankPulse() {
+  framework::UIScaleAnimation* pulse = prankPulse.Get();
+  const bool pulsing = !prankStarted && AllTouched();
+  if (!pulse || pulsing == prankPulsing_) return;
+  prankPulsing_ = pulsing;
+  if (pulsing) {
+    framework::PlayBackAndForth(*pulse);
+  } else {
+    pulse->StopAnimation();
+    pulse->GetTransform().SetLocalScale(pulse->initScale);
+  }
+}
+
 void PlayScreen::OnEnable() {
   for (int i = 0; i < kMarkerCount; ++i) {
     const engine::Image* image = answerPointImages[static_cast<size_t>(i)].Get();
     SetMarkerPulse(i, image && image->GetColor() == kNotTouchedColor);
   }
+  prankPulsing_ = false;
+  UpdatePrankPulse();
 }
 
 void PlayScreen::Init() {
@@ -99,10 +149,15 @@ void PlayScreen::Init() {
   prankStarted = false;
   targetCount = static_cast<int>(found.size());
   if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(true);
+  UpdatePrankPulse();
 }
 
 void PlayScreen::LateUpdate() {
   if (prankStarted) return;
+  // A press on a knob is a grab: one tick, however long it is held.
+  engine::GameObject* held = detail::HeldKnob(*this);
+  if (held && held != heldKnob_.Get()) framework::SoundManager::PlaySource(grabSound.Get());
+  heldKnob_ = held;
   for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j) {
     const engine::Transform* target = targetPoints[j].Get();
     engine::Transform* marker = answerPoints[j].Get();
@@ -112,8 +167,16 @@ void PlayScreen::LateUpdate() {
 
 void PlayScreen::SetAnswerPointColor(const engine::Transform& target, bool touched) {
   if (prankStarted) return;
-  for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j)
-    if (targetPoints[j].Get() == &target) SetMarkerColor(static_cast<int>(j), touched);
+  for (size_t j = 0; j < targetPoints.size() && j < answerPoints.size(); ++j) {
+    if (targetPoints[j].Get() != &target) continue;
+    const bool changed = answerPointImages[j] && IsTouched(static_cast<int>(j)) != touched;
+    SetMarkerColor(static_cast<int>(j), touched);
+    if (!changed) continue;
+    framework::SoundManager::PlaySource(touched ? touchSound.Get() : releaseSound.Get());
+    if (Owner().ActiveInHierarchy())
+      framework::ComponentExtensions::RestartRoutine(*this, pops_[j], PopMarker(static_cast<int>(j)));
+  }
+  UpdatePrankPulse();
 }
 
 void PlayScreen::OnClickPrank() {
@@ -147,6 +210,7 @@ void PlayScreen::StartPrank() {
     engine::Log::Warn("no prank to start: the stage needs one object tagged \"Ani\" with a prank component");
 
   prankStarted = true;
+  UpdatePrankPulse();
   if (engine::Button* button = prankButton.Get()) button->Owner().SetActive(false);
 }
 

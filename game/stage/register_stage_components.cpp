@@ -1,5 +1,6 @@
 #include "game/stage/register_stage_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/animation/ui_animation.h"
 #include "framework/animation/ui_number_animation.h"
+#include "framework/animation/ui_scale_animation.h"
 #include "framework/publishing/house_ad_native.h"
 #include "game/stage/actor.h"
 #include "game/stage/analytics_bootstrap.h"
@@ -22,11 +24,14 @@
 #include "game/stage/main_screen.h"
 #include "game/stage/main_ui.h"
 #include "game/stage/placeholder_prank.h"
+#include "game/stage/play_coach.h"
 #include "game/stage/play_screen.h"
 #include "game/stage/popup_ui.h"
 #include "game/stage/stage_ads.h"
+#include "game/stage/stage_handle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_prank.h"
+#include "game/stage/target_guide.h"
 
 namespace game {
 
@@ -40,6 +45,7 @@ void ResetStageStatics() {
   StagePrank::isClear = false;
   StageManager::handelsUI.clear();
   Billboard::cameraTransform = nullptr;
+  PlayCoach::ResetStatics();
 }
 
 template <typename T>
@@ -95,12 +101,29 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   RegisterResultScreen<FailScreen>(registry, "FailScreen")
       .Field("cardPanel", &FailScreen::cardPanel)
       .Field("skipOffer", &FailScreen::skipOffer)
-      .Field("skipOfferRoom", &FailScreen::skipOfferRoom);
+      .Field("skipOfferRoom", &FailScreen::skipOfferRoom)
+      .Field("loseSound", &FailScreen::loseSound);
   registry.Register<PlayScreen>("PlayScreen")
       .Field("prankButton", &PlayScreen::prankButton)
       .Field("stageText", &PlayScreen::stageText)
       .Field("correctAnswerPoint", &PlayScreen::correctAnswerPoint)
+      .Field("touchSound", &PlayScreen::touchSound)
+      .Field("releaseSound", &PlayScreen::releaseSound)
+      .Field("grabSound", &PlayScreen::grabSound)
+      .Field("prankPulse", &PlayScreen::prankPulse)
       .Method("OnClickPrank", &PlayScreen::OnClickPrank);
+  engine::RegisterEnumNames<TargetTip>({{"Nearest", 0}, {"OtherKnob", 1}, {"LeanFirst", 2}, {"GoRound", 3}});
+  registry.Register<TargetGuide>("TargetGuide").Field("knob", &TargetGuide::knob).Field("tip", &TargetGuide::tip);
+  registry.Register<PlayCoach>("PlayCoach")
+      .Field("hand", &PlayCoach::hand)
+      .Field("hintView", &PlayCoach::hintView)
+      .Field("hintText", &PlayCoach::hintText)
+      .Field("usualLine", &PlayCoach::usualLine)
+      .Field("hintAfterSeconds", &PlayCoach::hintAfterSeconds)
+      .Field("nearestHint", &PlayCoach::nearestHint)
+      .Field("otherKnobHint", &PlayCoach::otherKnobHint)
+      .Field("leanFirstHint", &PlayCoach::leanFirstHint)
+      .Field("goRoundHint", &PlayCoach::goRoundHint);
   registry.Register<StageManager>("StageManager").Field("handleSize", &StageManager::handleSize);
   registry.Register<CameraEmphasis>("CameraEmphasis")
       .Field("pushShare", &CameraEmphasis::pushShare)

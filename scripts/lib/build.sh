@@ -51,3 +51,25 @@ pp_build() {
   shift
   ninja -C "$dir" -j "$PRANKPOSE_JOBS" "$@"
 }
+
+# The browser build: emscripten's CMake toolchain and the third-party prefix of scripts/web-deps.
+PRANKPOSE_WEB_BUILD_DIR="${PRANKPOSE_WEB_BUILD_DIR:-$PRANKPOSE_BUILD_DIR-web}"
+# emscripten's optimised links run its JS optimiser, which needs Debian's node-acorn from here.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+# pp_configure_web DIR -DNAME=VALUE...
+pp_configure_web() {
+  local dir="$1"
+  shift
+  local deps root
+  deps="$("$PRANKPOSE_ROOT/scripts/web-deps")"
+  root="$(em-config EMSCRIPTEN_ROOT)"
+  # Every library path in the cache points into the prefix: a new prefix needs a fresh cache.
+  if [[ "$(cat "$dir/web-deps.txt" 2>/dev/null)" != "$deps" ]]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+    mkdir -p "$dir"
+    echo "$deps" >"$dir/web-deps.txt"
+  fi
+  pp_configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/Modules/Platform/Emscripten.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" -DPRANKPOSE_WEB_DEPS="$deps" "$@"
+}

@@ -1,7 +1,7 @@
-# The framework's start-up on a fresh data folder: the logo first, the start screen about two
-# seconds later, the first-launch keys stored; later launches (--now) count days in a row by the
-# calendar and reset the row after a gap, while the days of use keep growing. A temporary cache file
-# that a killed run left behind is removed at the next start.
+# The framework's start-up on a fresh data folder: the logo first, in silence, the start screen
+# and the music about two seconds later, the first-launch keys stored; later launches (--now) count
+# days in a row by the calendar and reset the row after a gap, while the days of use keep growing.
+# A temporary cache file that a killed run left behind is removed at the next start.
 set -eu
 run() {  # run NOW TRACE
   "$PRANKPOSE_BIN" --headless --frames 150 --data-dir "$PLAY_TMP/data" --now "$1" --trace "$2"
@@ -31,7 +31,8 @@ expected = {"FirstAccess": 0, "AccessDayInRowNum": 1, "AccessDayNum": 1, "TodayR
             "LastAccessYear": 2027, "LastAccessMonth": 3, "LastAccessDay": 10, "LastAccessHour": 9,
             "LastAccessMinute": 0}
 assert {k: keys.get(k) for k in expected} == expected, keys
-assert not [l for l in first if l["event"] == "sound"], "silence while the logo shows"
+sounds = [(l["frame"], l["name"], l["action"]) for l in first if l["event"] == "sound"]
+assert sounds == [(logo_gone, "music_loop", "loop")], "silence while the logo shows, then the music: %s" % sounds
 assert stored(load("again.jsonl")) == {}, "a second start on the same day counts nothing"
 nxt = stored(load("next.jsonl"))
 assert (nxt["AccessDayInRowNum"], nxt["AccessDayNum"]) == (2, 2), nxt

@@ -1,11 +1,5 @@
 #include "engine/render/gles3/gles3_backend.h"
 
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
-#if defined(__linux__) && !defined(__ANDROID__)
-#include <epoxy/glx.h>
-#endif
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -13,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/gles3/detail/gl_api.h"
 #include "engine/render/gles3/detail/gl_shaders.h"
 
 namespace engine {
@@ -42,14 +37,11 @@ struct QualitySettings {
 constexpr QualitySettings kLowQuality{1, 1024, 0};
 constexpr QualitySettings kHighQuality{4, 2048, 1};
 
-// epoxy aborts on a GL call without a context, so ask EGL (and GLX on X11) first.
-bool HasCurrentContext() {
-  if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) return true;
-#if defined(__linux__) && !defined(__ANDROID__)
-  return glXGetCurrentContext() != nullptr;
-#else
-  return false;
-#endif
+// The pixels to upload when they differ from the texture's own: one-channel ones as white with
+// that alpha where GL has no swizzle. Empty when the texture's pixels go up as they are.
+std::vector<uint8_t> UploadPixels(const TextureDef& def) {
+  if (gles3::kHasTextureSwizzle || def.format != TextureFormat::R8 || !def.pixels) return {};
+  return gles3::ExpandToWhiteAlpha(def.pixels, size_t(def.width) * size_t(def.height));
 }
 
 Vector3 Rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
@@ -129,12 +121,13 @@ bool Gles3Backend::Init(std::string* error) {
     if (error) *error = std::move(why);
     return false;
   };
-  if (!HasCurrentContext()) return fail("no current GL context");
+  if (!gles3::HasCurrentContext()) return fail("no current GL context");
   hasContext_ = true;
   const GLubyte* version = glGetString(GL_VERSION);
   if (!version) return fail("no current GL context");
-  es_ = !epoxy_is_desktop_gl();
-  const int v = epoxy_gl_version();
+  const gles3::ContextVersion context = gles3::CurrentContextVersion();
+  es_ = context.es;
+  const int v = context.version;
   if ((es_ && v < 30) || (!es_ && v < 33))
     return fail(fmt::format("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL",
                             v / 10, v % 10));
@@ -256,12 +249,14 @@ bool Gles3Backend::CreateTexture(uint32_t slot, const TextureDef& def) {
   t.def.pixels = nullptr;
   glGenTextures(1, &t.name);
   glBindTexture(GL_TEXTURE_2D, t.name);
-  const bool r8 = def.format == TextureFormat::R8;
+  // One-channel textures read as white with alpha, so glyphs and masks tint by vertex colour: a
+  // swizzle where GL has one, else the pixels expanded on upload.
+  const bool r8 = def.format == TextureFormat::R8 && gles3::kHasTextureSwizzle;
+  const std::vector<uint8_t> expanded = UploadPixels(def);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, def.width, def.height, 0, r8 ? GL_RED : GL_RGBA,
-               GL_UNSIGNED_BYTE, def.pixels);
+               GL_UNSIGNED_BYTE, expanded.empty() ? def.pixels : expanded.data());
   if (r8) {
-    // One-channel textures read as white with alpha, so glyphs and masks tint by vertex colour.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GLenum(GL_TEXTURE_SWIZZLE_R + i), swizzle[i]);
   }
@@ -278,10 +273,12 @@ bool Gles3Backend::CreateTexture(uint32_t slot, const TextureDef& def) {
 
 void Gles3Backend::UpdateTexture(uint32_t slot, const TextureDef& def) {
   if (slot >= textures_.size() || !textures_[slot].name) return;
-  const bool r8 = def.format == TextureFormat::R8;
+  const bool r8 = def.format == TextureFormat::R8 && gles3::kHasTextureSwizzle;
+  const std::vector<uint8_t> expanded = UploadPixels(def);
   glBindTexture(GL_TEXTURE_2D, textures_[slot].name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, def.width, def.height, r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, def.pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, def.width, def.height, r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                  expanded.empty() ? def.pixels : expanded.data());
   if (textures_[slot].def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

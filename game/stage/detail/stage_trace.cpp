@@ -41,23 +41,12 @@ std::string PlaceJson(engine::Vector3 w) {
 
 std::string TargetsJson() {
   std::vector<engine::GameObject*> targets;
-  std::vector<GoalZone*> zones;
-  if (engine::Runtime* runtime = engine::Runtime::Current()) {
-    runtime->FindAllWithTag("TargetPoint", targets);
-    runtime->FindObjectsOfType(zones);
-  }
+  if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->FindAllWithTag("TargetPoint", targets);
   std::string out = "[";
   for (size_t j = 0; j < targets.size(); ++j) {
     const engine::Transform& target = targets[j]->GetTransform();
-    // A target counts where it stands, unless a zone counts it once carried there.
-    engine::Vector3 goal = target.Position();
-    for (const GoalZone* zone : zones)
-      if (zone->Counts(target)) {
-        goal = zone->GoalCentre();
-        break;
-      }
     out += fmt::format("{}{{\"index\":{},{},\"goal\":{{{}}}}}", j ? "," : "", j, PlaceJson(target.Position()),
-                       PlaceJson(goal));
+                       PlaceJson(GoalOf(target)));
   }
   return out + "]";
 }

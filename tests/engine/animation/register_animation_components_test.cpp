@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "engine/core/template.h"
 #include "tests/support/engine_test_context.h"
 #include "tests/support/source_path.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine::test {
 namespace {
@@ -41,7 +40,7 @@ class AnimationAssets : public ::testing::Test {
     fs::remove_all(root_);
   }
   fs::path previousRoot_ = Assets::Instance().Root();
-  fs::path root_ = fs::temp_directory_path() / ("prankpose_animation_" + std::to_string(::getpid()));
+  fs::path root_ = fs::temp_directory_path() / ("prankpose_animation_" + engine::TestProcessTag());
 };
 
 TEST_F(AnimationAssets, SceneDataGivesAnAnimatorItsControllerAndSpeed) {

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_source.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -13,6 +12,7 @@
 #include "engine/core/trace.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
-    dir = std::filesystem::temp_directory_path() / ("prankpose-source-" + std::to_string(::getpid()));
+    dir = std::filesystem::temp_directory_path() / ("prankpose-source-" + engine::TestProcessTag());
     std::filesystem::create_directories(dir);
     WriteSineWav(dir / "slide.wav", 0.05);
     WriteSineWav(dir / "wall.wav", 0.05);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/support/source_path.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ class SdlMixerDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    dir = std::filesystem::temp_directory_path() / ("prankpose-mixer-" + std::to_string(::getpid()));
+    dir = std::filesystem::temp_directory_path() / ("prankpose-mixer-" + engine::TestProcessTag());
     std::filesystem::create_directories(dir);
     WriteSineWav(dir / "short.wav", 0.05);
     WriteSineWav(dir / "long.wav", 5.0, 44100, 2);
@@ -142,7 +142,7 @@ TEST(OpenAudioDevice, OpensTheMixerModuleAndPlaysThroughIt) {
   std::unique_ptr<AudioDevice> device = OpenAudioDevice();
   if (log.Contains(LogLevel::Warn, "SDL audio")) GTEST_SKIP() << "no audio output";
   ASSERT_EQ(device->Name(), "sdl_mixer") << (log.Lines().empty() ? "" : log.Lines().front().message);
-  const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("prankpose-module-" + std::to_string(::getpid()) + ".wav");
+  const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("prankpose-module-" + engine::TestProcessTag() + ".wav");
   WriteSineWav(wav, 1.0);
   std::string error;
   const int sound = device->LoadSound(wav, error);

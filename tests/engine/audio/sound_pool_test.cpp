@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "tests/engine/audio/wav_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class SoundPoolTest : public ::testing::Test {
  protected:
   SoundPoolTest() {
-    dir = std::filesystem::temp_directory_path() / ("prankpose-pool-" + std::to_string(::getpid()));
+    dir = std::filesystem::temp_directory_path() / ("prankpose-pool-" + engine::TestProcessTag());
     std::filesystem::create_directories(dir);
     for (const char* name : {"tick", "button", "ring"}) WriteSineWav(dir / (std::string(name) + ".wav"), 0.05);
     Trace::SetSink([this](std::string_view event, std::string_view fields) {

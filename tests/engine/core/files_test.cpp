@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "tests/support/browser_skip.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/file_size_limit.h"
 
@@ -68,9 +69,8 @@ TEST(FilesTest, FailuresNameThePathAndCause) {
   EXPECT_EQ(Files::ListFiles(dir.path / "nothing").error, FileError::NotFound);
 }
 
-TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
+TEST(FilesTest, ReadsRefuseFoldersAndFilesPastTheirCap) {
   TempFolder dir;
-  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
   ASSERT_TRUE(Files::WriteText(dir.path / "five", "12345").Ok());
   struct Case {
     fs::path path;
@@ -80,9 +80,6 @@ TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
   };
   const Case cases[] = {
       {dir.path, Files::kMaxDataFileBytes, FileError::NotAFile, "is a folder, not a file"},
-      // A device never ends, a pipe would wait for a writer: neither may be read whole.
-      {"/dev/zero", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
-      {dir.path / "pipe", Files::kMaxDataFileBytes, FileError::NotAFile, "is not a regular file"},
       {dir.path / "five", 4, FileError::TooLarge, "is larger than 4 bytes, the most this file may hold"},
       {dir.path / "five" / "x", 4, FileError::NotFound, "no such file"},
   };
@@ -100,6 +97,7 @@ TEST(FilesTest, ReadsRefuseFoldersDevicesPipesAndFilesPastTheirCap) {
 }
 
 TEST(FilesTest, OpeningForWritingNeverWaitsAndTheGamesOwnFilesAreNeverFollowed) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no devices, pipes or links to refuse");
   TempFolder dir;
   const fs::path outside = dir.path / "outside.txt";
   ASSERT_TRUE(Files::WriteText(outside, "keep").Ok());
@@ -157,6 +155,7 @@ TEST(FilesTest, OpeningForWritingNeverWaitsAndTheGamesOwnFilesAreNeverFollowed) 
 }
 
 TEST(FilesTest, AppendTextAddsToTheEndAndWritesNeverReplaceAPipeOrDevice) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes");
   TempFolder dir;
   const fs::path log = dir.path / "log.jsonl";
   ASSERT_TRUE(Files::AppendText(log, "one\n").Ok());
@@ -167,9 +166,20 @@ TEST(FilesTest, AppendTextAddsToTheEndAndWritesNeverReplaceAPipeOrDevice) {
   EXPECT_EQ(replaced.cause, "is not a regular file");
   EXPECT_TRUE(fs::is_fifo(dir.path / "pipe")) << "a whole-file write renames over files only";
   EXPECT_EQ(Files::ListFiles(dir.path).value, std::vector<fs::path>{log}) << "and leaves no temporary file";
+TEST(FilesTest, ReadsRefuseDevicesAndPipes) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no devices or pipes");
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  // A device never ends, a pipe would wait for a writer: neither may be read whole.
+  for (const fs::path& path : {fs::path("/dev/zero"), dir.path / "pipe"}) {
+    FileResult<std::string> r = Files::ReadText(path);
+    EXPECT_EQ(r.error, FileError::NotAFile) << path;
+    EXPECT_EQ(r.message, path.string() + ": is not a regular file");
+  }
 }
 
 TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
+  SKIP_IN_BROWSER_BUILD("a page has no file-size limit to make a write fail midway");
   TempFolder dir;
   const fs::path file = dir.path / "keep.txt";
   ASSERT_TRUE(Files::WriteText(file, "precious").Ok());
@@ -187,6 +197,7 @@ TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
 }
 
 TEST(FilesTest, ConcurrentWritersNeverLeaveAMixedFile) {
+  SKIP_IN_BROWSER_BUILD("it has no threads");
   TempFolder dir;
   const fs::path file = dir.path / "race.txt";
   const std::string a(200000, 'a'), b(100000, 'b');
@@ -226,6 +237,7 @@ TEST(FilesTest, ListFilesIsSortedAndSkipsFolders) {
 }
 
 TEST(FilesTest, TemporariesOfWritersThatDiedAreRemovedAndOthersKept) {
+  SKIP_IN_BROWSER_BUILD("a page has one process and makes no others");
   TempFolder dir;
   ASSERT_TRUE(Files::CreateFolders(dir.path / "videos").Ok());
   // A process that has ended: its pid names a writer that will never rename its file.

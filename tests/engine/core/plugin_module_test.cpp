@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/browser_skip.h"
+
 namespace engine {
 namespace {
 
 TEST(PluginModule, EachFileThatFailsIsNamedAndTheFirstThatHasTheSymbolIsUsed) {
+  SKIP_IN_BROWSER_BUILD("its backends are linked in, there are no plug-in modules to open");
   // A file that is not there, and a shared object without the symbol, before one that has it.
   PluginSymbol found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "prankpose_no_such_factory");
   EXPECT_EQ(found.address, nullptr);

@@ -8,13 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
 #include "engine/ik/chain_solver.h"
 #include "engine/ik/look_at_solver.h"
 #include "tests/engine/ik/ik_test_rig.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -34,7 +33,7 @@ constexpr const char* kArm = R"({"object": {
 
 TEST(RegisterIkComponents, SolversReadTheirSettingsAndPointAtTheCopiesOfTheirTemplate) {
   RegisterIkComponents(ComponentRegistry::Instance());
-  const auto dir = std::filesystem::temp_directory_path() / ("pp_ik_scene_data_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("pp_ik_scene_data_" + engine::TestProcessTag());
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "arm.json") << kArm;
   Assets::Instance().SetRoot(dir);

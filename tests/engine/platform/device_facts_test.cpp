@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/browser/browser_facts.h"
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,45 @@ TEST(DeviceFactsTest, MachineTellsItsOperatingSystem) {
   ASSERT_TRUE(machine.operatingSystem);
   EXPECT_NE(machine.operatingSystem->find("Linux"), std::string::npos);
   EXPECT_FALSE(machine.apiLevel);
+}
+
+TEST(DeviceFactsTest, UserAgentsTellTheSystemTheModelAndWhetherItIsAPhone) {
+  struct Case {
+    const char* agent;
+    const char* os;
+    const char* model;
+    bool phone;
+  };
+  const Case cases[] = {
+      {"Mozilla/5.0 (Linux; Android 14; Pixel 7 Build/UQ1A.240205.004) AppleWebKit/537.36 (KHTML, like Gecko) "
+       "Chrome/120.0 Mobile Safari/537.36",
+       "Android 14", "Pixel 7", true},
+      // Chrome's reduced agent hides the model behind a "K".
+      {"Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
+       "Android 10", "", true},
+      {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+       "Version/17.4 Mobile/15E148 Safari/604.1",
+       "iOS 17.4", "iPhone", true},
+      {"Mozilla/5.0 (iPad; CPU OS 16_6 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Mobile/15E148",
+       "iOS 16.6", "iPad", true},
+      {"Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36",
+       "Windows 10", "", false},
+      {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 "
+       "Safari/605.1.15",
+       "macOS 10.15.7", "", false},
+      {"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) HeadlessChrome/156.0.0.0 Safari/537.36",
+       "Linux x86_64", "", false},
+      {"Mozilla/5.0 (X11; CrOS x86_64 14541.0.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36",
+       "ChromeOS", "", false},
+      {"", "", "", false},
+      {"curl/8.0", "", "", false},
+  };
+  for (const Case& c : cases) {
+    const UserAgentFacts f = ParseUserAgent(c.agent);
+    EXPECT_EQ(f.operatingSystem, c.os) << c.agent;
+    EXPECT_EQ(f.model, c.model) << c.agent;
+    EXPECT_EQ(f.phone, c.phone) << c.agent;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/browser_skip.h"
 #include "engine/platform/url_opener.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ class UrlOpenerTraceTest : public ::testing::Test {
 };
 
 TEST_F(UrlOpenerTraceTest, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
+  SKIP_IN_BROWSER_BUILD("a page opens addresses in a new tab, not through a program");
   TempFolder dir;
   const fs::path script = dir.path / "fake-open";
   const fs::path out = dir.path / "args.txt";
@@ -84,6 +86,7 @@ TEST_F(UrlOpenerTraceTest, WithoutAProgramAddressesAreOnlyTraced) {
 }
 
 TEST_F(UrlOpenerTraceTest, MissingProgramIsAWarningNotACrash) {
+  SKIP_IN_BROWSER_BUILD("a page opens addresses in a new tab, not through a program");
   UrlOpener opener({.program = "/nonexistent/prankpose-opener"});
   LogCapture log;
   EXPECT_FALSE(opener.Open("https://example.org"));

@@ -15,6 +15,7 @@
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/temp_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -194,6 +195,7 @@ TEST(PreferenceStoreRecovery, WhatAnUnfinishedFirstStartLeftIsNoDamage) {
 }
 
 TEST(PreferenceStoreRecovery, ALinkOrASpecialFileInTheStoresPlaceIsNeverFollowedNorWaitedOn) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes or links");
   TempFolder temp;
   const std::filesystem::path elsewhere = temp / "elsewhere";
   std::filesystem::create_directory(elsewhere);
@@ -231,6 +233,7 @@ TEST(PreferenceStoreRecovery, ALinkOrASpecialFileInTheStoresPlaceIsNeverFollowed
 }
 
 TEST(PreferenceStoreRecovery, AFirstStartOnAFullDiskLeavesNothingForTheNextOneToCallCorrupt) {
+  SKIP_IN_BROWSER_BUILD("file-size limits");
   TempFolder folder;
   // The disk is too full for the store's first page.
   PrefsOpenResult full = [&] {
@@ -352,6 +355,7 @@ std::filesystem::path ReadOnlyDataFolder(const TempFolder& temp) {
 }
 
 TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   {
@@ -376,6 +380,7 @@ TEST(PreferenceStoreRecovery, ReadOnlyFolderGivesAStoreInMemoryWithItsValues) {
 }
 
 TEST(PreferenceStoreRecovery, ReadOnlyFolderAfterACrashShowsTheCommitsInTheJournal) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   {
@@ -409,6 +414,7 @@ TEST(PreferenceStoreRecovery, ReadOnlyFolderAfterACrashShowsTheCommitsInTheJourn
 }
 
 TEST(PreferenceStoreRecovery, BrokenStoreThatCannotBeMovedIsLeftAsItWas) {
+  SKIP_IN_BROWSER_BUILD("it needs a child process without root's rights");
   TempFolder temp;
   const std::filesystem::path folder = ReadOnlyDataFolder(temp);
   const std::filesystem::path file = folder / PreferenceStore::kFileName;

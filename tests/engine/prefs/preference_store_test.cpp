@@ -12,6 +12,7 @@
 #include "engine/core/trace.h"
 #include "tests/engine/prefs/temp_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -287,6 +288,7 @@ TEST(PreferenceStore, FailedCommitKeepsWritesPendingUntilItSucceeds) {
 }
 
 TEST(PreferenceStore, SavesThatFailedAreReportedAtTheEndOfTheRun) {
+  SKIP_IN_BROWSER_BUILD("file-size limits");
   TempFolder folder;
   PreferenceStore store = OpenIn(folder);
   store.SetInt("StageNum", 1);

@@ -20,6 +20,23 @@ TEST(ParticleEmitter, SameSeedRepeatsExactlyAndAnotherSeedDiffers) {
   EXPECT_NE(a[0].position, c[0].position);
 }
 
+// A particle draws its speed, then its direction, lifetime and size, on every compiler: the same
+// seed makes the same burst in the desktop build (GCC) and the browser build (clang). With no
+// spread the velocity points up, so its length tells which draw became the speed.
+TEST(ParticleEmitter, EachParticleDrawsInTheSameOrderOnEveryCompiler) {
+  ParticleEmitter e({.lifetime = {0.0f, 1.0f}, .speed = {0.0f, 1.0f}, .spreadDeg = 0.0f, .seed = 7});
+  e.Burst(2, {});
+  ASSERT_EQ(e.Particles().size(), 2u);
+  const struct {
+    float speed, lifetime;
+  } expected[] = {{0.747357368f, 0.0464282036f}, {0.545422256f, 0.230854332f}};
+  for (size_t i = 0; i < 2; ++i) {
+    const Particle& p = e.Particles()[i];
+    EXPECT_EQ(p.velocity, (Vector3{0.0f, expected[i].speed, 0.0f})) << "particle " << i;
+    EXPECT_EQ(p.lifetime, expected[i].lifetime) << "particle " << i;
+  }
+}
+
 TEST(ParticleEmitter, BurstBeyondTheCapIsDropped) {
   ParticleEmitter e({.maxParticles = 5});
   e.Burst(3, {});

@@ -21,6 +21,7 @@
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
 #include "tests/support/source_path.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,7 @@ void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) 
 class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (testing_support::WithoutAPage()) return;
     setup_ = new RendererSetup(CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true));
     ASSERT_NE(setup_->server, nullptr) << setup_->error;
     ASSERT_NE(setup_->headlessContext, nullptr);
@@ -104,7 +106,10 @@ class Screenshot : public ::testing::Test {
     setup_ = nullptr;
     server_ = nullptr;
   }
-  void SetUp() override { ASSERT_NE(server_, nullptr); }
+  void SetUp() override {
+    SKIP_WITHOUT_A_PAGE("WebGL 2");
+    ASSERT_NE(server_, nullptr);
+  }
 
 
 
@@ -140,6 +145,7 @@ TEST_F(Screenshot, LitBoxOnAPlane) {
 
 // Its own suite: the low-quality renderer needs its own context, and the fixture's must stay current.
 TEST(ScreenshotQuality, LowDrawsTheSceneWithoutMultisamplingAndSaysSo) {
+  SKIP_WITHOUT_A_PAGE("WebGL 2");
   PixelImage high;
   {
     RendererSetup setup = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
@@ -178,6 +184,7 @@ TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
 
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
 TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
+  SKIP_IN_BROWSER_BUILD("a browser has only OpenGL ES 3 (WebGL 2)");
   std::string error;
   auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
   ASSERT_NE(context, nullptr) << error;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "png_writer.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 class SpriteAtlasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("prankpose_atlas_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("prankpose_atlas_" + engine::TestProcessTag());
     fs::create_directories(dir);
     const auto png = test::EncodePng(64, 32, std::vector<Color32>(64 * 32, Color32(9, 9, 9, 255)));
     std::ofstream(dir / "ui.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());

@@ -1,7 +1,5 @@
 #include "engine/ui/ui_registration.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +12,7 @@
 #include "png_writer.h"
 #include "test_font.h"
 #include "ui_test_context.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine::test {
 namespace {
@@ -25,7 +24,7 @@ class UiSceneData : public UITest {
   UiSceneData() {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterUiAssetLoaders(Assets::Instance());
-    dir = fs::temp_directory_path() / ("pp_ui_scene_" + std::to_string(::getpid()) + "_" +
+    dir = fs::temp_directory_path() / ("pp_ui_scene_" + engine::TestProcessTag() + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir / "fonts");

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "tests/engine/video/test_clips.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ TEST(VideoPlaybackTest, StopReturnsToTheFirstFrameAndSpeedScalesTime) {
 }
 
 TEST(VideoPlaybackTest, MissingAndBrokenFilesFailWithAReasonNotACrash) {
-  const fs::path dir = fs::temp_directory_path() / ("prankpose-video-" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("prankpose-video-" + engine::TestProcessTag());
   fs::create_directories(dir);
   { std::ofstream(dir / "garbage.mp4") << std::string(3000, 'z'); }
   {

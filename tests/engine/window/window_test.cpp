@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "engine/window/detail/window_backend.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
 
 TEST(Window, WithoutAUsableVideoDriverCreationFailsWithAReason) {
+  SKIP_IN_BROWSER_BUILD("SDL's video drivers are the desktop window's");
   // A machine without any display: SDL cannot start video, and the window says so.
   ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   WindowResult r = Window::Create({.screenWidth = 360, .screenHeight = 640});

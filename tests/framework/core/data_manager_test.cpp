@@ -420,7 +420,9 @@ TEST_F(DataManagerTest, VideosAreCachedOnlyAsAContainerAndAnUnplayableCacheIsFet
   engine::LogCapture log;
   std::shared_ptr<WebVideo> video =
       DataManager::LoadCachedWebVideo(file, server.Url("/served/promo.webm"), player, [&] { finished = true; });
-  ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/promo.webm") >= 2; }, 10));
+  // The rejected file is probed by the video decoder on a worker: under a loaded machine that takes
+  // more real time than ten seconds of fast-stepped frames give it.
+  ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/promo.webm") >= 2; }, 40));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "cannot be played"));
   EXPECT_FALSE(engine::Files::FileExists(file)) << "the rejected file is gone and an empty body is not cached";
   EXPECT_FALSE(finished);

@@ -97,6 +97,35 @@ TEST_F(SoundManagerTest, NothingPlaysDuringTheStartUpSilenceOrWithTheSwitchOff) 
   EXPECT_EQ(Sounds().size(), 1u);
 }
 
+TEST_F(SoundManagerTest, MusicLoopsOnlyWhileSoundIsOnAndFollowsTheSwitchEachFrame) {
+  SoundManager& m = Spawn(AllFiles());
+  engine::GameObject& music = ctx.Spawn("MusicAudio", &m.GetTransform());
+  auto* source = music.AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  source->clip = std::make_shared<engine::AudioClip>("music", platform->assets.Resolve(kFiles[0]));
+  m.musicAudioSource = source;
+  SoundManager::PlayMusic();
+  ctx.Step(3);
+  EXPECT_TRUE(Sounds().empty()) << "the start-up silence holds the music too";
+  SoundManager::RestoreSoundState();
+  EXPECT_TRUE(SoundManager::MusicPlaying());
+  // The settings switch writes the stored state; the music follows within the frame, once.
+  PM::SetSoundState(false);
+  ctx.Step(3);
+  EXPECT_FALSE(SoundManager::MusicPlaying());
+  PM::SetSoundState(true);
+  ctx.Step(3);
+  SoundManager::StopMusic();
+  ctx.Step(3);
+  EXPECT_FALSE(SoundManager::MusicPlaying());
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"music loop", "music stop", "music loop", "music stop"}));
+  // Without a clip there is nothing to play, and asking is harmless.
+  source->clip = nullptr;
+  SoundManager::PlayMusic();
+  ctx.Step();
+  EXPECT_FALSE(SoundManager::MusicPlaying());
+}
+
 TEST_F(SoundManagerTest, TheSilenceLeavesTheStoredSwitchAlone) {
   PM::SetSoundState(false);
   SoundManager& m = Spawn(AllFiles());

@@ -394,7 +394,9 @@ TEST_F(HouseAdViewTest, ALongVideoNameIsCachedOnceAndAPlayerHasOneLoadAtATime) {
     return false;
   }, 480);
   EXPECT_LE(most, 1u) << "one request at a time";
-  EXPECT_LE(server.Hits("/served/ads/" + name) - before, 3) << "one load backing off, not five";
+  // A request already on its way when `before` was read lands after it: one more than the
+  // back-off's own, which five loads would still far exceed.
+  EXPECT_LE(server.Hits("/served/ads/" + name) - before, 4) << "one load backing off, not five";
 }
 
 TEST_F(HouseAdViewTest, AVideoThatWillNotPlayIsFetchedAgainTwiceThenTheViewShowsNoAd) {

@@ -7,12 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "game/stage/register_stage_components.h"
 #include "game/stage/stage_manager.h"
 #include "tests/game/posing/character_rig_fixture.h"
 #include "tests/support/source_path.h"
+#include "tests/support/temp_folder.h"
 
 namespace game::test {
 namespace {
@@ -25,7 +24,7 @@ class NestedRigTest : public CharacterRigTest {
     const auto data = engine::test::SourcePath("data");
     // ctest runs each test in its own process, side by side: one folder per test and process.
     dir = std::filesystem::temp_directory_path() /
-          ("pp_nested_rig_" + std::to_string(::getpid()) + "_" +
+          ("pp_nested_rig_" + engine::TestProcessTag() + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "rig");

@@ -3,7 +3,6 @@
 // target points with their sensors, "PlayerCol" limbs, the two rigs, the pranked person, the chair
 // and the sounds, played on a silent device whose `sound` events are collected with the trace.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +20,7 @@
 #include "game/pranks/other.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace game::test {
 
@@ -172,7 +172,7 @@ class PrankTest : public StageTest {
   }
 
   std::filesystem::path soundDir =
-      std::filesystem::temp_directory_path() / ("pp_prank_sounds_" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / ("pp_prank_sounds_" + engine::TestProcessTag());
   /// Steps frame by frame until the trace has `count` events named `event`; returns the frames
   /// stepped, or -1 when `maxFrames` pass first.
   int StepUntil(std::string_view event, int maxFrames = 600, size_t count = 1) {

@@ -1,7 +1,6 @@
 #include "game/pranks/register_prank_components.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "game/pranks/chair.h"
 #include "game/pranks/fart_collider.h"
 #include "prank_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace game::test {
 namespace {
@@ -41,7 +41,7 @@ class PrankSceneData : public PrankTest {
     std::ofstream(dir / "scene.json") << text;
     return engine::SceneLoader::LoadScene(ctx.Rt(), dir / "scene.json", error);
   }
-  fs::path dir = fs::temp_directory_path() / ("pp_pranks_scene_" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("pp_pranks_scene_" + engine::TestProcessTag());
   fs::path previousRoot;
 };
 

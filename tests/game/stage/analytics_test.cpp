@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/browser_skip.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,7 @@ TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
 }
 
 TEST_F(AnalyticsTest, AnythingButAFileInTheRecordsPlaceIsRefusedWithoutWaitingOrFollowing) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes or links");
   const std::filesystem::path outside = folder.string() + "-outside";
   struct Case {
     const char* name;

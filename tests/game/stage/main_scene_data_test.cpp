@@ -92,17 +92,17 @@ TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
   EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.04f);
   EXPECT_LT(sizes.back(), 1.04f) << "and comes back";
 
-  // Markers pulse until their target is touched, then rest at their own size.
+  // Markers pulse until their target is touched, then (after their pop) rest at their own size.
   TapTarget("button:start");
   ctx.Step(FramesFor(MainScene::kStartDelay) + 20);
   framework::UIScaleAnimation* marker = playScreen->answerPointPulses[0].Get();
   ASSERT_NE(marker, nullptr);
   EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f);
   playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
-  ctx.Step(10);
+  ctx.Step(FramesFor(PlayScreen::kPopSeconds) + 2);
   EXPECT_EQ(marker->GetTransform().LocalScale(), marker->initScale);
   playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], false);
-  ctx.Step(20);
+  ctx.Step(FramesFor(PlayScreen::kPopSeconds) + 20);
   EXPECT_GT(marker->GetTransform().LocalScale().x, marker->initScale.x + 0.05f) << "pulses again once left";
 
   // The complete screen slides in, counts up to the stage just cleared, and takes a tap at once.
@@ -133,6 +133,36 @@ TEST_F(MainSceneDataTest, ScreensAnimateWithoutHoldingUpInput) {
   TapTarget("button:next");
   ctx.Step();
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false})) << "a tap during the slide-in works";
+}
+
+TEST_F(MainSceneDataTest, AMarkerPopsAsItsTargetTurnsGreenAndThePrankButtonPulsesWhileAllAre) {
+  ASSERT_NO_FATAL_FAILURE(LoadMain());
+  TapTarget("button:start");
+  ctx.Step(FramesFor(MainScene::kStartDelay) + 1);
+  ASSERT_EQ(playScreen->targetCount, 2);
+  framework::UIScaleAnimation* pulse = playScreen->prankPulse.Get();
+  ASSERT_NE(pulse, nullptr);
+  engine::Transform& marker = *playScreen->answerPoints[0];
+  const engine::Vector3 rest = playScreen->answerPointPulses[0]->initScale;
+  // Tracks the prank button's largest scale over some frames.
+  const auto largestPulse = [&](int frames) {
+    float largest = 0.0f;
+    for (int i = 0; i < frames; ++i, ctx.Step()) largest = std::max(largest, pulse->GetTransform().LocalScale().x);
+    return largest;
+  };
+
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[0], true);
+  ctx.Step();
+  EXPECT_GT(marker.LocalScale().x, rest.x * 1.4f) << "the marker pops";
+  EXPECT_FLOAT_EQ(largestPulse(FramesFor(PlayScreen::kPopSeconds) + 2), 1.0f) << "one of two: the button waits";
+  EXPECT_EQ(marker.LocalScale(), rest) << "and settles at its own size";
+
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[1], true);
+  EXPECT_GT(largestPulse(40), 1.05f) << "every target green: the prank button pulses";
+  playScreen->SetAnswerPointColor(*playScreen->targetPoints[1], false);
+  ctx.Step();
+  EXPECT_GT(playScreen->answerPoints[1]->LocalScale().x, rest.x * 1.4f) << "a lost target pops too";
+  EXPECT_FLOAT_EQ(largestPulse(40), 1.0f) << "one lost: the button rests";
 }
 
 }  // namespace

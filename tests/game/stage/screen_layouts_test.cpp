@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "framework/ui/common_ui.h"
+#include "game/stage/play_coach.h"
 #include "tests/game/stage/shipped_scene_fixture.h"
 
 namespace game::test {
@@ -200,6 +201,12 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   TapTarget("PopupCanvas/SettingsScreen/SocialButton");
   ctx.Step(20);
   ExpectScreenLaidOut("PopupCanvas/SocialScreen");
+  // The confirmation of a taken reward covers the offer with its own panel.
+  engine::GameObject& taken = Object("PopupCanvas/SocialScreen/Taken").Owner();
+  taken.SetActive(true);
+  ctx.Step(30);
+  ExpectLaidOut(Elements(taken.GetTransform()), "social reward taken");
+  taken.SetActive(false);
   TapTarget("button:close");
   ctx.Step(5);
 
@@ -220,7 +227,12 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   ctx.Step(30);
   std::vector<const engine::Transform*> markers;
   for (auto& marker : playScreen->answerPoints) markers.push_back(marker.Get());
-  const std::vector<Box> hud = Elements(playScreen->GetTransform(), markers);
+  // The first stage's hand points into the scene, on purpose.
+  const PlayCoach* coach = playScreen->GetComponent<PlayCoach>();
+  ASSERT_NE(coach, nullptr);
+  std::vector<const engine::Transform*> pointers = markers;
+  pointers.push_back(coach->hand.Get());
+  const std::vector<Box> hud = Elements(playScreen->GetTransform(), pointers);
   ExpectLaidOut(hud, "play screen");
   std::vector<Box> obstacles = StageProps();
   for (const engine::Transform* marker : markers)
@@ -228,6 +240,19 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsElementsOnTheScreenAndApart) {
   for (auto& knob : StageManager::handelsUI)
     if (StageHandle* h = knob.Get(); h && h->Owner().ActiveInHierarchy()) obstacles.push_back(RectBox(h->GetTransform()));
   ExpectClear(hud, obstacles, "play screen");
+  // A hint, any of them, takes the usual line's place.
+  coach->usualLine->SetActive(false);
+  coach->hintView->SetActive(true);
+  for (const std::string* hint : {&coach->nearestHint, &coach->otherKnobHint, &coach->leanFirstHint, &coach->goRoundHint}) {
+    EXPECT_FALSE(hint->empty());
+    coach->hintText->SetText(*hint);
+    ctx.Step(30);
+    const std::vector<Box> hinted = Elements(playScreen->GetTransform(), pointers);
+    ExpectLaidOut(hinted, *hint);
+    ExpectClear(hinted, obstacles, *hint);
+  }
+  coach->hintView->SetActive(false);
+  coach->usualLine->SetActive(true);
 
   // A prank without a pose loses; the second loss in a row offers the skip.
   TapTarget("button:prank");

@@ -3,8 +3,6 @@
 // the test's choosing, played through the real UI event system.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "framework/ui/logo_screen.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/source_path.h"
+#include "tests/support/temp_folder.h"
 
 namespace game::test {
 
@@ -47,7 +46,7 @@ class ShippedSceneTest : public StageTest {
     ASSERT_NE(end, std::string::npos) << "main.json has no MainScene with a stage list";
     if (!stages.empty()) doc.replace(list, end + 1 - list, "\"stages\": [" + std::string(stages) + "]");
     const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("shipped_scene_test_" + std::to_string(::getpid()) + ".json");
+        std::filesystem::temp_directory_path() / ("shipped_scene_test_" + engine::TestProcessTag() + ".json");
     ASSERT_TRUE(engine::Files::WriteText(copy, doc).Ok());
     engine::LoadError error;
     const bool loaded = engine::SceneLoader::LoadScene(ctx.Rt(), copy, error);

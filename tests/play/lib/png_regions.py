@@ -91,3 +91,41 @@ def centred_box(rect, width, height, scale, inset=0):
 def max_difference(a, b, box):
     """Largest absolute difference of any channel of box in two images, 0..255."""
     return max(abs(p - q) for p, q in zip(region(a, box), region(b, box)))
+
+
+def luminance(rgb):
+    """Relative luminance of an sRGB colour (bytes), as the contrast ratio of the web's accessibility
+    guidelines defines it."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def text_contrast(with_text, without_text, box=None):
+    """The contrast ratio of a text against what is behind it, from two pictures of the same frame,
+    one with the text and one without: the text's pixels are where the two differ most (the cores
+    of its glyphs, the strongest tenth of the differing pixels), its colour is theirs in the first
+    picture and the background theirs in the second. Returns (ratio, glyph pixels found); the ratio
+    is the median over those pixels."""
+    w, h, bpp = with_text["w"], with_text["h"], with_text["bpp"]
+    x0, y0, bw, bh = box or (0, 0, w, h)
+    found = []
+    for row in range(h - y0 - bh, h - y0):
+        a, b = with_text["rows"][row], without_text["rows"][row]
+        for x in range(x0, x0 + bw):
+            p, q = a[x * bpp:x * bpp + 3], b[x * bpp:x * bpp + 3]
+            d = sum(abs(i - j) for i, j in zip(p, q))
+            if d > 60:
+                found.append((d, p, q))
+    if not found:
+        return 0.0, 0
+    found.sort(key=lambda f: -f[0])
+    cores = found[:max(1, len(found) // 10)]
+    ratios = []
+    for _, p, q in cores:
+        lp, lq = luminance(p), luminance(q)
+        ratios.append((max(lp, lq) + 0.05) / (min(lp, lq) + 0.05))
+    ratios.sort()
+    return ratios[len(ratios) // 2], len(found)

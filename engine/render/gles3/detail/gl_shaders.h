@@ -1,7 +1,7 @@
 #pragma once
 // Shader sources and program building of the GL backend (also used by its benchmark's raw-GL
 // baseline, so both draw with the very same shaders).
-#include <epoxy/gl.h>
+#include "engine/render/gles3/detail/gl_api.h"
 
 #include <string>
 
