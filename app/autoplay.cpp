@@ -13,6 +13,7 @@
 #include "framework/publishing/rate_app_screen.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/consent_screen.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
 #include "game/pranks/chair_collider.h"
@@ -158,9 +159,10 @@ bool Autoplayer::ClearTheScreen(int frame) {
       PressBack(frame);
     return true;
   }
+  // The rating and the consent question are both declined.
   if (const framework::CommonUI* common = framework::CommonUI::Instance();
-      common && Shown(common->rateAppScreen.Get())) {
-    if (std::optional<engine::Vector2> notNow = At("button:no")) Tap(frame, *notNow);
+      common && (Shown(common->rateAppScreen.Get()) || Shown(common->consentScreen.Get()))) {
+    if (std::optional<engine::Vector2> no = At("button:no")) Tap(frame, *no);
     return true;
   }
   return false;

@@ -113,6 +113,11 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
                  "the ad adapter: none (the desktop default: ad flows run, nothing shows) or test (the local "
                  "test adapter, settings in <assets>/ads/test_ad_adapter.json)")
       ->check(CLI::IsMember({"none", "test"}));
+  cli.add_option("--consent", out.consent,
+                 "the answer to the consent question (personalised ads, measuring play): yes or no answer it "
+                 "for this run without storing anything; ask (the default in a window) uses the player's stored "
+                 "answer and asks once after the logo while there is none; default no in headless runs")
+      ->check(CLI::IsMember({"yes", "no", "ask"}));
   cli.add_option("--quality", out.quality,
                  "rendering quality, low or high; by default chosen from the GL renderer (software GL: low)")
       ->check(CLI::IsMember({"low", "high"}));

@@ -31,6 +31,7 @@ struct Options {
   std::string scene;
   std::string server;
   std::string ads = "none";  ///< "none" or "test"
+  std::string consent;       ///< "yes", "no" or "ask"; empty: "ask" in a window, "no" headless
   std::string logLevel = "info";
   std::string quality;  ///< "low" or "high"; empty: chosen from the GL renderer
 };

@@ -39,6 +39,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
+#include "framework/core/consent.h"
 #include "framework/publishing/publish_manager.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
@@ -81,6 +82,7 @@ struct GameRun {
   std::vector<engine::ScriptEvent> script;
   std::vector<float> scriptDeltas;  ///< a recording's frame times, which a headless replay steps by
   uint64_t seed = kHeadlessSeed;    ///< of every random choice in the run
+  std::string consent;              ///< the answer to the consent question: "yes", "no" or "ask"
   TraceWriter trace;
   // [set up]
   engine::InputState input;  ///< the UI and the back key read it each frame
@@ -116,15 +118,25 @@ Outcome Parse(const Options& o, GameRun& run) {
   engine::Log::SetLevel(level);
 
   std::optional<uint64_t> recordedSeed;
+  std::string recordedConsent;
   if (!o.input.empty()) {
     engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
     if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
     run.script = std::move(parsed.events);
     run.scriptDeltas = std::move(parsed.deltas);
     recordedSeed = parsed.seed;
+    if (auto it = parsed.options.find("consent"); it != parsed.options.end()) recordedConsent = it->second;
   }
   run.seed = SeedOf(o, recordedSeed);
   run.recorder.SetSeed(run.seed);
+  // --consent, else the replayed recording's, else no headless (scripted runs never meet the
+  // question) and ask in a window; --record stores the one chosen.
+  run.consent = !o.consent.empty() ? o.consent : !recordedConsent.empty() ? recordedConsent : o.headless ? "no" : "ask";
+  if (run.consent != "yes" && run.consent != "no" && run.consent != "ask")
+    return Fail("prankpose: " + engine::Escaped(o.input) + ": options.consent " + engine::Quoted(run.consent) +
+                    ": expected \"yes\", \"no\" or \"ask\"",
+                2);
+  run.recorder.SetOption("consent", run.consent);
 
   engine::PlatformDef def;
   if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
@@ -168,6 +180,7 @@ void SetUpServices(const Options& o, GameRun& run) {
                               .version = application.Version()});
   engine::Assets::Instance().SetRoot(application.AssetsFolder());
   framework::PublishManager::SetServerOverride(o.server);
+  framework::Consent::SetRunAnswer(run.consent == "ask" ? std::nullopt : std::optional<bool>(run.consent == "yes"));
 
   const float dpi = run.services->device.dpi;
   engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/core/trace.h"
 
 namespace engine {
 
@@ -48,6 +49,15 @@ std::string InputRecorder::ToJson() const {
   }
   out += "\n]";
   if (seed_) out += fmt::format(",\n\"seed\": {}", *seed_);
+  if (!options_.empty()) {
+    out += ",\n\"options\": {";
+    bool first = true;
+    for (const auto& [name, value] : options_) {
+      out += fmt::format("{}{}: {}", first ? "" : ", ", Trace::Quote(name), Trace::Quote(value));
+      first = false;
+    }
+    out += "}";
+  }
   if (!deltas_.empty()) {
     // The float widened to double prints exactly, so the replay reads back the very same float.
     out += ",\n\"deltas\": [";

@@ -63,6 +63,7 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
     r.events.clear();
     r.deltas.clear();
     r.seed.reset();
+    r.options.clear();
     r.error = fmt::format("{}: {}{}", Escaped(fileName), where, why);
     return r;
   };
@@ -141,6 +142,18 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   if (const DataValue seed = doc.Root().Find("seed"); !seed.IsMissing()) {
     if (!seed.IsInteger() || seed.AsInteger() < 0) return fail("seed", ": expected a whole number, 0 or more");
     r.seed = uint64_t(seed.AsInteger());
+  }
+  if (const DataValue options = doc.Root().Find("options"); !options.IsMissing()) {
+    if (!options.IsObject()) return fail("options", ": expected an object of texts");
+    std::string notText;
+    options.ForEachMember([&](std::string_view name, DataValue value) {
+      if (!value.IsString()) {
+        if (notText.empty()) notText = std::string(name);
+        return;
+      }
+      r.options[std::string(name)] = value.AsString();
+    });
+    if (!notText.empty()) return fail("options." + Escaped(notText), ": expected a text");
   }
   return r;
 }

@@ -2,9 +2,11 @@
 // Input scripts: {"events": [{"frame": 12, "event": "tap", "x": 540, "y": 960}, ...]}. Positions
 // are screen pixels (origin lower-left) or a named target resolved when the event starts. A
 // recording adds "deltas": [0.0169, ...], the real seconds of each frame from frame 0, so a
-// headless replay steps the game as the window did, and "seed": N, the run's seed, so that its
-// random choices repeat too.
+// headless replay steps the game as the window did, "seed": N, the run's seed, so that its
+// random choices repeat too, and "options": {"consent": "ask"}, the run's other choices that a
+// replay takes unless its command line says otherwise (text values only).
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,7 @@ struct InputScriptResult {
   std::vector<ScriptEvent> events;  ///< in file order
   std::vector<float> deltas;        ///< real seconds of frame 0, 1, ...; empty when the script has none
   std::optional<uint64_t> seed;     ///< the recorded run's seed; none when the script has none
+  std::map<std::string, std::string> options;  ///< the recorded run's other choices, by name
   std::string error;                ///< "FILE: events[3].x: expected a number"; empty on success
   bool Ok() const { return error.empty(); }
 };

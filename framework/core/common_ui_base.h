@@ -13,6 +13,8 @@ class CommonUIBase : public engine::Component {
   virtual engine::Action<>* LogoEndAction() = 0;
   /// Gives the device back key to a shown dialog; false when none takes it.
   virtual bool OnClickBackButton() = 0;
+  /// Shows the consent question; false when the layer has no consent dialog.
+  virtual bool AskConsent() = 0;
 };
 
 }  // namespace framework

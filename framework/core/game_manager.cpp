@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/platform_services.h"
 #include "framework/core/common_ui_base.h"
+#include "framework/core/consent.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
@@ -50,6 +51,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (Instance() != this) return;
+  // The answer the run starts with, before any component acts on it.
+  Consent::TraceStartingAnswer();
   CheckNextDay();
   // No logo to wait for: the start-up ends now, once every manager of the scene exists.
   if (!waitsForLogo_) EndLogoScreen();
@@ -92,6 +95,12 @@ void GameManager::OnClickBackButton() {
 
 void GameManager::EndLogoScreen() {
   SoundManager::RestoreSoundState();
+  // The question comes before any play, over whatever the game shows first.
+  if (CommonUIBase* ui = commonUI.Get(); Consent::NeedsAsking() && ui && !ui->AskConsent()) {
+    engine::Log::Warn("the common UI layer on '{}' has no consent dialog: ads stay non-personalised and play "
+                      "unmeasured until the player answers in the settings",
+                      ui->Name());
+  }
   if (EndLogoScreenAction) EndLogoScreenAction();
 }
 

@@ -118,6 +118,13 @@ int PreferencesManager::LastAccessMinute() { return Prefs::GetInt("LastAccessMin
 void PreferencesManager::SetLastAccessMinute(int v) { Prefs::SetInt("LastAccessMinute", v); }
 bool PreferencesManager::SoundState() { return ReadBool("SoundState", true, BoolRule::ExactlyOne); }
 void PreferencesManager::SetSoundState(bool v) { WriteBool("SoundState", v); }
+std::optional<bool> PreferencesManager::PrivacyConsent() {
+  if (!Prefs::HasKey("Consent")) return std::nullopt;
+  return Prefs::GetInt("Consent", 0) == 1;
+}
+void PreferencesManager::SetPrivacyConsent(bool granted) { WriteBool("Consent", granted); }
+std::string PreferencesManager::Language() { return Prefs::GetString("Language"); }
+void PreferencesManager::SetLanguage(std::string_view code) { Prefs::SetString("Language", code); }
 bool PreferencesManager::PlayedTodayGame() { return ReadBool("PlayedTodayGame", false, BoolRule::NonZero); }
 void PreferencesManager::SetPlayedTodayGame(bool v) { WriteBool("PlayedTodayGame", v); }
 bool PreferencesManager::RateApp() { return ReadBool("RateApp", false, BoolRule::NonZero); }

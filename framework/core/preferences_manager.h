@@ -7,6 +7,7 @@
 // Operations are class-level and read or write the storage on every call.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,14 @@ class PreferencesManager final : public engine::Component {
   static void SetNativeShowNum(int value);
   static bool NativeClicked();
   static void SetNativeClicked(bool value);
+  /// The player's answer to the consent question ("Consent": 1 yes, 0 no); none while never
+  /// answered. Any other stored value reads as no: a damaged store never grants.
+  static std::optional<bool> PrivacyConsent();
+  static void SetPrivacyConsent(bool granted);
+  /// The language the player chose ("Language", a code such as "de"); empty while the game follows
+  /// the device's locale.
+  static std::string Language();
+  static void SetLanguage(std::string_view code);
 
   /// Any integer key, with the caller's default.
   static int GetProperty(std::string_view key, int def);

@@ -4,6 +4,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/fields.h"
 #include "engine/core/run_end_resets.h"
+#include "framework/core/consent.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/device_display.h"
 #include "framework/core/device_manager.h"
@@ -18,6 +19,7 @@ namespace {
 
 void ResetCoreStatics() {
   PreferencesManager::ResetStatics();
+  Consent::ResetStatics();
   GameManager::ResetStatics();
   SoundManager::ResetStatics();
   DataManager::ResetStatics();

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/consent.h"
 #include "framework/core/single_instance.h"
 #include "framework/core/time_extensions.h"
 
@@ -25,8 +26,9 @@ AdStatics& Ads() {
   return statics;
 }
 
+// `personalised` is the kind the adapter was told it may ask for.
 void TraceAd(std::string_view kind, std::string_view phase) {
-  engine::TraceEvent("ad").Str("kind", kind).Str("phase", phase).Emit();
+  engine::TraceEvent("ad").Str("kind", kind).Str("phase", phase).Bool("personalised", Consent::Granted()).Emit();
 }
 
 // Lives in a waiting sequence's frame: when the sequence ends without its close (an abandoned
@@ -75,7 +77,11 @@ void AdManager::ResetStatics() {
   CloseRewardedAd = false;
 }
 
-void AdManager::Awake() { ClaimInstance(Ads().instance, *this); }
+void AdManager::Awake() {
+  if (!ClaimInstance(Ads().instance, *this)) return;
+  SetPersonalisedAds(Consent::Granted());
+  Consent::Changed().Add(*this, [this](bool granted) { SetPersonalisedAds(granted); });
+}
 
 void AdManager::PrintLog(std::string_view message) {
   AdManager* instance = Instance();

@@ -10,7 +10,9 @@
 // Adapter contract: ShowInterstitialAd() later sets CloseInterstitialAd; ShowRewardedAd() sets
 // FinishRewardedAd when the reward is earned and CloseRewardedAd when the ad closes, the reward
 // flag no later than the close flag; an ad that fails to display is ended by the close flag
-// alone. Nothing else ends a waiting sequence.
+// alone. Nothing else ends a waiting sequence. SetPersonalisedAds(allowed) tells the adapter, when
+// it wakes and whenever the player's consent changes, which kind of ad it may ask its network for:
+// personalised only while allowed, non-personalised otherwise (also before the player answered).
 #include <functional>
 #include <string_view>
 
@@ -59,6 +61,8 @@ class AdManager : public engine::Component {
   virtual bool IsBannerAdLoaded() = 0;
   virtual void ShowBannerAdDetail() = 0;
   virtual void HideBannerAdDetail() = 0;
+  /// The player's consent (framework::Consent): true allows personalised ads.
+  virtual void SetPersonalisedAds(bool allowed) = 0;
 
  private:
   static void PrintLog(std::string_view message);

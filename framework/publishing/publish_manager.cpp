@@ -63,7 +63,7 @@ void PublishManager::OpenDeveloperStore() { RunServices::OpenUrl(AndroidDevelope
 
 namespace {
 
-bool OpenOnline(const char* url) {
+bool OpenOnline(std::string_view url) {
   if (!RunServices::InternetReachable()) {
     CommonUI::ShowInternetCautionScreen();
     return false;
@@ -77,7 +77,10 @@ bool OpenOnline(const char* url) {
 bool PublishManager::OpenFacebookPage() { return OpenOnline(FacebookPage); }
 bool PublishManager::OpenInstagramPage() { return OpenOnline(InstagramPage); }
 bool PublishManager::OpenTwitterPage() { return OpenOnline(TwitterPage); }
-void PublishManager::OpenPolicyPage() { OpenOnline(PolicyPage); }
+void PublishManager::OpenPolicyPage() {
+  const PublishManager* p = Instance();
+  OpenOnline(p && !p->privacyPage.empty() ? std::string_view(p->privacyPage) : std::string_view(PolicyPage));
+}
 
 void PublishManager::ResetStatics() {
   instance_.Reset();

@@ -37,6 +37,8 @@ class PublishManager final : public engine::Component {
   std::string gameFolder;          ///< a further folder for this game; default empty
   std::string androidProductPage;  ///< this game's Android store page; default empty
   std::string iosProductPage;      ///< this game's iOS store page (nothing here opens it); default empty
+  /// The privacy page that the consent question links to; default PolicyPage.
+  std::string privacyPage = PolicyPage;
 
   // [run-time state]
   /// The release fields as a date (minutes and seconds 0), set at creation.
@@ -63,7 +65,8 @@ class PublishManager final : public engine::Component {
   static bool OpenFacebookPage();
   static bool OpenInstagramPage();
   static bool OpenTwitterPage();
-  /// As the social pages, without a result.
+  /// The instance's privacy page (PolicyPage without an instance), as the social pages open, without
+  /// a result.
   static void OpenPolicyPage();
 
   /// Clears the class-wide state at the end of a run.

@@ -39,6 +39,7 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
   // The common dialogs and the settings panel open these pages but sit below this folder.
   PublishingPages::Install({
       .openProductPage = &PublishManager::OpenProductPage,
+      .openPolicyPage = &PublishManager::OpenPolicyPage,
       .openFacebookPage = &PublishManager::OpenFacebookPage,
       .openInstagramPage = &PublishManager::OpenInstagramPage,
       .openTwitterPage = &PublishManager::OpenTwitterPage,
@@ -53,7 +54,8 @@ void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
       .Field("controllerFolder", &PublishManager::controllerFolder)
       .Field("gameFolder", &PublishManager::gameFolder)
       .Field("androidProductPage", &PublishManager::androidProductPage)
-      .Field("iosProductPage", &PublishManager::iosProductPage);
+      .Field("iosProductPage", &PublishManager::iosProductPage)
+      .Field("privacyPage", &PublishManager::privacyPage);
   registry.Register<CachedWebPicture>("CachedWebPicture")
       .Field("address", &CachedWebPicture::address)
       .Field("cacheFile", &CachedWebPicture::cacheFile);

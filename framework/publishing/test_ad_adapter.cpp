@@ -1,8 +1,11 @@
 #include "framework/publishing/test_ad_adapter.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
 
 namespace framework {
@@ -48,6 +51,7 @@ void TestAdAdapter::Show(Kind kind) {
   engine::GameObject* screen = runtime->Instantiate(*made);
   if (!screen) return;
   screen_ = screen;
+  ShowKind();
   if (auto* close = screen->GetComponentInChildren<engine::Button>())
     close->onClick.AddListener(*this, [this] {
       if (closeAfterFrames == kNeverClose)
@@ -81,6 +85,18 @@ void TestAdAdapter::RemovePlaceholder() {
     TraceScreen(false);
   }
   screen_ = nullptr;
+}
+
+void TestAdAdapter::SetPersonalisedAds(bool allowed) {
+  personalised_ = allowed;
+  ShowKind();
+}
+
+void TestAdAdapter::ShowKind() {
+  engine::GameObject* screen = screen_.Get();
+  if (!screen) return;
+  for (const auto& [name, shown] : {std::pair{"Personalised", personalised_}, std::pair{"NotPersonalised", !personalised_}})
+    if (engine::Transform* label = screen->GetTransform().Find(name)) label->Owner().SetActive(shown);
 }
 
 void TestAdAdapter::ShowBannerAdDetail() { bannerVisible_ = true; }

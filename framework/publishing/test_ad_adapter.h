@@ -2,7 +2,9 @@
 // An ad adapter of our own, for the desktop and for tests: it fulfils the adapter contract
 // without any ad network. Its settings say whether each kind of ad is loaded, when a shown ad
 // closes by itself (after some frames, or never) and whether a rewarded ad earns its reward.
-// A shown ad is a plain full-screen placeholder that says it is a test ad, with a close button.
+// A shown ad is a plain full-screen placeholder that says it is a test ad and which kind of ad it
+// would have asked for (its child "Personalised" or "NotPersonalised" shows, as the player's
+// consent allows), with a close button.
 // The back key takes the placeholder away as a phone's system back would take an ad's screen,
 // without the ad reporting its close when it is set never to close.
 #include "engine/core/component.h"
@@ -40,6 +42,8 @@ class TestAdAdapter final : public AdManager {
   static bool TakeBackKey();
   /// Whether a placeholder is on the screen (also after a close that was never reported).
   static bool Showing();
+  /// The kind of ad the adapter would ask its network for now.
+  bool AsksForPersonalisedAds() const { return personalised_; }
   /// The shown placeholder's close button; none without one.
   static engine::Button* CloseButton();
 
@@ -54,6 +58,7 @@ class TestAdAdapter final : public AdManager {
   bool IsBannerAdLoaded() override { return bannerLoaded; }
   void ShowBannerAdDetail() override;
   void HideBannerAdDetail() override;
+  void SetPersonalisedAds(bool allowed) override;
 
  private:
   enum class Kind { None, Interstitial, Rewarded };
@@ -61,10 +66,13 @@ class TestAdAdapter final : public AdManager {
   /// The ad ends: flags as the contract says (reward before close), placeholder gone.
   void Close();
   void RemovePlaceholder();
+  /// The placeholder's label of the kind asked for.
+  void ShowKind();
 
   Kind shown_ = Kind::None;
   int shownFrames_ = 0;
   bool bannerVisible_ = false;
+  bool personalised_ = false;
   engine::Ref<engine::GameObject> screen_;
 };
 

@@ -16,6 +16,7 @@
 #include "framework/core/single_instance.h"
 #include "framework/ui/base_screen.h"
 #include "framework/ui/caution_screen.h"
+#include "framework/ui/consent_screen.h"
 #include "framework/ui/logo_screen.h"
 #include "framework/ui/publishing_pages.h"
 #include "framework/ui/rate_app_dialog.h"
@@ -132,6 +133,13 @@ void CommonUI::ShowRateAppScreen(std::function<void()> notNowAction) {
     if (RateAppDialog* dialog = ui->rateAppScreen.Get()) dialog->Show(std::move(notNowAction));
 }
 
+bool CommonUI::ShowConsentScreen(ConsentSource source) {
+  const CommonUI* ui = Instance();
+  ConsentScreen* dialog = ui ? ui->consentScreen.Get() : nullptr;
+  if (dialog) dialog->Ask(source);
+  return dialog != nullptr;
+}
+
 void CommonUI::ShowExitScreen() {
   if (const CommonUI* ui = Instance())
     if (CautionScreen* dialog = ui->exitScreen.Get())
@@ -159,6 +167,10 @@ engine::Action<>* CommonUI::LogoEndAction() {
 bool CommonUI::OnClickBackButton() {
   if (CautionScreen* dialog = internetCautionScreen.Get(); Shown(dialog)) {
     dialog->OnClickOkButton();
+    return true;
+  }
+  if (ConsentScreen* dialog = consentScreen.Get(); Shown(dialog)) {
+    dialog->OnClickBackButton();
     return true;
   }
   if (CautionScreen* dialog = cautionScreen.Get(); Shown(dialog)) {

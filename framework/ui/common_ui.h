@@ -11,6 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/core/common_ui_base.h"
+#include "framework/core/consent.h"
 #include "framework/core/device_metrics.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ namespace framework {
 
 class BaseScreen;
 class CautionScreen;
+class ConsentScreen;
 class LogoScreen;
 class RateAppDialog;
 
@@ -51,6 +53,8 @@ class CommonUI final : public CommonUIBase {
   engine::Ref<CautionScreen> internetCautionScreen;
   engine::Ref<RateAppDialog> rateAppScreen;
   engine::Ref<CautionScreen> exitScreen;
+  /// Scene data: the consent question; default none (nobody is asked, nothing personal is used).
+  engine::Ref<ConsentScreen> consentScreen;
 
   static CommonUI* Instance();
   static engine::CanvasScaler* CanvasScaler();
@@ -75,6 +79,8 @@ class CommonUI final : public CommonUIBase {
   static void OnClickForceUpdateOkButton();
   /// Opens the rate-app flow; `notNowAction` runs when the player declines.
   static void ShowRateAppScreen(std::function<void()> notNowAction);
+  /// Asks the consent question; false without a consent dialog.
+  static bool ShowConsentScreen(ConsentSource source);
   static void ShowExitScreen();
   static void OnClickExitOkButton();
   /// The exit dialog is shown.
@@ -82,10 +88,12 @@ class CommonUI final : public CommonUIBase {
   /// Closes the exit dialog as its No does.
   static void CloseExitScreen();
 
-  /// The device back key: closes a shown internet-caution, caution or rate-app dialog (in this
-  /// order) and reports true; false when none is shown. A caution dialog that offers No takes the
-  /// back key as No.
+  /// The device back key: closes a shown internet-caution, consent, caution or rate-app dialog (in
+  /// this order) and reports true; false when none is shown. A dialog that offers No takes the back
+  /// key as No.
   bool OnClickBackButton() override;
+  /// The consent question at the end of the first start-up.
+  bool AskConsent() override { return ShowConsentScreen(ConsentSource::Dialog); }
   /// The logo screen's DeactivateAction; null without a logo screen.
   engine::Action<>* LogoEndAction() override;
 

@@ -14,16 +14,19 @@ bool OpenSocial(bool (*open)(), const char* page) {
   return false;
 }
 
+void OpenPage(void (*open)(), const char* page) {
+  if (open)
+    open();
+  else
+    engine::Log::Warn("no {} page to open: framework/publishing is not registered", page);
+}
+
 }  // namespace
 
 void PublishingPages::Install(const PublishingPages& pages) { installed = pages; }
 
-void PublishingPages::OpenProductPage() {
-  if (installed.openProductPage)
-    installed.openProductPage();
-  else
-    engine::Log::Warn("no product page to open: framework/publishing is not registered");
-}
+void PublishingPages::OpenProductPage() { OpenPage(installed.openProductPage, "product"); }
+void PublishingPages::OpenPolicyPage() { OpenPage(installed.openPolicyPage, "privacy"); }
 
 bool PublishingPages::OpenFacebookPage() { return OpenSocial(installed.openFacebookPage, "Facebook"); }
 bool PublishingPages::OpenInstagramPage() { return OpenSocial(installed.openInstagramPage, "Instagram"); }

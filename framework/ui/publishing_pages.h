@@ -1,6 +1,7 @@
 #pragma once
 // The outside pages and the social offer that this folder's screens open: the force-update
-// dialog's store page, the settings panel's three social pages and its social screen. All of them
+// dialog's store page, the consent dialog's privacy page, the settings panel's three social pages
+// and its social screen. All of them
 // belong to framework/publishing, a folder above this one, which installs them when it registers
 // (wiring for the process, like a component's registration, not state of a run).
 namespace framework {
@@ -10,6 +11,8 @@ class BaseScreen;
 struct PublishingPages {
   /// This game's store page, also offline.
   void (*openProductPage)() = nullptr;
+  /// The privacy page; offline it shows the internet caution.
+  void (*openPolicyPage)() = nullptr;
   /// Each opens its page and returns true; offline it shows the internet caution and returns false.
   bool (*openFacebookPage)() = nullptr;
   bool (*openInstagramPage)() = nullptr;
@@ -23,6 +26,7 @@ struct PublishingPages {
   // What the screens call: each forwards to the installed entry. Without one a page opens nothing
   // (a warning names it, and a social page reports false) and there is no social screen.
   static void OpenProductPage();
+  static void OpenPolicyPage();
   static bool OpenFacebookPage();
   static bool OpenInstagramPage();
   static bool OpenTwitterPage();

@@ -10,6 +10,7 @@
 #include "framework/core/device_manager.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/consent_screen.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
@@ -66,7 +67,15 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("cautionScreen", &CommonUI::cautionScreen)
       .Field("internetCautionScreen", &CommonUI::internetCautionScreen)
       .Field("rateAppScreen", &CommonUI::rateAppScreen)
-      .Field("exitScreen", &CommonUI::exitScreen);
+      .Field("exitScreen", &CommonUI::exitScreen)
+      .Field("consentScreen", &CommonUI::consentScreen);
+  registry.Register<ConsentScreen>("ConsentScreen")
+      .Field("okButton", &ConsentScreen::okButton)
+      .Field("noButton", &ConsentScreen::noButton)
+      .Field("privacyButton", &ConsentScreen::privacyButton)
+      .Method("OnClickOkButton", &ConsentScreen::OnClickOkButton)
+      .Method("OnClickNoButton", &ConsentScreen::OnClickNoButton)
+      .Method("OnClickPrivacyButton", &ConsentScreen::OnClickPrivacyButton);
   registry.Register<CautionScreen>("CautionScreen")
       .Field("head", &CautionScreen::head)
       .Field("body", &CautionScreen::body)
@@ -90,6 +99,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("InstagramButton", &SettingsScreen::InstagramButton)
       .Field("TwitterButton", &SettingsScreen::TwitterButton)
       .Field("SocialButton", &SettingsScreen::SocialButton)
+      .Field("PrivacyButton", &SettingsScreen::PrivacyButton)
       .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
       .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
   registry.Register<SettingsButton>("SettingsButton")

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/ui/common_ui.h"
 #include "framework/ui/publishing_pages.h"
 #include "framework/ui/screen_visibility.h"
 
@@ -19,6 +20,7 @@ void SettingsScreen::Awake() {
   if (engine::Button* b = InstagramButton.Get()) b->onClick.AddListener(*this, [this] { OnClickInstagramButton(); });
   if (engine::Button* b = TwitterButton.Get()) b->onClick.AddListener(*this, [this] { OnClickTwitterButton(); });
   if (engine::Button* b = SocialButton.Get()) b->onClick.AddListener(*this, [this] { OnClickSocialButton(); });
+  if (engine::Button* b = PrivacyButton.Get()) b->onClick.AddListener(*this, [this] { OnClickPrivacyButton(); });
 }
 
 void SettingsScreen::OnEnable() {
@@ -60,6 +62,11 @@ void SettingsScreen::OnClickSoundButton() {
 void SettingsScreen::OnClickFacebookButton() { PublishingPages::OpenFacebookPage(); }
 void SettingsScreen::OnClickInstagramButton() { PublishingPages::OpenInstagramPage(); }
 void SettingsScreen::OnClickTwitterButton() { PublishingPages::OpenTwitterPage(); }
+
+void SettingsScreen::OnClickPrivacyButton() {
+  if (!CommonUI::ShowConsentScreen(ConsentSource::Settings))
+    engine::Log::Warn("SettingsScreen on '{}': no consent dialog in the common UI layer to ask", Name());
+}
 
 void SettingsScreen::OnClickSocialButton() {
   BaseScreen* social = PublishingPages::SocialScreen();

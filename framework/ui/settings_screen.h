@@ -1,7 +1,7 @@
 #pragma once
-// The settings panel: a sound toggle, three social-page buttons and the social reward offer, closed
-// by its back button, by
-// the device back key through its host, or by a tap on its background object named "Blind".
+// The settings panel: a sound toggle, the privacy row (the consent question again), three
+// social-page buttons and the social reward offer, closed by its back button, by the device back
+// key through its host, or by a tap on its background object named "Blind".
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -29,6 +29,8 @@ class SettingsScreen final : public BaseScreen {
   engine::Ref<engine::Button> TwitterButton;
   /// Closes the panel and opens the social screen's offer.
   engine::Ref<engine::Button> SocialButton;
+  /// Asks the consent question again, over the panel.
+  engine::Ref<engine::Button> PrivacyButton;
 
   /// The hits of the last tap, topmost first.
   std::vector<engine::RaycastResult> touchResults;
@@ -43,6 +45,7 @@ class SettingsScreen final : public BaseScreen {
   void OnClickInstagramButton();
   void OnClickTwitterButton();
   void OnClickSocialButton();
+  void OnClickPrivacyButton();
 
   void Awake() override;
   void OnEnable() override;

@@ -98,9 +98,12 @@ void Face::Awake() {
   engine::Runtime* runtime = Owner().Space().Owner();
   if (!runtime) return;
   for (int i = 0; i < kFeatureCount; ++i) {
-    engine::GameObject& feature = runtime->CreateObject(kFeatureNames[i], &GetTransform());
-    feature.AddComponent<engine::MeshFilter>();
-    engine::MeshRenderer* look = feature.AddComponent<engine::MeshRenderer>();
+    // A copy of a live face brings its features along: they are taken, not made twice.
+    engine::Transform* made = GetTransform().Find(kFeatureNames[i]);
+    engine::GameObject& feature = made ? made->Owner() : runtime->CreateObject(kFeatureNames[i], &GetTransform());
+    if (!feature.GetComponent<engine::MeshFilter>()) feature.AddComponent<engine::MeshFilter>();
+    engine::MeshRenderer* look = feature.GetComponent<engine::MeshRenderer>();
+    if (!look) look = feature.AddComponent<engine::MeshRenderer>();
     look->color = i < 2 || i == 3 || i == 4 ? featureColor : i == 2 ? mouthColor : blushColor;
     look->castShadows = false;
     look->smoothness = 0.6f;

@@ -16,6 +16,9 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
+/// How much of a turn to the viewer (-Z) a catching face keeps, against one unit towards the prankster.
+constexpr float kKeepInView = 0.45f;
+
 constexpr Vector3 kHanging{0.0f, -1.0f, 0.0f};
 
 /// The turn that points a hanging arm along `direction` (the body's space).
@@ -71,10 +74,12 @@ void PersonReaction::React(Reaction reaction, Vector3 towards) {
            body ? body->LocalPosition() : Vector3{}};
   catchTurn_ = 0.0f;
   if (reaction == Reaction::Catch && body) {
-    // Turn so that the face (the body's front, -Z, without one) looks at the prankster.
+    // Turn so that the face (the body's front, -Z, without one) looks at the prankster, and a
+    // little towards the camera too (the stages are seen from -Z), so the angry face stays in view.
     const Face* f = face.Get();
     const Vector3 ahead = f ? f->GetTransform().Rotation() * f->facing : body->Rotation() * Vector3{0.0f, 0.0f, -1.0f};
-    const Vector3 to = towards - body->Position();
+    Vector3 to = towards - body->Position();
+    to = Vector3{to.x, 0.0f, to.z}.Normalized() + Vector3{0.0f, 0.0f, -kKeepInView};
     const float angle =
         std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
     catchTurn_ = std::clamp(angle, -turnLimit, turnLimit);

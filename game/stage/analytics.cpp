@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -32,6 +33,7 @@ bool Analytics::Initialize() {
   if (s.initialized) return true;
   if (!s.def.enabled) return false;
   s.initialized = true;
+  engine::TraceEvent("analytics").Str("phase", "start").Emit();
   if (s.def.folder.empty()) return true;
   engine::Files::CreateFolders(s.def.folder);
   const std::filesystem::path file = s.def.folder / kFileName;
@@ -44,6 +46,11 @@ bool Analytics::Initialize() {
                         engine::Trace::Quote(s.def.platform), engine::Trace::Quote(s.def.version)));
   if (!written.Ok()) engine::Log::Warn("analytics could not write its record ({}): running without it", written.message);
   return true;
+}
+
+void Analytics::Stop() {
+  if (!std::exchange(Get().initialized, false)) return;
+  engine::TraceEvent("analytics").Str("phase", "stop").Emit();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Our analytics layer. It records only that it was initialised (time of the run, product version,
 // platform), never anything about the player or the device, as one JSON line in a file of the
-// cache folder; a setting switches it off.
+// cache folder; a setting switches it off. Its start and stop are traced (`analytics`, `phase`
+// "start" or "stop").
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,9 @@ class Analytics {
   /// Starts the layer once; later calls do nothing. False when switched off. A record that cannot
   /// be written gives a warning naming the file; the layer and the game go on.
   static bool Initialize();
+  /// Ends the measuring (the player withdrew consent): nothing more is recorded until the next
+  /// Initialize. Harmless when not initialised.
+  static void Stop();
   static bool IsInitialized();
 };
 

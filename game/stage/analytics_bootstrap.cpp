@@ -1,16 +1,31 @@
 #include "game/stage/analytics_bootstrap.h"
 
+#include "framework/core/consent.h"
 #include "game/stage/analytics.h"
 
 namespace game {
 
 void AnalyticsBootstrap::Start() {
-  if (Analytics::Settings().platform != "iOS") Analytics::Initialize();
+  trackingAnswered_ = Analytics::Settings().platform != "iOS";
+  framework::Consent::Changed().Add(*this, [this](bool granted) { Apply(granted); });
+  Apply(framework::Consent::Granted());
 }
 
-void AnalyticsBootstrap::OnTrackingAuthorized() { Analytics::Initialize(); }
-void AnalyticsBootstrap::OnTrackingDenied() { Analytics::Initialize(); }
-void AnalyticsBootstrap::OnTrackingRestricted() { Analytics::Initialize(); }
-void AnalyticsBootstrap::OnTrackingNotDetermined() { Analytics::Initialize(); }
+void AnalyticsBootstrap::Apply(bool granted) {
+  if (!granted)
+    Analytics::Stop();
+  else if (trackingAnswered_)
+    Analytics::Initialize();
+}
+
+void AnalyticsBootstrap::TrackingAnswered() {
+  trackingAnswered_ = true;
+  Apply(framework::Consent::Granted());
+}
+
+void AnalyticsBootstrap::OnTrackingAuthorized() { TrackingAnswered(); }
+void AnalyticsBootstrap::OnTrackingDenied() { TrackingAnswered(); }
+void AnalyticsBootstrap::OnTrackingRestricted() { TrackingAnswered(); }
+void AnalyticsBootstrap::OnTrackingNotDetermined() { TrackingAnswered(); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// Starts the analytics layer when its object starts, except on iOS, where it waits for the
-// outcome of the platform's tracking-permission request and starts it then, whatever the outcome.
+// Starts the analytics layer once the player has allowed play to be measured (framework::Consent),
+// at its object's start or at the answer, and stops it when the player withdraws. On iOS it also
+// waits for the outcome of the platform's tracking-permission request, whatever the outcome.
 #include "engine/core/component.h"
 #include "game/stage/tracking_permission_listener.h"
 
@@ -14,6 +15,13 @@ class AnalyticsBootstrap final : public engine::Component, public TrackingPermis
   void OnTrackingDenied() override;
   void OnTrackingRestricted() override;
   void OnTrackingNotDetermined() override;
+
+ private:
+  void Apply(bool granted);
+  void TrackingAnswered();
+
+  /// The platform's tracking outcome is in (at once on every platform but iOS).
+  bool trackingAnswered_ = false;
 };
 
 }  // namespace game

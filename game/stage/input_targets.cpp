@@ -11,6 +11,7 @@
 #include "framework/publishing/test_ad_adapter.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/consent_screen.h"
 #include "framework/ui/settings_screen.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/screen_position.h"
@@ -68,11 +69,15 @@ bool ResolveDialogButton(std::string_view name, std::string_view target, engine:
     if (const framework::RateAppBox* box = rate->rateAppBox.Get())
       return ShownAt(ButtonObject(name == "ok" ? box->submitButton : box->notNowButton), target, screen, error);
   }
-  if (ui)
+  if (ui) {
     for (const framework::CautionScreen* dialog :
          {ui->exitScreen.Get(), ui->internetCautionScreen.Get(), ui->cautionScreen.Get()})
       if (dialog && dialog->Owner().ActiveInHierarchy())
         return ShownAt(ButtonObject(name == "ok" ? dialog->okButton : dialog->noButton), target, screen, error);
+    // The consent question lies below the cautions (its privacy link may bring the internet one).
+    if (const framework::ConsentScreen* consent = ui->consentScreen.Get(); consent && consent->Owner().ActiveInHierarchy())
+      return ShownAt(ButtonObject(name == "ok" ? consent->okButton : consent->noButton), target, screen, error);
+  }
   error = std::string(target) + ": no dialog is shown";
   return false;
 }

@@ -30,6 +30,9 @@ expect_2 "missing scene" "no_scene.json" --scene no_scene.json
 expect_2 "bad device profile" "bad_profile.json" --scene "$scene" --device-profile bad_profile.json
 expect_2 "bad clock start" "--now" --scene "$scene" --now yesterday
 expect_2 "unknown quality" "--quality" --scene "$scene" --quality medium
+expect_2 "unknown consent answer" "--consent" --scene "$scene" --consent maybe
+printf '{"events": [], "options": {"consent": "perhaps"}}' > bad_consent.json
+expect_2 "recorded consent answer" "bad_consent.json: options.consent \"perhaps\"" --scene "$scene" --input bad_consent.json
 printf '{"events": [], "deltas": [0.016, -1]}' > bad_deltas.json
 expect_2 "negative recorded delta" "bad_deltas.json: deltas[1]" --scene "$scene" --input bad_deltas.json
 # Hostile input: numbers that wrap or overflow, folders and devices where a file belongs.

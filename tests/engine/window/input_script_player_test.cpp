@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/window/input_recorder.h"
 #include "engine/window/input_state.h"
@@ -121,6 +122,8 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   for (const auto& [frame, e] : live) recorder.Record(frame, e);
   for (float d : deltas) recorder.RecordDelta(d);
   recorder.SetSeed(9007199254740991u);  // a fresh seed's largest
+  recorder.SetOption("consent", "ask");
+  recorder.SetOption("odd \"name\"", "a\nvalue");
   const auto path = std::filesystem::temp_directory_path() / "prankpose_recording.json";
   std::string error;
   ASSERT_TRUE(recorder.Save(path.string(), &error)) << error;
@@ -130,6 +133,7 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   EXPECT_EQ(parsed.events.size(), 5u);  // hover moves (not pressed) are not kept
   EXPECT_EQ(parsed.deltas, deltas);      // bit for bit, so the replay steps the game alike
   EXPECT_EQ(parsed.seed, 9007199254740991u);
+  EXPECT_EQ(parsed.options, (std::map<std::string, std::string>{{"consent", "ask"}, {"odd \"name\"", "a\nvalue"}}));
   InputScriptPlayer player(parsed.events);
 
   InputState a, b;

@@ -65,6 +65,8 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [], "seed": -1})", "s.json: seed: expected a whole number, 0 or more"},
       {R"({"events": [], "seed": 1.5})", "s.json: seed"},
       {R"({"events": [], "seed": "7"})", "s.json: seed"},
+      {R"({"events": [], "options": ["consent"]})", "s.json: options: expected an object of texts"},
+      {R"({"events": [], "options": {"consent": "ask", "level": 2}})", "s.json: options.level: expected a text"},
   };
   for (const Case& c : cases) {
     InputScriptResult r = ParseInputScript(c.json, "s.json");
@@ -72,6 +74,7 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
     EXPECT_TRUE(r.events.empty()) << c.json;
     EXPECT_TRUE(r.deltas.empty()) << c.json;
     EXPECT_FALSE(r.seed.has_value()) << c.json;
+    EXPECT_TRUE(r.options.empty()) << c.json;
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.error;
   }
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
+#include "engine/core/template.h"
+#include "framework/core/consent.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "tests/framework/support/framework_fixture.h"
 
@@ -36,8 +39,10 @@ class AdManagerTest : public test::FrameworkTest {
   std::vector<std::string> order;
 };
 
-std::string Ad(std::string_view kind, std::string_view phase) {
-  return "\"kind\":\"" + std::string(kind) + "\",\"phase\":\"" + std::string(phase) + "\"";
+/// A trace line of the ad flow; without the player's consent every ad is non-personalised.
+std::string Ad(std::string_view kind, std::string_view phase, bool personalised = false) {
+  return "\"kind\":\"" + std::string(kind) + "\",\"phase\":\"" + std::string(phase) + "\",\"personalised\":" +
+         (personalised ? "true" : "false");
 }
 
 TEST_F(AdManagerTest, WithoutAnAdManagerOrALoadedAdTheCloseActionRunsAtOnce) {
@@ -209,6 +214,35 @@ TEST_F(AdManagerTest, OneBannerShowPollsOncePerSecondAndAHideStopsIt) {
   adapter.bannerLoaded = true;
   ctx.Step(120);
   EXPECT_EQ(Count(Ad("banner", "show")), 1) << "hidden before it loaded";
+}
+
+TEST_F(AdManagerTest, TheAdapterAsksForTheKindOfAdTheConsentAllowsFromItsWakeOn) {
+  engine::Template placeholder("ads/placeholder.json");
+  engine::GameObject& screen = placeholder.Space().Create("TestAdScreen");
+  placeholder.SetRoot(screen);
+  for (const char* name : {"Personalised", "NotPersonalised"}) placeholder.Space().Create(name, &screen.GetTransform());
+  auto shownLabel = [] {
+    std::string shown;
+    for (const char* name : {"Personalised", "NotPersonalised"})
+      if (engine::GameObject* label = engine::Runtime::Current()->Find(std::string("TestAdScreen(Clone)/") + name);
+          label && label->ActiveInHierarchy())
+        shown += name;
+    return shown;
+  };
+
+  Consent::SetRunAnswer(true);
+  TestAdAdapter& adapter = SpawnAdapter(1000);
+  adapter.placeholder = &placeholder;
+  EXPECT_TRUE(adapter.AsksForPersonalisedAds()) << "told when it wakes";
+  AdManager::ShowInterstitialAd(nullptr);
+  EXPECT_EQ(shownLabel(), "Personalised");
+  EXPECT_EQ(AdTrace().back(), Ad("interstitial", "show", true));
+
+  Consent::Answer(false, ConsentSource::Settings);
+  EXPECT_FALSE(adapter.AsksForPersonalisedAds()) << "told when it changes";
+  EXPECT_EQ(shownLabel(), "NotPersonalised");
+  AdManager::ShowRewardedAd(nullptr, nullptr);
+  EXPECT_EQ(AdTrace().back(), Ad("rewarded", "show", false));
 }
 
 TEST_F(AdManagerTest, ASecondAdManagerStaysInactive) {

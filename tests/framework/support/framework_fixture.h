@@ -30,6 +30,7 @@
 #include "engine/ui/ui_system.h"
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/consent_screen.h"
 #include "framework/ui/logo_screen.h"
 #include "framework/register_framework.h"
 #include "tests/support/run_test_context.h"
@@ -152,6 +153,18 @@ class FrameworkTest : public ::testing::Test {
     for (engine::GameObject* o : preload) l.ui->preloadObjects.emplace_back(o);
     l.root->SetActive(true);
     return l;
+  }
+
+  /// A consent dialog (YES, NO and the privacy link) on `layer`, which asks with it from now on.
+  ConsentScreen& AddConsentDialog(const CommonLayer& layer) {
+    engine::GameObject& o = Rect("ConsentScreen", &layer.root->GetTransform());
+    o.SetActive(false);
+    auto* dialog = o.AddComponent<ConsentScreen>();
+    dialog->okButton = &AddButton("OkButton", o.GetTransform());
+    dialog->noButton = &AddButton("NoButton", o.GetTransform());
+    dialog->privacyButton = &AddButton("PrivacyButton", o.GetTransform());
+    layer.ui->consentScreen = dialog;
+    return *dialog;
   }
 
   std::vector<std::string> TraceOf(std::string_view event) const {

@@ -76,6 +76,14 @@ TEST_F(FaceTest, EveryExpressionLooksDifferentAndEveryFeatureStaysInTheBoneList)
   }
 }
 
+TEST_F(FaceTest, ACopyOfALiveFaceTakesTheFeaturesItBringsInsteadOfMakingMore) {
+  Face& face = Make({0, 0, -1});
+  engine::GameObject* copy = ctx.Rt().Instantiate(face.Owner());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetTransform().ChildCount(), Face::kFeatureCount);
+  EXPECT_NE(copy->GetComponent<Face>()->Feature(0), nullptr);
+}
+
 TEST_F(FaceTest, AChangePopsInAndOpenEyesBlink) {
   Face& face = Make({0, 0, -1}, Expression::Angry);
   const float settled = face.Feature(2)->LocalScale().x;

@@ -8,11 +8,15 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "framework/core/consent.h"
 #include "game/stage/analytics_bootstrap.h"
-#include "tests/support/engine_test_context.h"
 #include "tests/support/browser_skip.h"
+#include "tests/support/run_test_context.h"
 
 namespace game {
 namespace {
@@ -27,6 +31,7 @@ class AnalyticsTest : public ::testing::Test {
   ~AnalyticsTest() override {
     std::filesystem::remove_all(folder);
     Analytics::Configure({});
+    framework::Consent::ResetStatics();
   }
   std::string Record() const {
     std::ifstream in(folder / Analytics::kFileName);
@@ -36,11 +41,12 @@ class AnalyticsTest : public ::testing::Test {
   }
   AnalyticsBootstrap& Bootstrap() { return *ctx.Spawn("Analytics").AddComponent<AnalyticsBootstrap>(); }
 
-  engine::test::EngineTestContext ctx;
+  engine::test::RunTestContext ctx;
   std::filesystem::path folder;
 };
 
 TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart) {
+  framework::Consent::SetRunAnswer(true);
   Analytics::Configure({.folder = folder, .platform = "Linux", .version = "0.1.0"});
   Bootstrap();
   EXPECT_FALSE(Analytics::IsInitialized()) << "not before its object starts";
@@ -58,6 +64,7 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
   using Callback = void (AnalyticsBootstrap::*)();
   const Callback outcomes[] = {&AnalyticsBootstrap::OnTrackingAuthorized, &AnalyticsBootstrap::OnTrackingDenied,
                                &AnalyticsBootstrap::OnTrackingRestricted, &AnalyticsBootstrap::OnTrackingNotDetermined};
+  framework::Consent::SetRunAnswer(true);
   for (Callback outcome : outcomes) {
     Analytics::Configure({.folder = folder, .platform = "iOS"});
     AnalyticsBootstrap& b = Bootstrap();
@@ -68,7 +75,45 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
   }
 }
 
+TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsIt) {
+  std::vector<std::string> trace;
+  engine::Trace::SetSink([&](std::string_view e, std::string_view f) {
+    if (e == "analytics") trace.emplace_back(f);
+  });
+  Analytics::Configure({.folder = folder, .platform = "Linux"});
+  Bootstrap();
+  ctx.Step(3);
+  EXPECT_FALSE(Analytics::IsInitialized()) << "unanswered is no";
+  framework::Consent::Answer(false, framework::ConsentSource::Dialog);
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized());
+  EXPECT_FALSE(std::filesystem::exists(folder / Analytics::kFileName)) << "nothing recorded before a yes";
+  framework::Consent::Answer(true, framework::ConsentSource::Settings);
+  EXPECT_TRUE(Analytics::IsInitialized()) << "a yes starts it at once";
+  framework::Consent::Answer(false, framework::ConsentSource::Settings);
+  EXPECT_FALSE(Analytics::IsInitialized());
+  EXPECT_EQ(trace, (std::vector<std::string>{R"("phase":"start")", R"("phase":"stop")"}));
+  const std::string record = Record();
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
+  engine::Trace::SetSink(nullptr);
+}
+
+TEST_F(AnalyticsTest, OnIOSItWaitsForBothTheTrackingOutcomeAndTheConsent) {
+  Analytics::Configure({.folder = folder, .platform = "iOS"});
+  framework::Consent::SetRunAnswer(false);
+  Bootstrap().OnTrackingAuthorized();
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "the platform's permission is not the player's consent";
+  framework::Consent::SetRunAnswer(true);
+  AnalyticsBootstrap& b = Bootstrap();
+  ctx.Step();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "consent alone does not start it on iOS";
+  b.OnTrackingDenied();
+  EXPECT_TRUE(Analytics::IsInitialized());
+}
+
 TEST_F(AnalyticsTest, SwitchedOffItNeverInitialisesNorWrites) {
+  framework::Consent::SetRunAnswer(true);
   Analytics::Configure({.folder = folder, .enabled = false});
   AnalyticsBootstrap& b = Bootstrap();
   ctx.Step();

@@ -10,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/scene_loader.h"
+#include "framework/core/consent.h"
 #include "framework/ui/logo_screen.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/source_path.h"
@@ -24,6 +25,8 @@ class ShippedSceneTest : public StageTest {
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);
+    // As a headless run: the consent question is answered (no) and never shown.
+    framework::Consent::SetRunAnswer(false);
   }
   ~ShippedSceneTest() override { engine::Assets::Instance().Clear(); }
 

@@ -17,6 +17,7 @@ class ScriptedAds final : public framework::AdManager {
   bool interstitialLoaded = true;
   int interstitials = 0;
   int rewarded = 0;
+  bool personalised = false;
 
   void CloseInterstitial() { CloseInterstitialAd = true; }
   void CloseRewarded(bool earned) {
@@ -32,6 +33,7 @@ class ScriptedAds final : public framework::AdManager {
   bool IsBannerAdLoaded() override { return false; }
   void ShowBannerAdDetail() override {}
   void HideBannerAdDetail() override {}
+  void SetPersonalisedAds(bool allowed) override { personalised = allowed; }
 };
 
 class StageAdsTest : public StageTest {

@@ -1,0 +1,64 @@
+#include "framework/core/consent.h"
+
+#include "engine/core/trace.h"
+#include "framework/core/preferences_manager.h"
+
+namespace framework {
+
+namespace {
+
+struct ConsentState {
+  std::optional<bool> runAnswer;
+  engine::Action<bool> changed;
+};
+
+ConsentState& State() {
+  static ConsentState state;
+  return state;
+}
+
+void TraceAnswer(bool granted, ConsentSource source) {
+  engine::TraceEvent("consent").Bool("granted", granted).Str("source", ConsentSourceName(source)).Emit();
+}
+
+}  // namespace
+
+std::string_view ConsentSourceName(ConsentSource source) {
+  switch (source) {
+    case ConsentSource::Stored: return "stored";
+    case ConsentSource::CommandLine: return "command line";
+    case ConsentSource::Dialog: return "dialog";
+    case ConsentSource::Settings: return "settings";
+  }
+  return "stored";
+}
+
+void Consent::SetRunAnswer(std::optional<bool> granted) { State().runAnswer = granted; }
+
+bool Consent::Granted() {
+  if (State().runAnswer) return *State().runAnswer;
+  return PreferencesManager::PrivacyConsent().value_or(false);
+}
+
+bool Consent::NeedsAsking() { return !State().runAnswer && !PreferencesManager::PrivacyConsent(); }
+
+void Consent::Answer(bool granted, ConsentSource source) {
+  const bool before = Granted();
+  State().runAnswer.reset();
+  PreferencesManager::SetPrivacyConsent(granted);
+  TraceAnswer(granted, source);
+  if (granted != before) State().changed.Invoke(granted);
+}
+
+void Consent::TraceStartingAnswer() {
+  if (State().runAnswer)
+    TraceAnswer(*State().runAnswer, ConsentSource::CommandLine);
+  else if (const std::optional<bool> stored = PreferencesManager::PrivacyConsent())
+    TraceAnswer(*stored, ConsentSource::Stored);
+}
+
+engine::Action<bool>& Consent::Changed() { return State().changed; }
+
+void Consent::ResetStatics() { State() = {}; }
+
+}  // namespace framework
