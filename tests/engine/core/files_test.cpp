@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "tests/support/browser_skip.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -166,6 +166,8 @@ TEST(FilesTest, AppendTextAddsToTheEndAndWritesNeverReplaceAPipeOrDevice) {
   EXPECT_EQ(replaced.cause, "is not a regular file");
   EXPECT_TRUE(fs::is_fifo(dir.path / "pipe")) << "a whole-file write renames over files only";
   EXPECT_EQ(Files::ListFiles(dir.path).value, std::vector<fs::path>{log}) << "and leaves no temporary file";
+}
+
 TEST(FilesTest, ReadsRefuseDevicesAndPipes) {
   SKIP_IN_BROWSER_BUILD("a page's file system has no devices or pipes");
   TempFolder dir;
