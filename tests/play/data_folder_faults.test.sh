@@ -8,9 +8,10 @@ bad() { echo "FAIL $*"; fail=1; }
 game() { "$PRANKPOSE_BIN" --headless --scene "$scene" "$@"; }
 
 # A named pipe as the analytics record: the start goes on (it used to wait for a reader for ever).
+# The main scene measures play once the player has agreed to it.
 mkdir -p pipe/cache
 mkfifo pipe/cache/analytics.jsonl
-out="$(timeout 20 "$PRANKPOSE_BIN" --headless --frames 5 --data-dir pipe 2>&1)"
+out="$(timeout 20 "$PRANKPOSE_BIN" --headless --frames 5 --consent yes --data-dir pipe 2>&1)"
 status=$?
 [[ $status -eq 0 && "$out" == *'analytics.jsonl: is a named pipe with no reader'* ]] ||
   bad "named pipe as the analytics record: exit $status: $out"
@@ -20,9 +21,10 @@ mkdir -p links/cache outside
 echo theirs > outside/record.jsonl
 ln -s "$PLAY_TMP/outside/record.jsonl" links/cache/analytics.jsonl
 ln -s "$PLAY_TMP/outside/prefs.sqlite3" links/prefs.sqlite3
-out="$(game --frames 5 --data-dir links --stage 1 2>&1)"
+out="$("$PRANKPOSE_BIN" --headless --frames 5 --consent yes --data-dir links 2>&1)"
 status=$?
-[[ $status -eq 1 && "$out" == *'is a symbolic link, which the game does not follow'* &&
+[[ $status -eq 1 && "$out" == *"prefs.sqlite3' for writing (it is a symbolic link"* &&
+  "$out" == *'analytics.jsonl: is a symbolic link, which the game does not follow'* &&
   "$out" == *'of this run not stored'* ]] || bad "links in the data folder: exit $status: $out"
 [[ "$(cat outside/record.jsonl)" == theirs && ! -e outside/prefs.sqlite3 ]] || bad "a file outside the folder was written"
 

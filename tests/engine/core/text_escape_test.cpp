@@ -10,6 +10,7 @@
 #include "engine/core/quoted.h"
 #include "engine/core/trace.h"
 #include "engine/core/utf8.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ TEST(EscapedText, ControlsAndBrokenBytesAreSpelledOutOnOneLine) {
 }
 
 TEST(LogConsole, ALineWithControlCharactersStaysOneEscapedLine) {
+  SKIP_IN_BROWSER_BUILD("standard error there is the page's console, not a descriptor a test can redirect");
   testing::internal::CaptureStderr();
   Log::Warn("server said {}", "hi\n[error] forged\x1b]0;title\x07");
   const std::string err = testing::internal::GetCapturedStderr();

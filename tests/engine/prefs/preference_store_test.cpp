@@ -28,9 +28,15 @@ PreferenceStore OpenIn(const TempFolder& folder) {
 /// The store as a second game started on the folder sees it while `OpenIn`'s store is open:
 /// what has been committed, read without taking the store.
 PreferenceStore ReadAsAnotherGame(const TempFolder& folder) {
+#if defined(__EMSCRIPTEN__)
+  // A page's file system only pretends to take the store's flock: the second open holds it too.
+  constexpr PrefsOpenStatus kSecondGame = PrefsOpenStatus::Opened;
+#else
+  constexpr PrefsOpenStatus kSecondGame = PrefsOpenStatus::InUse;
+#endif
   LogCapture quiet;
   PrefsOpenResult result = PreferenceStore::Open(folder.Path());
-  EXPECT_EQ(result.status, PrefsOpenStatus::InUse) << result.error;
+  EXPECT_EQ(result.status, kSecondGame) << result.error;
   return std::move(result.store);
 }
 
