@@ -46,10 +46,9 @@ bool Shown(const engine::Component* c) { return c && c->Owner().ActiveInHierarch
 
 /// Where a named input target is on the screen, if it is shown.
 std::optional<engine::Vector2> At(std::string_view target) {
-  engine::Vector2 screen;
-  std::string whyNot;
-  if (!game::ResolveInputTarget(target, screen, whyNot)) return std::nullopt;
-  return screen;
+  const engine::Result<engine::Vector2> screen = game::ResolveInputTarget(target);
+  if (screen.HasError()) return std::nullopt;
+  return screen.Get();
 }
 
 std::optional<engine::Vector2> Project(engine::Vector3 world) {

@@ -120,12 +120,13 @@ Outcome Parse(const Options& o, GameRun& run) {
   std::optional<uint64_t> recordedSeed;
   std::string recordedConsent;
   if (!o.input.empty()) {
-    engine::InputScriptResult parsed = engine::LoadInputScript(o.input);
-    if (!parsed.Ok()) return Fail("prankpose: " + parsed.error, 2);
-    run.script = std::move(parsed.events);
-    run.scriptDeltas = std::move(parsed.deltas);
-    recordedSeed = parsed.seed;
-    if (auto it = parsed.options.find("consent"); it != parsed.options.end()) recordedConsent = it->second;
+    engine::Result<engine::InputScript> parsed = engine::LoadInputScript(o.input);
+    if (parsed.HasError()) return Fail("prankpose: " + parsed.GetError(), 2);
+    engine::InputScript script = std::move(parsed).Get();
+    run.script = std::move(script.events);
+    run.scriptDeltas = std::move(script.deltas);
+    recordedSeed = script.seed;
+    if (auto it = script.options.find("consent"); it != script.options.end()) recordedConsent = it->second;
   }
   run.seed = SeedOf(o, recordedSeed);
   run.recorder.SetSeed(run.seed);
@@ -149,9 +150,9 @@ Outcome Parse(const Options& o, GameRun& run) {
     if (!now.value) return Fail("prankpose: --now: " + now.error, 2);
     def.now = *now.value;
   }
-  engine::PlatformResult platform = engine::CreatePlatformServices(def);
-  if (!platform.Ok()) return Fail("prankpose: " + platform.error, 2);
-  run.services = std::move(platform.services);
+  engine::Result<std::unique_ptr<engine::PlatformServices>> platform = engine::CreatePlatformServices(def);
+  if (platform.HasError()) return Fail("prankpose: " + platform.GetError(), 2);
+  run.services = std::move(platform).Get();
 
   // Both would move the one pointer, each unaware of the other.
   if (o.autoplay && !o.input.empty()) return Fail("prankpose: --autoplay and --input both drive the pointer: give one", 2);
@@ -210,16 +211,18 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
   const engine::RenderServerDef renderDef{.width = o.screenWidth, .height = o.screenHeight};
   const engine::Gles3BackendDef gl{.quality = QualityOf(o)};
   if (!o.headless) {
-    engine::WindowResult made = engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
-    if (!made.window) return Fail("prankpose: no window: " + made.error + " (try --headless)", 1);
-    run.window = std::move(made.window);
+    engine::Result<std::unique_ptr<engine::Window>> made =
+        engine::Window::Create({.screenWidth = o.screenWidth, .screenHeight = o.screenHeight});
+    if (made.HasError()) return Fail("prankpose: no window: " + made.GetError() + " (try --headless)", 1);
+    run.window = std::move(made).Get();
     run.window->MakeCurrent();
-    run.renderer = engine::CreateRendererForCurrentContext(renderDef, gl);
-  } else if (!o.screenshots.empty()) {
-    run.renderer = engine::CreateHeadlessRenderer(renderDef, true, gl);
   }
-  if ((run.window || !o.screenshots.empty()) && !run.renderer.server)
-    return Fail("prankpose: no renderer: " + run.renderer.error, 1);
+  if (run.window || !o.screenshots.empty()) {
+    engine::Result<engine::RendererSetup> made = run.window ? engine::CreateRendererForCurrentContext(renderDef, gl)
+                                                            : engine::CreateHeadlessRenderer(renderDef, true, gl);
+    if (made.HasError()) return Fail("prankpose: no renderer: " + made.GetError(), 1);
+    run.renderer = std::move(made).Get();
+  }
   if (run.renderer.server) {
     run.sceneRenderer = std::make_unique<engine::SceneRenderer>(run.Rt(), *run.renderer.server);
     run.sceneRenderer->SetRenderOnlyScreenshotFrames(!run.window);
@@ -302,9 +305,7 @@ bool QuitFromOutside(GameRun& run, const std::vector<engine::WindowEvent>& event
 // Gathers one frame's events (the window's, the script's, the autoplayer's) into the input state.
 // Returns false when the run ends before this frame; `endReason` then says why.
 bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& events, std::string& endReason) {
-  auto resolve = [](const std::string& name, engine::Vector2& out, std::string& whyNot) {
-    return game::ResolveInputTarget(name, out, whyNot);
-  };
+  auto resolve = [](const std::string& name) { return game::ResolveInputTarget(name); };
   bool quit = false;
   events.clear();
   if (run.window) run.window->PollEvents(events);
@@ -424,11 +425,12 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
       exitCode = 1;
     }
   }
+  if (!o.record.empty())
+    if (const engine::Result<void> saved = run.recorder.Save(o.record); saved.HasError()) {
+      engine::Log::Error("--record: {}", saved.GetError());
+      exitCode = 1;
+    }
   std::string error;
-  if (!o.record.empty() && !run.recorder.Save(o.record, &error)) {
-    engine::Log::Error("--record: {}", error);
-    exitCode = 1;
-  }
   engine::TraceEvent("run_end")
       .Int("frames", static_cast<long long>(frames))
       .Str("reason", endReason)

@@ -11,19 +11,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  engine::InputScriptResult parsed = engine::ParseInputScript(fuzz::Text(data, size), "fuzz.json");
-  if (!parsed.Ok()) {
-    if (parsed.error.empty() || !parsed.events.empty()) __builtin_trap();
+  engine::Result<engine::InputScript> parsed = engine::ParseInputScript(fuzz::Text(data, size), "fuzz.json");
+  if (parsed.HasError()) {
+    if (parsed.GetError().empty()) __builtin_trap();
     return 0;
   }
-  engine::InputScriptPlayer player(std::move(parsed.events));
-  const auto resolve = [](const std::string& target, engine::Vector2& out, std::string& whyNot) {
-    if (target.size() % 2) {
-      whyNot = "not shown";
-      return false;
-    }
-    out = {static_cast<float>(target.size()), 1.0f};
-    return true;
+  engine::InputScriptPlayer player(std::move(parsed).Get().events);
+  const auto resolve = [](const std::string& target) -> engine::Result<engine::Vector2> {
+    if (target.size() % 2) return engine::Fail("not shown");
+    return engine::Vector2{static_cast<float>(target.size()), 1.0f};
   };
   for (int frame = 0; frame < 300; ++frame) {
     player.Step(frame, resolve);

@@ -238,11 +238,12 @@ class RawGl {
 }  // namespace
 
 int main() {
-  RendererSetup setup = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
-  if (!setup.server) {
-    std::fprintf(stderr, "bench_render_frame: %s\n", setup.error.c_str());
+  Result<RendererSetup> made = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
+  if (made.HasError()) {
+    std::fprintf(stderr, "bench_render_frame: %s\n", made.GetError().c_str());
     return 1;
   }
+  const RendererSetup setup = std::move(made).Get();
   RenderServer& server = *setup.server;
   const std::vector<StageMesh> stage = BuildStage();
   std::vector<MeshId> meshes;

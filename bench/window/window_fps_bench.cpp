@@ -72,15 +72,15 @@ Timing TimeWindow(const std::string& xvfbRun, const fs::path& scratch, const std
     const size_t bar = t.renderer.rfind("| ");
     if (bar != std::string::npos) t.quality = t.renderer.substr(bar + 2, t.renderer.find(' ', bar + 2) - bar - 2);
   }
-  const engine::InputScriptResult recorded = engine::LoadInputScript(record.string());
-  if (!recorded.Ok() || int(recorded.deltas.size()) < kPosedFrame + timedFrames) {
-    std::fprintf(stderr, "window_fps: %s: no frame times recorded\n", recorded.error.c_str());
+  const engine::Result<engine::InputScript> recorded = engine::LoadInputScript(record.string());
+  if (recorded.HasError() || int(recorded.Get().deltas.size()) < kPosedFrame + timedFrames) {
+    std::fprintf(stderr, "window_fps: %s: no frame times recorded\n", recorded.GetError().c_str());
     return t;
   }
-  const auto first = recorded.deltas.begin() + kPosedFrame;
+  const auto first = recorded.Get().deltas.begin() + kPosedFrame;
   t.frames = timedFrames;
-  t.meanSeconds = std::accumulate(first, recorded.deltas.end(), 0.0) / timedFrames;
-  t.slowestSeconds = *std::max_element(first, recorded.deltas.end());
+  t.meanSeconds = std::accumulate(first, recorded.Get().deltas.end(), 0.0) / timedFrames;
+  t.slowestSeconds = *std::max_element(first, recorded.Get().deltas.end());
   t.ok = true;
   return t;
 }

@@ -16,24 +16,24 @@ PlatformServices::PlatformServices(const PlatformDef& def, DeviceFacts facts)
   network.SetWifiEnabled(device.wifiEnabled);
 }
 
-PlatformResult CreatePlatformServices(const PlatformDef& def) {
+Result<std::unique_ptr<PlatformServices>> CreatePlatformServices(const PlatformDef& def) {
   const Application probe(def.application);
   DeviceProfile defaults;
   const std::filesystem::path defaultPath = probe.AssetsFolder() / "device" / "default.json";
   if (Files::FileExists(defaultPath)) {
     DeviceProfileResult shipped = LoadDeviceProfile(defaultPath);
-    if (!shipped.Ok()) return {nullptr, shipped.error};
+    if (!shipped.Ok()) return Failure{shipped.error};
     defaults = std::move(shipped.profile);
   }
   std::optional<DeviceProfile> chosen;
   if (def.deviceProfile) {
     DeviceProfileResult loaded = LoadDeviceProfile(*def.deviceProfile);
-    if (!loaded.Ok()) return {nullptr, loaded.error};
+    if (!loaded.Ok()) return Failure{loaded.error};
     chosen = std::move(loaded.profile);
   }
   probe.CreateFolders();
   DeviceFacts facts = ResolveDeviceFacts(chosen ? &*chosen : nullptr, MachineDeviceFacts(), defaults);
-  return {std::make_unique<PlatformServices>(def, std::move(facts)), {}};
+  return std::make_unique<PlatformServices>(def, std::move(facts));
 }
 
 }  // namespace engine

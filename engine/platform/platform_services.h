@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/platform/application.h"
 #include "engine/platform/back_key.h"
 #include "engine/platform/date_time.h"
@@ -50,16 +51,9 @@ class PlatformServices {
   PlatformServices(const PlatformDef& def, DeviceFacts facts);
 };
 
-struct PlatformResult {
-  std::unique_ptr<PlatformServices> services;
-  /// The device profile's file and field, or the folder that could not be made; empty on success.
-  std::string error;
-
-  bool Ok() const { return error.empty(); }
-};
-
 /// Reads the device profiles (the chosen one, then `<assets>/device/default.json`), creates the
-/// data and cache folders and builds the services.
-PlatformResult CreatePlatformServices(const PlatformDef& def);
+/// data and cache folders and builds the services. The error names the device profile's file and
+/// field.
+Result<std::unique_ptr<PlatformServices>> CreatePlatformServices(const PlatformDef& def);
 
 }  // namespace engine

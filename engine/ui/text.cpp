@@ -1,6 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/ui/text_catalog.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -26,12 +30,45 @@ void Text::StopListening() {
   listenerId_ = 0;
 }
 
+void Text::SetKey(std::string key) {
+  if (key == key_) return;
+  key_ = std::move(key);
+  catalogGeneration_.reset();
+  if (IsActiveAndEnabled()) FollowCatalog();
+}
+
+void Text::FollowCatalog() {
+  TextCatalog* catalog = Catalog();
+  if (!catalog) return;
+  catalog->Changed().RemoveAll(*this);
+  if (key_.empty()) return;
+  catalog->Changed().Add(*this, [this] { ShowCatalogText(); });
+  if (catalogGeneration_ != catalog->Generation()) ShowCatalogText();
+}
+
+TextCatalog* Text::Catalog() const {
+  UISystem* ui = GetSystem<UISystem>();
+  return ui ? &ui->Texts() : nullptr;
+}
+
+void Text::ShowCatalogText() {
+  TextCatalog* catalog = Catalog();
+  if (!catalog) return;
+  catalogGeneration_ = catalog->Generation();
+  if (std::optional<std::string> text = catalog->Find(key_)) SetText(std::move(*text));
+}
+
 void Text::OnEnable() {
   Graphic::OnEnable();
   Listen();
+  if (!key_.empty()) FollowCatalog();
 }
 
-void Text::OnDisable() { StopListening(); }
+void Text::OnDisable() {
+  StopListening();
+  if (TextCatalog* catalog = key_.empty() ? nullptr : Catalog()) catalog->Changed().RemoveAll(*this);
+}
+
 void Text::OnDestroy() { StopListening(); }
 
 void Text::OnPopulateMesh(UIMesh& mesh) {
@@ -47,6 +84,7 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
       .horizontalOverflow = horizontalOverflow_,
       .verticalOverflow = verticalOverflow_,
       .bestFit = bestFit_,
+      .shrinkToFit = shrinkToFit_,
       .minSize = minSize_,
       .maxSize = maxSize_,
       .color = Color32::From(GetColor()),
@@ -54,6 +92,9 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
       .pixelsPerUnit = CanvasPixelsPerUnit(),
   };
   layout_ = GenerateText(text_, settings, mesh);
+  if (layout_.belowFloor && !std::exchange(warnedBelowFloor_, true))
+    Log::Warn("text on '{}' fits its rect only at size {}, under its floor {}: shorten it or give it more room",
+              Name(), layout_.fontSizeUsed, minSize_);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // A label: UTF-8 text in a font, laid out in its rect. Rich-text tags are not parsed: they show
-// as written.
+// as written. A label may name its text by key instead (`key`): it then shows the UI system's
+// catalog text for that key (TextCatalog), in whatever language the catalog holds.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/action.h"
@@ -11,12 +14,20 @@
 
 namespace engine {
 
+class TextCatalog;
+
 class Text : public Graphic {
  public:
   FontPtr GetFont() const { return font_; }
   void SetFont(FontPtr font);
   const std::string& GetText() const { return text_; }
+  /// On a label with a key, the text shown until the catalog next changes.
   void SetText(std::string text) { SetMeshSetting(text_, std::move(text)); }
+  /// The key of the catalog text this label shows; empty (the default): it shows its own text. It
+  /// takes the catalog's text whenever it is enabled after a change and whenever the catalog
+  /// changes while it is enabled; while the catalog has none, its own text stays.
+  const std::string& Key() const { return key_; }
+  void SetKey(std::string key);
   /// Canvas units per em, default 14.
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size) { SetMeshSetting(fontSize_, size); }
@@ -31,6 +42,11 @@ class Text : public Graphic {
   /// Best fit: the largest size in [min, max] that shows all the text; default off, 10..40.
   bool ResizeTextForBestFit() const { return bestFit_; }
   void SetResizeTextForBestFit(bool on) { SetMeshSetting(bestFit_, on); }
+  /// Shrink to fit: the text keeps its font size while it fits its rect on its own lines, else
+  /// shrinks on them down to resizeTextMinSize (the floor), then wraps; under the floor only when
+  /// nothing else fits (warned once). Default off; best fit, when on, wins.
+  bool ShrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool on) { SetMeshSetting(shrinkToFit_, on); }
   int ResizeTextMinSize() const { return minSize_; }
   void SetResizeTextMinSize(int size) { SetMeshSetting(minSize_, size); }
   int ResizeTextMaxSize() const { return maxSize_; }
@@ -53,14 +69,23 @@ class Text : public Graphic {
  private:
   void Listen();
   void StopListening();
+  void ShowCatalogText();
+  /// Listens to the catalog while the label has a key, and catches up with it.
+  void FollowCatalog();
+  TextCatalog* Catalog() const;
   FontPtr font_;
   std::string text_;
+  std::string key_;
+  /// The catalog's generation whose text this label shows; none: never looked up.
+  std::optional<uint64_t> catalogGeneration_;
   int fontSize_ = 14;
   float lineSpacing_ = 1.0f;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   bool bestFit_ = false;
+  bool shrinkToFit_ = false;
+  bool warnedBelowFloor_ = false;
   int minSize_ = 10;
   int maxSize_ = 40;
   TextLayout layout_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -110,6 +111,51 @@ Fit Measure(const std::u32string& chars, const TextSettings& s, float px) {
   return f;
 }
 
+// Whether the text fits at `size` (canvas units), with or without wrapping.
+bool FitsAt(const std::u32string& chars, const TextSettings& s, int size, bool wrap) {
+  TextSettings t = s;
+  t.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+  return Measure(chars, t, std::round(static_cast<float>(size) * s.pixelsPerUnit)).fitsAll;
+}
+
+// The largest size in [lo, hi] at which it fits, or none; fitting only gets easier as the size falls.
+std::optional<int> LargestFit(const std::u32string& chars, const TextSettings& s, int lo, int hi, bool wrap) {
+  if (lo > hi) return std::nullopt;
+  // Most texts fit as designed: one measure for them.
+  if (FitsAt(chars, s, hi, wrap)) return hi;
+  std::optional<int> best;
+  --hi;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (FitsAt(chars, s, mid, wrap)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+// Its own lines at the design size, then at the largest size down to the floor; then wrapped from
+// the design size down to the floor; below the floor only as the last resort.
+void ShrinkToFit(const std::u32string& chars, const TextSettings& s, int& size, bool& wrap, bool& belowFloor) {
+  const int design = std::max(1, s.fontSize);
+  const int floor = std::clamp(s.minSize, 1, design);
+  if (std::optional<int> fits = LargestFit(chars, s, floor, design, false)) {
+    size = *fits;
+    wrap = false;
+    return;
+  }
+  wrap = true;
+  if (std::optional<int> fits = LargestFit(chars, s, floor, design, true)) {
+    size = *fits;
+    return;
+  }
+  belowFloor = true;
+  size = LargestFit(chars, s, 1, floor - 1, true).value_or(1);
+}
+
 }  // namespace
 
 TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& mesh) {
@@ -126,8 +172,11 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
   const float ppu = s.pixelsPerUnit;
 
   int size = std::max(1, s.fontSize);
+  bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
   Fit fit;
-  if (s.bestFit) {
+  if (s.shrinkToFit && !s.bestFit) {
+    ShrinkToFit(chars, s, size, wrap, out.belowFloor);
+  } else if (s.bestFit) {
     int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(1, std::max(s.minSize, s.maxSize));
     // The largest size whose text fits; the smallest when none does.
     size = lo;
@@ -142,8 +191,11 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
     }
   }
   const int px = std::max(1, static_cast<int>(std::round(size * ppu)));
-  fit = Measure(chars, s, static_cast<float>(px));
+  TextSettings laidOut = s;
+  laidOut.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+  fit = Measure(chars, laidOut, static_cast<float>(px));
   out.fontSizeUsed = size;
+  out.wrapped = wrap && fit.lines.size() > static_cast<size_t>(std::count(chars.begin(), chars.end(), U'\n')) + 1;
 
   const Font& font = *s.font;
   const float ascent = font.Ascent(static_cast<float>(px));

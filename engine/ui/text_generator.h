@@ -23,6 +23,10 @@ struct TextSettings {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;  ///< default wrap at the rect's width
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;    ///< default drop lines below the rect
   bool bestFit = false;                                          ///< shrink or grow the size to fit, default off
+  /// Keep fontSize while the text fits the rect on its own lines; else shrink it on those lines
+  /// down to minSize (the floor), then wrap it at the largest size from the floor up that fits,
+  /// and below the floor only when nothing else fits. Ignored with bestFit; default off.
+  bool shrinkToFit = false;
   int minSize = 10;                                              ///< best-fit bounds, canvas units, default 10..40
   int maxSize = 40;
   Color32 color{0, 0, 0, 255};                                   ///< default black
@@ -38,7 +42,9 @@ struct TextLine {
 };
 
 struct TextLayout {
-  int fontSizeUsed = 0;       ///< canvas units per em after best fit
+  int fontSizeUsed = 0;       ///< canvas units per em after best fit or shrink to fit
+  bool wrapped = false;       ///< lines were broken to the rect's width
+  bool belowFloor = false;    ///< shrink to fit went under minSize: the text is too long for its rect
   std::vector<TextLine> lines;  ///< every line, also those truncated away
   int visibleLines = 0;       ///< lines shown after vertical truncation
   int quadCount = 0;          ///< glyph quads written (whitespace makes none)

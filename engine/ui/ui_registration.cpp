@@ -114,12 +114,14 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   GraphicFields(text);
   text.Property<FontPtr>("font", &Text::GetFont, &Text::SetFont)
       .Property<std::string>("text", &Text::GetText, &Text::SetText)
+      .Property<std::string>("key", &Text::Key, &Text::SetKey)
       .Property<int>("fontSize", &Text::FontSize, &Text::SetFontSize)
       .Property<float>("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
       .Property<TextAnchor>("alignment", &Text::Alignment, &Text::SetAlignment)
       .Property<HorizontalWrapMode>("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow)
       .Property<VerticalWrapMode>("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow)
       .Property<bool>("resizeTextForBestFit", &Text::ResizeTextForBestFit, &Text::SetResizeTextForBestFit)
+      .Property<bool>("shrinkToFit", &Text::ShrinkToFit, &Text::SetShrinkToFit)
       .Property<int>("resizeTextMinSize", &Text::ResizeTextMinSize, &Text::SetResizeTextMinSize)
       .Property<int>("resizeTextMaxSize", &Text::ResizeTextMaxSize, &Text::SetResizeTextMaxSize);
 

@@ -11,6 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_catalog.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ class UISystem {
   /// The main camera's ray through a screen point; false without a main camera.
   static bool CameraRay(Vector2 screen, Vector3& origin, Vector3& direction);
 
+  /// The texts that labels name by key.
+  TextCatalog& Texts() { return texts_; }
+  const TextCatalog& Texts() const { return texts_; }
+
   EventSystem& Events() { return *events_; }
   const EventSystem& Events() const { return *events_; }
 
@@ -67,6 +72,7 @@ class UISystem {
   SystemMembers<Canvas, &Canvas::listedIn_> canvases_{serial_};
   std::vector<Runtime::HookId> hooks_;
   UIRebuildStats last_;
+  TextCatalog texts_;
 };
 
 }  // namespace engine

@@ -67,10 +67,10 @@ std::string InputRecorder::ToJson() const {
   return out + "}\n";
 }
 
-bool InputRecorder::Save(const std::string& path, std::string* error) const {
+Result<void> InputRecorder::Save(const std::string& path) const {
   const FileStatus written = Files::WriteText(path, ToJson());
-  if (!written.Ok() && error) *error = written.message;
-  return written.Ok();
+  if (!written.Ok()) return Failure{written.message};
+  return {};
 }
 
 }  // namespace engine

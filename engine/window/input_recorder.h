@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/window/input_script.h"
 #include "engine/window/window_event.h"
 
@@ -26,8 +27,8 @@ class InputRecorder {
   const std::vector<ScriptEvent>& Events() const { return events_; }
   const std::vector<float>& Deltas() const { return deltas_; }
   std::string ToJson() const;
-  /// Writes through a temporary file renamed into place.
-  bool Save(const std::string& path, std::string* error = nullptr) const;
+  /// Writes through a temporary file renamed into place; the error names the file.
+  Result<void> Save(const std::string& path) const;
 
  private:
   std::vector<ScriptEvent> events_;

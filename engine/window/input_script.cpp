@@ -57,15 +57,10 @@ std::string_view ScriptEventKindName(ScriptEventKind kind) {
   return "?";
 }
 
-InputScriptResult ParseInputScript(std::string_view text, const std::string& fileName) {
-  InputScriptResult r;
-  auto fail = [&](const std::string& where, const std::string& why) {
-    r.events.clear();
-    r.deltas.clear();
-    r.seed.reset();
-    r.options.clear();
-    r.error = fmt::format("{}: {}{}", Escaped(fileName), where, why);
-    return r;
+Result<InputScript> ParseInputScript(std::string_view text, const std::string& fileName) {
+  InputScript r;
+  auto fail = [&](const std::string& where, const std::string& why) -> Result<InputScript> {
+    return Fail("{}: {}{}", Escaped(fileName), where, why);
   };
   DataDocument doc;
   if (const Result<void> parsed = doc.Parse(text); parsed.HasError()) return fail("", parsed.GetError());
@@ -158,13 +153,9 @@ InputScriptResult ParseInputScript(std::string_view text, const std::string& fil
   return r;
 }
 
-InputScriptResult LoadInputScript(const std::string& path) {
+Result<InputScript> LoadInputScript(const std::string& path) {
   FileResult<std::string> text = Files::ReadText(path);
-  InputScriptResult failed;
-  if (!text.Ok()) {
-    failed.error = text.message;
-    return failed;
-  }
+  if (!text.Ok()) return Failure{text.message};
   return ParseInputScript(text.value, path);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -39,19 +40,18 @@ struct ScriptEvent {
   std::string reachable;  ///< network: "none", "carrier" or "local"
 };
 
-struct InputScriptResult {
+struct InputScript {
   std::vector<ScriptEvent> events;  ///< in file order
   std::vector<float> deltas;        ///< real seconds of frame 0, 1, ...; empty when the script has none
   std::optional<uint64_t> seed;     ///< the recorded run's seed; none when the script has none
   std::map<std::string, std::string> options;  ///< the recorded run's other choices, by name
-  std::string error;                ///< "FILE: events[3].x: expected a number"; empty on success
-  bool Ok() const { return error.empty(); }
 };
 
 /// The event type is read from "event" (the trace's name for it) or, as an alias, "type". A point
 /// is "x"/"y" fields, a "target" string, or for drags an object, a target string or an [x, y] pair.
-InputScriptResult ParseInputScript(std::string_view json, const std::string& fileName);
-InputScriptResult LoadInputScript(const std::string& path);
+/// The error names the file and the place: "FILE: events[3].x: expected a number".
+Result<InputScript> ParseInputScript(std::string_view json, const std::string& fileName);
+Result<InputScript> LoadInputScript(const std::string& path);
 std::string_view ScriptEventKindName(ScriptEventKind kind);
 
 }  // namespace engine

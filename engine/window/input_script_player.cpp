@@ -18,9 +18,12 @@ bool InputScriptPlayer::Resolve(const ScriptPoint& p, const Resolver& resolve, V
     out = p.position;
     return true;
   }
-  std::string why;
-  if (resolve && resolve(p.target, out, why)) return true;
-  frame.errors.push_back(fmt::format("target {}: {}", Quoted(p.target), why.empty() ? "not found" : why));
+  const Result<Vector2> found = resolve ? resolve(p.target) : Fail("not found");
+  if (!found.HasError()) {
+    out = found.Get();
+    return true;
+  }
+  frame.errors.push_back(fmt::format("target {}: {}", Quoted(p.target), found.GetError()));
   return false;
 }
 

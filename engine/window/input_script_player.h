@@ -14,8 +14,8 @@ namespace engine {
 
 class InputScriptPlayer {
  public:
-  /// Screen pixels of a named target; false with the reason when it does not exist or is not shown.
-  using Resolver = std::function<bool(const std::string& target, Vector2& out, std::string& whyNot)>;
+  /// Screen pixels of a named target, or why not when it does not exist or is not shown.
+  using Resolver = std::function<Result<Vector2>(const std::string& target)>;
 
   struct Frame {
     std::vector<WindowEvent> events;  ///< pointer, back-key and quit events of this frame, in order

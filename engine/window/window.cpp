@@ -8,18 +8,18 @@
 
 namespace engine {
 
-WindowResult Window::Create(const WindowDef& def) {
+Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
   if (def.screenWidth <= 0 || def.screenHeight <= 0)
-    return {nullptr, fmt::format("screen size {}x{} must be positive", def.screenWidth, def.screenHeight)};
+    return Fail("screen size {}x{} must be positive", def.screenWidth, def.screenHeight);
   std::string error;
   std::unique_ptr<detail::WindowBackend> backend = MakeFromPlugin<detail::WindowBackend>(
       detail::kWindowPluginName, PRANKPOSE_WINDOW_PLUGIN, detail::kCreateWindowBackendSymbol, &error, &def, &error);
-  if (!backend) return {nullptr, error};
+  if (!backend) return Failure{std::move(error)};
   auto window = std::make_unique<Window>(std::move(backend), def);
   Log::Info("Window {}x{} for a {}x{} screen, {}, vsync {}, {} Hz", window->mapping_.windowWidth,
             window->mapping_.windowHeight, def.screenWidth, def.screenHeight, window->ContextKind(),
             window->VsyncGranted() ? "on" : "off", window->RefreshRate());
-  return {std::move(window), {}};
+  return window;
 }
 
 Window::Window(std::unique_ptr<detail::WindowBackend> backend, const WindowDef& def) : backend_(std::move(backend)) {

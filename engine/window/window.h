@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/window/screen_mapping.h"
 #include "engine/window/window_event.h"
 
@@ -29,14 +30,10 @@ namespace detail {
 class WindowBackend;
 }
 
-struct WindowResult {
-  std::unique_ptr<Window> window;  ///< null on failure
-  std::string error;               ///< why, on failure
-};
-
 class Window {
  public:
-  static WindowResult Create(const WindowDef& def);
+  /// The window, or why there is none (no display, no GL, the SDL module missing).
+  static Result<std::unique_ptr<Window>> Create(const WindowDef& def);
   /// A window over `backend` (the SDL module's, or a test's stand-in).
   Window(std::unique_ptr<detail::WindowBackend> backend, const WindowDef& def);
   ~Window();

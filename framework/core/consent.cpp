@@ -12,7 +12,7 @@ struct ConsentState {
   engine::Action<bool> changed;
 };
 
-ConsentState& State() {
+ConsentState& ConsentStatics() {
   static ConsentState state;
   return state;
 }
@@ -33,32 +33,32 @@ std::string_view ConsentSourceName(ConsentSource source) {
   return "stored";
 }
 
-void Consent::SetRunAnswer(std::optional<bool> granted) { State().runAnswer = granted; }
+void Consent::SetRunAnswer(std::optional<bool> granted) { ConsentStatics().runAnswer = granted; }
 
 bool Consent::Granted() {
-  if (State().runAnswer) return *State().runAnswer;
+  if (ConsentStatics().runAnswer) return *ConsentStatics().runAnswer;
   return PreferencesManager::PrivacyConsent().value_or(false);
 }
 
-bool Consent::NeedsAsking() { return !State().runAnswer && !PreferencesManager::PrivacyConsent(); }
+bool Consent::NeedsAsking() { return !ConsentStatics().runAnswer && !PreferencesManager::PrivacyConsent(); }
 
 void Consent::Answer(bool granted, ConsentSource source) {
   const bool before = Granted();
-  State().runAnswer.reset();
+  ConsentStatics().runAnswer.reset();
   PreferencesManager::SetPrivacyConsent(granted);
   TraceAnswer(granted, source);
-  if (granted != before) State().changed.Invoke(granted);
+  if (granted != before) ConsentStatics().changed.Invoke(granted);
 }
 
 void Consent::TraceStartingAnswer() {
-  if (State().runAnswer)
-    TraceAnswer(*State().runAnswer, ConsentSource::CommandLine);
+  if (ConsentStatics().runAnswer)
+    TraceAnswer(*ConsentStatics().runAnswer, ConsentSource::CommandLine);
   else if (const std::optional<bool> stored = PreferencesManager::PrivacyConsent())
     TraceAnswer(*stored, ConsentSource::Stored);
 }
 
-engine::Action<bool>& Consent::Changed() { return State().changed; }
+engine::Action<bool>& Consent::Changed() { return ConsentStatics().changed; }
 
-void Consent::ResetStatics() { State() = {}; }
+void Consent::ResetStatics() { ConsentStatics() = {}; }
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 #include "framework/core/device_manager.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/ios_install_checker.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/sound_manager.h"
 
@@ -20,6 +21,7 @@ namespace {
 void ResetCoreStatics() {
   PreferencesManager::ResetStatics();
   Consent::ResetStatics();
+  LocalizationManager::ResetStatics();
   GameManager::ResetStatics();
   SoundManager::ResetStatics();
   DataManager::ResetStatics();
@@ -34,6 +36,7 @@ void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<DataManager>("DataManager").Field("requestTimeoutSeconds", &DataManager::requestTimeoutSeconds);
   registry.Register<DeviceManager>("DeviceManager");
   registry.Register<DeviceDisplay>("DeviceDisplay");
+  registry.Register<LocalizationManager>("LocalizationManager");
   registry.Register<IOSInstallChecker>("IOSInstallChecker");
   registry.Register<GameManager>("GameManager")
       .Method("OnClickBackButton", &GameManager::OnClickBackButton)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_utility.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/ui/base_screen.h"
@@ -27,6 +27,8 @@ namespace framework {
 namespace {
 
 bool Shown(const engine::Component* dialog) { return dialog && dialog->Owner().ActiveInHierarchy(); }
+
+std::string Text(const char* key) { return LocalizationManager::Text(key); }
 
 bool UsableScale(const engine::Transform& rect) {
   const engine::Canvas* canvas = rect.Owner().GetComponentInParent<engine::Canvas>();
@@ -108,7 +110,7 @@ void CommonUI::ShowCautionScreen(const std::string& head, const std::string& bod
 void CommonUI::ShowAdCautionScreen() {
   if (!RunServices::InternetReachable()) return;
   if (const CommonUI* ui = Instance())
-    if (CautionScreen* dialog = ui->cautionScreen.Get()) dialog->Show(adCautionHead, adCautionBody, {}, {}, false);
+    if (CautionScreen* dialog = ui->cautionScreen.Get()) dialog->Show(Text(adCautionHead), Text(adCautionBody), {}, {}, false);
 }
 
 void CommonUI::ShowInternetCautionScreen() {
@@ -120,7 +122,7 @@ void CommonUI::ShowInternetCautionScreen() {
 void CommonUI::ShowForceUpdateScreen() {
   if (const CommonUI* ui = Instance())
     if (CautionScreen* dialog = ui->cautionScreen.Get())
-      dialog->Show(forceUpdateHead, forceUpdateBody, [] { OnClickForceUpdateOkButton(); }, {}, false);
+      dialog->Show(Text(forceUpdateHead), Text(forceUpdateBody), [] { OnClickForceUpdateOkButton(); }, {}, false);
 }
 
 void CommonUI::OnClickForceUpdateOkButton() {
@@ -143,7 +145,7 @@ bool CommonUI::ShowConsentScreen(ConsentSource source) {
 void CommonUI::ShowExitScreen() {
   if (const CommonUI* ui = Instance())
     if (CautionScreen* dialog = ui->exitScreen.Get())
-      dialog->Show(fmt::format(fmt::runtime(exitHead), RunServices::ProductName()), exitBody,
+      dialog->Show(LocalizationManager::Format(exitHead, RunServices::ProductName()), Text(exitBody),
                    [] { OnClickExitOkButton(); }, {}, true);
 }
 

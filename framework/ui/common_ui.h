@@ -31,13 +31,14 @@ class RateAppDialog;
 
 class CommonUI final : public CommonUIBase {
  public:
-  static constexpr const char* adCautionHead = "Is there no advertising?";
-  static constexpr const char* adCautionBody = "Sorry, Ad inventory is missing";
-  static constexpr const char* forceUpdateHead = "New version available";
-  static constexpr const char* forceUpdateBody = "Please, update app to new version";
-  /// {0} takes the application's product name.
-  static constexpr const char* exitHead = "Quit {0}?";
-  static constexpr const char* exitBody = "Would you like to quit the game?";
+  // The dialogs' texts, as keys of the text tables (LocalizationManager); their English texts follow.
+  static constexpr const char* adCautionHead = "ad_caution.head";      ///< "Is there no advertising?"
+  static constexpr const char* adCautionBody = "ad_caution.body";      ///< "Sorry, Ad inventory is missing"
+  static constexpr const char* forceUpdateHead = "force_update.head";  ///< "New version available"
+  static constexpr const char* forceUpdateBody = "force_update.body";  ///< "Please, update app to new version"
+  /// "Quit {0}?": {0} takes the application's product name.
+  static constexpr const char* exitHead = "exit.head";
+  static constexpr const char* exitBody = "exit.body";  ///< "Would you like to quit the game?"
 
   /// Scene data: the probe rect of every position conversion; its anchoring is the origin of
   /// canvas positions. Default none.

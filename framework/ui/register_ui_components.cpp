@@ -11,6 +11,7 @@
 #include "framework/ui/caution_screen.h"
 #include "framework/ui/common_ui.h"
 #include "framework/ui/consent_screen.h"
+#include "framework/ui/language_screen.h"
 #include "framework/ui/layout_rect_by_resolution.h"
 #include "framework/ui/list_indicator.h"
 #include "framework/ui/logo_screen.h"
@@ -100,8 +101,16 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("TwitterButton", &SettingsScreen::TwitterButton)
       .Field("SocialButton", &SettingsScreen::SocialButton)
       .Field("PrivacyButton", &SettingsScreen::PrivacyButton)
+      .Field("LanguageButton", &SettingsScreen::LanguageButton)
+      .Field("LanguageLabel", &SettingsScreen::LanguageLabel)
       .Method("OnClickBackButton", &SettingsScreen::OnClickBackButton)
       .Method("OnClickSoundButton", &SettingsScreen::OnClickSoundButton);
+  registry.Register<LanguageScreen>("LanguageScreen")
+      .Field("languageButton", &LanguageScreen::languageButton)
+      .Field("rowSpacing", &LanguageScreen::rowSpacing)
+      .Field("selectedColor", &LanguageScreen::selectedColor)
+      .Field("BackButton", &LanguageScreen::BackButton)
+      .Method("OnClickBackButton", &LanguageScreen::OnClickBackButton);
   registry.Register<SettingsButton>("SettingsButton")
       .Field("iconImage", &SettingsButton::iconImage)
       .Field("nameText", &SettingsButton::nameText)

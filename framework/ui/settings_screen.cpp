@@ -5,9 +5,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/preferences_manager.h"
+#include "framework/ui/base_ui.h"
 #include "framework/ui/common_ui.h"
+#include "framework/ui/language_screen.h"
 #include "framework/ui/publishing_pages.h"
 #include "framework/ui/screen_visibility.h"
 
@@ -21,11 +25,14 @@ void SettingsScreen::Awake() {
   if (engine::Button* b = TwitterButton.Get()) b->onClick.AddListener(*this, [this] { OnClickTwitterButton(); });
   if (engine::Button* b = SocialButton.Get()) b->onClick.AddListener(*this, [this] { OnClickSocialButton(); });
   if (engine::Button* b = PrivacyButton.Get()) b->onClick.AddListener(*this, [this] { OnClickPrivacyButton(); });
+  if (engine::Button* b = LanguageButton.Get()) b->onClick.AddListener(*this, [this] { OnClickLanguageButton(); });
+  LocalizationManager::Changed().Add(*this, [this] { ShowLanguage(); });
 }
 
 void SettingsScreen::OnEnable() {
   // The icon tells the truth from the first look, not only after a toggle.
   ShowSoundIcon(PreferencesManager::SoundState());
+  ShowLanguage();
   const engine::UISystem* ui = GetSystem<engine::UISystem>();
   pointerWasDown_ = ui && ui->Events().Pointer().pressed;
 }
@@ -62,6 +69,24 @@ void SettingsScreen::OnClickSoundButton() {
 void SettingsScreen::OnClickFacebookButton() { PublishingPages::OpenFacebookPage(); }
 void SettingsScreen::OnClickInstagramButton() { PublishingPages::OpenInstagramPage(); }
 void SettingsScreen::OnClickTwitterButton() { PublishingPages::OpenTwitterPage(); }
+
+void SettingsScreen::ShowLanguage() {
+  engine::Text* label = LanguageLabel.Get();
+  if (!label) return;
+  const std::string_view spoken = LocalizationManager::Language();
+  for (const LanguageInfo& language : LocalizationManager::Languages())
+    if (language.code == spoken) label->SetText(LocalizationManager::Format("settings.language", language.name));
+}
+
+void SettingsScreen::OnClickLanguageButton() {
+  const BaseUI* host = Owner().GetComponentInParent<BaseUI>();
+  LanguageScreen* picker = host ? host->GetScreen<LanguageScreen>() : nullptr;
+  if (!picker) {
+    engine::Log::Warn("SettingsScreen on '{}': no LanguageScreen beside the panel to open", Name());
+    return;
+  }
+  picker->Show();
+}
 
 void SettingsScreen::OnClickPrivacyButton() {
   if (!CommonUI::ShowConsentScreen(ConsentSource::Settings))

@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel: a sound toggle, the privacy row (the consent question again), three
+// The settings panel: a sound toggle, the language row (its label names the language spoken; it
+// opens the host's LanguageScreen), the privacy row (the consent question again), three
 // social-page buttons and the social reward offer, closed by its back button, by the device back
 // key through its host, or by a tap on its background object named "Blind".
 #include <vector>
@@ -12,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace framework {
@@ -31,6 +33,10 @@ class SettingsScreen final : public BaseScreen {
   engine::Ref<engine::Button> SocialButton;
   /// Asks the consent question again, over the panel.
   engine::Ref<engine::Button> PrivacyButton;
+  /// Opens the language picker of the panel's host; its label says "settings.language" with the
+  /// spoken language's own name.
+  engine::Ref<engine::Button> LanguageButton;
+  engine::Ref<engine::Text> LanguageLabel;
 
   /// The hits of the last tap, topmost first.
   std::vector<engine::RaycastResult> touchResults;
@@ -46,6 +52,7 @@ class SettingsScreen final : public BaseScreen {
   void OnClickTwitterButton();
   void OnClickSocialButton();
   void OnClickPrivacyButton();
+  void OnClickLanguageButton();
 
   void Awake() override;
   void OnEnable() override;
@@ -53,6 +60,7 @@ class SettingsScreen final : public BaseScreen {
 
  private:
   void ShowSoundIcon(bool on);
+  void ShowLanguage();
 
   bool pointerWasDown_ = false;
 };

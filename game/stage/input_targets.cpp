@@ -34,21 +34,14 @@ bool ParseIndex(std::string_view text, size_t& index) {
   return ec == std::errc{} && ptr == end && !text.empty();
 }
 
-bool ShownAt(const engine::GameObject* object, std::string_view target, engine::Vector2& screen, std::string& error) {
-  if (!object) {
-    error = std::string(target) + ": no such object";
-    return false;
-  }
-  if (!object->ActiveInHierarchy()) {
-    error = std::string(target) + ": '" + object->Name() + "' is not shown";
-    return false;
-  }
-  std::string why;
-  if (!detail::ScreenPointOf(object->GetTransform(), screen, why)) {
-    error = std::string(target) + ": " + why;
-    return false;
-  }
-  return true;
+using Place = engine::Result<engine::Vector2>;
+
+Place ShownAt(const engine::GameObject* object, std::string_view target) {
+  if (!object) return engine::Fail("{}: no such object", target);
+  if (!object->ActiveInHierarchy()) return engine::Fail("{}: '{}' is not shown", target, object->Name());
+  Place screen = detail::ScreenPointOf(object->GetTransform());
+  if (screen.HasError()) return screen.ErrorIn(target);
+  return screen;
 }
 
 const engine::GameObject* ButtonObject(const engine::Ref<engine::Button>& button) {
@@ -57,7 +50,7 @@ const engine::GameObject* ButtonObject(const engine::Ref<engine::Button>& button
 }
 
 // The OK or No button of the topmost dialog shown, the exit dialog being above the cautions.
-bool ResolveDialogButton(std::string_view name, std::string_view target, engine::Vector2& screen, std::string& error) {
+Place ResolveDialogButton(std::string_view name, std::string_view target) {
   const framework::CommonUI* ui = framework::CommonUI::Instance();
   // The rate-app overlay lies above the cautions: its question's Yes and No, or the rating's
   // Submit and Not now.
@@ -65,39 +58,36 @@ bool ResolveDialogButton(std::string_view name, std::string_view target, engine:
       rate && rate->Owner().ActiveInHierarchy()) {
     const engine::GameObject* question = rate->sendEmailBox.Get();
     if (question && question->ActiveInHierarchy())
-      return ShownAt(ButtonObject(name == "ok" ? rate->yesButton : rate->noButton), target, screen, error);
+      return ShownAt(ButtonObject(name == "ok" ? rate->yesButton : rate->noButton), target);
     if (const framework::RateAppBox* box = rate->rateAppBox.Get())
-      return ShownAt(ButtonObject(name == "ok" ? box->submitButton : box->notNowButton), target, screen, error);
+      return ShownAt(ButtonObject(name == "ok" ? box->submitButton : box->notNowButton), target);
   }
   if (ui) {
     for (const framework::CautionScreen* dialog :
          {ui->exitScreen.Get(), ui->internetCautionScreen.Get(), ui->cautionScreen.Get()})
       if (dialog && dialog->Owner().ActiveInHierarchy())
-        return ShownAt(ButtonObject(name == "ok" ? dialog->okButton : dialog->noButton), target, screen, error);
+        return ShownAt(ButtonObject(name == "ok" ? dialog->okButton : dialog->noButton), target);
     // The consent question lies below the cautions (its privacy link may bring the internet one).
     if (const framework::ConsentScreen* consent = ui->consentScreen.Get(); consent && consent->Owner().ActiveInHierarchy())
-      return ShownAt(ButtonObject(name == "ok" ? consent->okButton : consent->noButton), target, screen, error);
+      return ShownAt(ButtonObject(name == "ok" ? consent->okButton : consent->noButton), target);
   }
-  error = std::string(target) + ": no dialog is shown";
-  return false;
+  return engine::Fail("{}: no dialog is shown", target);
 }
 
 // The close button of a shown test ad (it covers everything), else the back button of the
 // topmost panel shown.
-bool ResolveCloseButton(const engine::Runtime& runtime, std::string_view target, engine::Vector2& screen,
-                        std::string& error) {
+Place ResolveCloseButton(const engine::Runtime& runtime, std::string_view target) {
   if (const engine::Button* adClose = framework::TestAdAdapter::CloseButton())
-    return ShownAt(&adClose->Owner(), target, screen, error);
+    return ShownAt(&adClose->Owner(), target);
   if (const PopupUI* popup = runtime.FindObjectOfType<PopupUI>())
     for (auto it = popup->screens.rbegin(); it != popup->screens.rend(); ++it)
       if (const framework::BaseScreen* shown = it->Get(); shown && shown->Owner().ActiveInHierarchy()) {
         if (const auto* panel = dynamic_cast<const framework::SettingsScreen*>(shown))
-          return ShownAt(ButtonObject(panel->BackButton), target, screen, error);
+          return ShownAt(ButtonObject(panel->BackButton), target);
         if (const auto* social = dynamic_cast<const framework::SocialScreen*>(shown))
-          return ShownAt(ButtonObject(social->notNowButton), target, screen, error);
+          return ShownAt(ButtonObject(social->notNowButton), target);
       }
-  error = std::string(target) + ": no panel is shown";
-  return false;
+  return engine::Fail("{}: no panel is shown", target);
 }
 
 const MainUI* FindMainUI(const engine::Runtime& runtime) {
@@ -106,15 +96,11 @@ const MainUI* FindMainUI(const engine::Runtime& runtime) {
   return scene ? scene->mainUI.Get() : nullptr;
 }
 
-bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::string_view target,
-                   engine::Vector2& screen, std::string& error) {
-  if (name == "ok" || name == "no") return ResolveDialogButton(name, target, screen, error);
-  if (name == "close") return ResolveCloseButton(runtime, target, screen, error);
+Place ResolveButton(const engine::Runtime& runtime, std::string_view name, std::string_view target) {
+  if (name == "ok" || name == "no") return ResolveDialogButton(name, target);
+  if (name == "close") return ResolveCloseButton(runtime, target);
   const MainUI* ui = FindMainUI(runtime);
-  if (!ui) {
-    error = std::string(target) + ": no MainScene with a MainUI in the scene";
-    return false;
-  }
+  if (!ui) return engine::Fail("{}: no MainScene with a MainUI in the scene", target);
   const engine::GameObject* button = nullptr;
   if (name == "start") {
     if (const MainScreen* s = ui->mainScreen.Get()) button = ButtonObject(s->StartButton);
@@ -130,54 +116,36 @@ bool ResolveButton(const engine::Runtime& runtime, std::string_view name, std::s
       button = ButtonObject(complete->nextButton);
     else if (fail && fail->Owner().ActiveInHierarchy())
       button = ButtonObject(fail->nextButton);
-    else {
-      error = std::string(target) + ": neither result screen is shown";
-      return false;
-    }
+    else
+      return engine::Fail("{}: neither result screen is shown", target);
   } else {
-    error = std::string(target) + ": unknown button (start, prank, next, settings, ok, no or close)";
-    return false;
+    return engine::Fail("{}: unknown button (start, prank, next, settings, ok, no or close)", target);
   }
-  return ShownAt(button, target, screen, error);
+  return ShownAt(button, target);
 }
 
 }  // namespace
 
-bool ResolveInputTarget(std::string_view target, engine::Vector2& screen, std::string& error) {
+engine::Result<engine::Vector2> ResolveInputTarget(std::string_view target) {
   const engine::Runtime* runtime = engine::Runtime::Current();
-  if (!runtime) {
-    error = std::string(target) + ": no running scene";
-    return false;
-  }
+  if (!runtime) return engine::Fail("{}: no running scene", target);
   size_t index = 0;
   if (target.starts_with("knob:")) {
-    if (!ParseIndex(target.substr(5), index)) {
-      error = std::string(target) + ": expected knob:<index>";
-      return false;
-    }
+    if (!ParseIndex(target.substr(5), index)) return engine::Fail("{}: expected knob:<index>", target);
     const auto& knobs = StageManager::handelsUI;
     const StageHandle* knob = index < knobs.size() ? knobs[index].Get() : nullptr;
-    if (!knob) {
-      error = std::string(target) + ": the stage registered " + std::to_string(knobs.size()) + " knobs";
-      return false;
-    }
-    return ShownAt(&knob->Owner(), target, screen, error);
+    if (!knob) return engine::Fail("{}: the stage registered {} knobs", target, knobs.size());
+    return ShownAt(&knob->Owner(), target);
   }
   if (target.starts_with("target:")) {
-    if (!ParseIndex(target.substr(7), index)) {
-      error = std::string(target) + ": expected target:<index>";
-      return false;
-    }
+    if (!ParseIndex(target.substr(7), index)) return engine::Fail("{}: expected target:<index>", target);
     std::vector<engine::GameObject*> targets;
     runtime->FindAllWithTag("TargetPoint", targets);
-    if (index >= targets.size()) {
-      error = std::string(target) + ": the stage has " + std::to_string(targets.size()) + " target points";
-      return false;
-    }
-    return ShownAt(targets[index], target, screen, error);
+    if (index >= targets.size()) return engine::Fail("{}: the stage has {} target points", target, targets.size());
+    return ShownAt(targets[index], target);
   }
-  if (target.starts_with("button:")) return ResolveButton(*runtime, target.substr(7), target, screen, error);
-  return ShownAt(runtime->Find(target), target, screen, error);
+  if (target.starts_with("button:")) return ResolveButton(*runtime, target.substr(7), target);
+  return ShownAt(runtime->Find(target), target);
 }
 
 }  // namespace game

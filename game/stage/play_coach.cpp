@@ -106,10 +106,9 @@ std::optional<TargetTip> PlayCoach::TipToGive() const {
   const PlayScreen* screen = screen_.Get();
   if (!screen) return std::nullopt;
   // The target the player works at: the untouched one nearest the knob last held.
-  engine::Vector2 knobAt;
-  std::string error;
   const engine::GameObject* knob = lastHeld_.Get();
-  const bool located = knob && detail::ScreenPointOf(knob->GetTransform(), knobAt, error);
+  const engine::Result<engine::Vector2> knobAt =
+      knob ? detail::ScreenPointOf(knob->GetTransform()) : engine::Fail("no knob was held");
   std::optional<TargetTip> best;
   float bestDistance = 0.0f;
   for (int j = 0; j < screen->targetCount && j < PlayScreen::kMarkerCount; ++j) {
@@ -117,10 +116,9 @@ std::optional<TargetTip> PlayCoach::TipToGive() const {
     if (!target || screen->IsTouched(j)) continue;
     const TargetTip tip = TipOf(target->Owner().GetComponent<TargetGuide>());
     if (HintFor(tip).empty()) continue;
-    engine::Vector2 targetAt;
-    const float distance = located && detail::ProjectToScreen(target->Position(), targetAt, error)
-                               ? engine::Vector2::Distance(knobAt, targetAt)
-                               : 0.0f;
+    const engine::Result<engine::Vector2> targetAt =
+        knobAt.HasError() ? knobAt : detail::ProjectToScreen(target->Position());
+    const float distance = targetAt.HasError() ? 0.0f : engine::Vector2::Distance(knobAt.Get(), targetAt.Get());
     if (!best || distance < bestDistance) best = tip, bestDistance = distance;
   }
   return best;
@@ -163,13 +161,15 @@ engine::Sequence PlayCoach::HandRoutine(engine::Ref<TargetGuide> guide) {
       const StageHandle* knob = g ? g->knob.Get() : nullptr;
       if (!knob) co_return;
       const engine::Transform& point = g->GetTransform();
-      engine::Vector2 from, target, to;
-      std::string error;
-      if (!detail::ScreenPointOf(knob->GetTransform(), from, error) ||
-          !detail::ProjectToScreen(point.Position(), target, error) || !detail::ProjectToScreen(goal, to, error)) {
+      const engine::Result<engine::Vector2> knobAt = detail::ScreenPointOf(knob->GetTransform());
+      const engine::Result<engine::Vector2> pointAt = detail::ProjectToScreen(point.Position());
+      const engine::Result<engine::Vector2> goalAt = detail::ProjectToScreen(goal);
+      if (knobAt.HasError() || pointAt.HasError() || goalAt.HasError()) {
         co_await engine::NextFrame{};
         continue;
       }
+      const engine::Vector2 from = knobAt.Get(), target = pointAt.Get();
+      engine::Vector2 to = goalAt.Get();
       // A carried target moves with the knob: the knob goes as far as the target must.
       if (carried) to = to + (from - target);
       const float move = Ease((t - kIn) / kDrag);

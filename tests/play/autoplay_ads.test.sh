@@ -3,12 +3,9 @@
 # ad that never reports its close too, and with the back key an ad whose screen has no close button.
 # A tap that did not take (a veil over the start screen for its first 4 s) is made again.
 set -eu
-assets="$PLAY_TMP/assets"
-mkdir -p "$assets/ads"
-for entry in "$PRANKPOSE_ASSETS"/*; do
-  [[ "$(basename "$entry")" == ads ]] || ln -sfn "$entry" "$assets/$(basename "$entry")"
-done
-cp "$PRANKPOSE_ASSETS"/ads/*.json "$assets/ads/"
+# shellcheck source=lib/own_copy.sh
+source "$PLAY_DIR/lib/own_copy.sh"
+own_copy ads
 play() {  # play NAME ASSETS
   "$PRANKPOSE_BIN" --headless --autoplay --ads test --now 2027-03-01T10:00:00 --assets "$2" --data-dir "$PLAY_TMP/$1" \
     --trace "$1.jsonl"

@@ -8,41 +8,31 @@
 
 namespace game::detail {
 
-bool ProjectToScreen(engine::Vector3 world, engine::Vector2& screen, std::string& error) {
+engine::Result<engine::Vector2> ProjectToScreen(engine::Vector3 world) {
   engine::Camera* camera = engine::Camera::Main();
-  if (!camera) {
-    error = "no main camera (an enabled camera tagged \"MainCamera\") to project through";
-    return false;
-  }
+  if (!camera) return engine::Fail("no main camera (an enabled camera tagged \"MainCamera\") to project through");
   engine::Vector3 p = camera->WorldToScreenPoint(world);
-  if (p.z <= 0.0f) {
-    error = "the point is behind the main camera";
-    return false;
-  }
-  screen = {p.x, p.y};
-  return true;
+  if (p.z <= 0.0f) return engine::Fail("the point is behind the main camera");
+  return engine::Vector2{p.x, p.y};
 }
 
-bool ScreenPointOf(const engine::Transform& transform, engine::Vector2& screen, std::string& error) {
-  if (!transform.HasRect()) return ProjectToScreen(transform.Position(), screen, error);
+engine::Result<engine::Vector2> ScreenPointOf(const engine::Transform& transform) {
+  if (!transform.HasRect()) return ProjectToScreen(transform.Position());
   const engine::Rect r = transform.ComputedRect();
   const engine::Vector3 centre = transform.TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
   const engine::Canvas* canvas = transform.Owner().GetComponentInParent<engine::Canvas>();
-  if (canvas && canvas->RootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay) {
-    screen = {centre.x, centre.y};
-    return true;
-  }
-  return ProjectToScreen(centre, screen, error);
+  if (canvas && canvas->RootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay)
+    return engine::Vector2{centre.x, centre.y};
+  return ProjectToScreen(centre);
 }
 
 void PlaceOverWorldPoint(engine::Transform& marker, engine::Vector3 world) {
-  engine::Vector2 screen;
-  std::string error;
-  if (!ProjectToScreen(world, screen, error)) {
+  const engine::Result<engine::Vector2> screen = ProjectToScreen(world);
+  if (screen.HasError()) {
     marker.SetAnchoredPosition({0.0f, 0.0f});
     return;
   }
-  engine::RectUtility::SetWorldPosition(marker, {screen.x, screen.y, 0.0f});
+  engine::RectUtility::SetWorldPosition(marker, {screen.Get().x, screen.Get().y, 0.0f});
 }
 
 }  // namespace game::detail

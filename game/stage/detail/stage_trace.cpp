@@ -16,27 +16,24 @@ namespace game::detail {
 
 namespace {
 // A point that cannot be projected (no camera, behind it) is written as null.
-std::string ScreenJson(bool ok, engine::Vector2 p) { return ok ? fmt::format("[{},{}]", p.x, p.y) : "null"; }
+std::string ScreenJson(const engine::Result<engine::Vector2>& p) {
+  return p.HasError() ? "null" : fmt::format("[{},{}]", p.Get().x, p.Get().y);
+}
 
 std::string KnobsJson() {
   std::string out = "[";
   const auto& knobs = StageManager::handelsUI;
   for (size_t i = 0; i < knobs.size(); ++i) {
     const StageHandle* knob = knobs[i].Get();
-    engine::Vector2 p;
-    std::string error;
-    const bool ok = knob && ScreenPointOf(knob->GetTransform(), p, error);
-    out += fmt::format("{}{{\"index\":{},\"screen\":{}}}", i ? "," : "", i, ScreenJson(ok, p));
+    const engine::Result<engine::Vector2> p = knob ? ScreenPointOf(knob->GetTransform()) : engine::Fail("no knob");
+    out += fmt::format("{}{{\"index\":{},\"screen\":{}}}", i ? "," : "", i, ScreenJson(p));
   }
   return out + "]";
 }
 
 /// `"screen":[x,y],"world":[x,y,z]` of a world point.
 std::string PlaceJson(engine::Vector3 w) {
-  engine::Vector2 p;
-  std::string error;
-  const bool ok = ProjectToScreen(w, p, error);
-  return fmt::format("\"screen\":{},\"world\":[{},{},{}]", ScreenJson(ok, p), w.x, w.y, w.z);
+  return fmt::format("\"screen\":{},\"world\":[{},{},{}]", ScreenJson(ProjectToScreen(w)), w.x, w.y, w.z);
 }
 
 std::string TargetsJson() {

@@ -15,13 +15,14 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
                                R"j({"screen": {"width": 1536, "height": 2048, "dpi": 264}, "network": "none",
                                    "os": "Android OS 9 / API-28 (PPR1)"})j")
                   .Ok());
-  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"},
-                                             .deviceProfile = dir.path / "tablet.json",
-                                             .seed = 5,
-                                             .now = DateTime{2027, 3, 1, 10, 0, 0},
-                                             .headless = true});
-  ASSERT_TRUE(r.Ok()) << r.error;
-  PlatformServices& p = *r.services;
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path / "data"},
+                              .deviceProfile = dir.path / "tablet.json",
+                              .seed = 5,
+                              .now = DateTime{2027, 3, 1, 10, 0, 0},
+                              .headless = true});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  PlatformServices& p = *r.Get();
   EXPECT_EQ(p.device.screenWidth, 1536);
   EXPECT_EQ(p.device.operatingSystem, "Android OS 9 / API-28 (PPR1)");
   EXPECT_EQ(p.device.packageName, "com.prankpose.game") << "from the shipped default profile";
@@ -38,8 +39,9 @@ TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {
   ASSERT_TRUE(Files::CreateFolders(dir.path / "data").Ok());
   ASSERT_TRUE(Files::WriteText(dir.path / "data" / "cache", "a file where the folder belongs").Ok());
   LogCapture log;
-  PlatformResult r = CreatePlatformServices({.application = {.dataDir = dir.path / "data"}, .headless = true});
-  ASSERT_TRUE(r.Ok()) << r.error;
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path / "data"}, .headless = true});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "cache: "));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "downloads and analytics are not kept for this run"));
 }
@@ -47,11 +49,10 @@ TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {
 TEST(PlatformServicesTest, MalformedProfileIsAnErrorWithPathAndField) {
   TempFolder dir;
   ASSERT_TRUE(Files::WriteText(dir.path / "bad.json", R"({"screen": {"dpi": "high"}})").Ok());
-  PlatformResult r = CreatePlatformServices(
+  const Result<std::unique_ptr<PlatformServices>> r = CreatePlatformServices(
       {.application = {.dataDir = dir.path / "data"}, .deviceProfile = dir.path / "bad.json"});
-  EXPECT_FALSE(r.Ok());
-  EXPECT_EQ(r.services, nullptr);
-  EXPECT_NE(r.error.find("bad.json: field 'screen.dpi'"), std::string::npos) << r.error;
+  ASSERT_TRUE(r.HasError());
+  EXPECT_NE(r.GetError().find("bad.json: field 'screen.dpi'"), std::string::npos) << r.GetError();
 }
 
 }  // namespace

@@ -6,16 +6,16 @@ namespace engine {
 namespace {
 
 TEST(RendererSetup, HeadlessWithoutScreenshotsNeedsNoGl) {
-  RendererSetup s = CreateHeadlessRenderer({.width = 64, .height = 64}, false);
-  ASSERT_NE(s.server, nullptr) << s.error;
-  EXPECT_EQ(s.headlessContext, nullptr);
-  EXPECT_EQ(s.server->BackendDescription(), "null");
+  const Result<RendererSetup> s = CreateHeadlessRenderer({.width = 64, .height = 64}, false);
+  ASSERT_FALSE(s.HasError()) << s.GetError();
+  EXPECT_EQ(s.Get().headlessContext, nullptr);
+  EXPECT_EQ(s.Get().server->BackendDescription(), "null");
 }
 
 TEST(RendererSetup, WithoutACurrentContextTheGlBackendExplainsWhy) {
-  RendererSetup s = CreateRendererForCurrentContext({});
-  EXPECT_EQ(s.server, nullptr);
-  EXPECT_NE(s.error.find("no current GL context"), std::string::npos) << s.error;
+  const Result<RendererSetup> s = CreateRendererForCurrentContext({});
+  ASSERT_TRUE(s.HasError());
+  EXPECT_NE(s.GetError().find("no current GL context"), std::string::npos) << s.GetError();
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ class Screenshot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (testing_support::WithoutAPage()) return;
-    setup_ = new RendererSetup(CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true));
-    ASSERT_NE(setup_->server, nullptr) << setup_->error;
+    Result<RendererSetup> made = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
+    ASSERT_FALSE(made.HasError()) << made.GetError();
+    setup_ = new RendererSetup(std::move(made).Get());
     ASSERT_NE(setup_->headlessContext, nullptr);
     server_ = setup_->server.get();
   }
@@ -148,15 +149,17 @@ TEST(ScreenshotQuality, LowDrawsTheSceneWithoutMultisamplingAndSaysSo) {
   SKIP_WITHOUT_A_PAGE("WebGL 2");
   PixelImage high;
   {
-    RendererSetup setup = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
-    ASSERT_NE(setup.server, nullptr) << setup.error;
+    Result<RendererSetup> made = CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
+    ASSERT_FALSE(made.HasError()) << made.GetError();
+    const RendererSetup setup = std::move(made).Get();
     EXPECT_TRUE(setup.server->BackendDescription().ends_with("| high quality")) << setup.server->BackendDescription();
     DrawLitSceneOn(*setup.server, Color::FromBytes(255, 128, 112));
     ASSERT_TRUE(setup.server->ReadPixels(high));
   }
-  RendererSetup setup =
+  Result<RendererSetup> made =
       CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true, {.quality = RenderQuality::Low});
-  ASSERT_NE(setup.server, nullptr) << setup.error;
+  ASSERT_FALSE(made.HasError()) << made.GetError();
+  const RendererSetup setup = std::move(made).Get();
   EXPECT_TRUE(setup.server->BackendDescription().ends_with("| low quality")) << setup.server->BackendDescription();
   DrawLitSceneOn(*setup.server, Color::FromBytes(255, 128, 112));
   ExpectFrameMatchesReference(*setup.server, "lit_box_on_plane_low");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/ui/font.h"
 #include "test_font.h"
@@ -158,6 +160,56 @@ TEST_F(TextGeneratorTest, BestFitFallsBackToTheMinimumWhenNothingFits) {
   s.minSize = 12;
   s.maxSize = 40;
   EXPECT_EQ(GenerateText("far too long for the box", s, mesh).fontSizeUsed, 12);
+}
+
+TEST_F(TextGeneratorTest, ShrinkToFitKeepsTheLineShrinksItToTheFloorThenWrapsAndGoesUnderOnlyAsALastResort) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Rect box;
+    int size, floor;
+    bool wrapped, belowFloor;
+    bool sizeIsDesign;  ///< kept its design size
+  };
+  const std::vector<Case> cases = {
+      {"fits as designed", "SETTINGS", {0, 0, 400, 80}, 40, 20, false, false, true},
+      {"a little long: shrinks on its line", "EINSTELLUNGEN", {0, 0, 300, 80}, 40, 20, false, false, false},
+      {"too long for the floor on one line: wraps", "Would you like to quit the game now?", {0, 0, 260, 140}, 40, 30,
+       true, false, false},
+      {"an explicit line break stays, unwrapped", "one\ntwo", {0, 0, 400, 100}, 40, 10, false, false, true},
+      {"fits nowhere at the floor: under it, wrapped", "far too long for a box this small", {0, 0, 120, 40}, 40, 30,
+       true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextSettings s = Settings(c.box, c.size);
+    s.shrinkToFit = true;
+    s.minSize = c.floor;
+    mesh.Clear();
+    const TextLayout layout = GenerateText(c.text, s, mesh);
+    EXPECT_EQ(layout.wrapped, c.wrapped);
+    EXPECT_EQ(layout.belowFloor, c.belowFloor);
+    EXPECT_EQ(layout.fontSizeUsed == c.size, c.sizeIsDesign) << layout.fontSizeUsed;
+    EXPECT_LE(layout.fontSizeUsed, c.size) << "never grows";
+    if (!c.belowFloor) {
+      EXPECT_GE(layout.fontSizeUsed, c.floor);
+    }
+    EXPECT_EQ(layout.visibleLines, static_cast<int>(layout.lines.size())) << "everything shows";
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+      const Vector3 p = mesh.GetVertex(v).position;
+      EXPECT_TRUE(p.x >= c.box.XMin() - 0.5f && p.x <= c.box.XMax() + 0.5f && p.y >= c.box.YMin() - 0.5f &&
+                  p.y <= c.box.YMax() + 0.5f)
+          << "a glyph leaves the box at " << p.x << ", " << p.y;
+    }
+    if (!c.wrapped && !c.sizeIsDesign) {
+      TextSettings bigger = s;
+      bigger.shrinkToFit = false;
+      bigger.horizontalOverflow = HorizontalWrapMode::Overflow;
+      bigger.fontSize = layout.fontSizeUsed + 1;
+      UIMesh scratch;
+      EXPECT_GT(GenerateText(c.text, bigger, scratch).preferredWidth, c.box.width) << "the largest size that fits";
+    }
+  }
 }
 
 TEST_F(TextGeneratorTest, WhitespaceMakesNoQuadAndUnknownCharactersShowTheMissingGlyph) {

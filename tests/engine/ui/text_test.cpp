@@ -1,5 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/ui/ui_system.h"
 #include "test_font.h"
 #include "ui_test_context.h"
@@ -75,6 +79,50 @@ TEST_F(TextWidget, DestroyedTextNoLongerListensToItsFont) {
   Text& other = Label("B", font);
   ctx.Step();
   EXPECT_GT(other.Mesh().VertexCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(TextWidget, ALabelWithAKeyShowsTheCatalogsTextAndFollowsItsChanges) {
+  auto font = Font::LoadFile(SourcePath("data/fonts/DejaVuSans.ttf")).Get();
+  std::string language = "en";
+  auto lookup = [&](std::string_view key) -> std::optional<std::string> {
+    if (key != "greeting") return std::nullopt;
+    return language == "en" ? "Hello" : "Hallo";
+  };
+  Text& keyed = Label("designer's text", font);
+  keyed.SetKey("greeting");
+  Text& unknown = Label("kept", font);
+  unknown.SetKey("nothing.here");
+  Text& plain = Label("plain", font);
+  ctx.Step();
+  EXPECT_EQ(keyed.GetText(), "designer's text") << "without a lookup a label keeps its own text";
+
+  ui.Texts().SetLookup(lookup);
+  EXPECT_EQ(keyed.GetText(), "Hello");
+  EXPECT_EQ(unknown.GetText(), "kept") << "a key the catalog does not have keeps the label's text";
+  EXPECT_EQ(plain.GetText(), "plain");
+
+  keyed.Owner().SetActive(false);
+  language = "de";
+  ui.Texts().SetLookup(lookup);
+  EXPECT_EQ(keyed.GetText(), "Hello") << "a hidden label is not rebuilt for nothing";
+  keyed.Owner().SetActive(true);
+  EXPECT_EQ(keyed.GetText(), "Hallo") << "but catches up when it shows";
+  const uint64_t builds = keyed.RebuildCount();
+  ctx.Step();
+  EXPECT_GT(keyed.RebuildCount(), builds) << "and its glyphs are made anew";
+
+  language = "en";
+  ui.Texts().SetLookup(lookup);
+  EXPECT_EQ(keyed.GetText(), "Hello") << "a shown label follows at once";
+  Text& late = Label("", font);
+  late.SetKey("greeting");
+  EXPECT_EQ(late.GetText(), "Hello") << "a key set on a shown label takes its text at once";
 }
 
 }  // namespace

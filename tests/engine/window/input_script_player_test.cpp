@@ -14,9 +14,9 @@ namespace {
 using T = WindowEventType;
 
 std::vector<ScriptEvent> Parse(const char* json) {
-  InputScriptResult r = ParseInputScript(json, "test.json");
-  EXPECT_TRUE(r.Ok()) << r.error;
-  return r.events;
+  Result<InputScript> r = ParseInputScript(json, "test.json");
+  EXPECT_FALSE(r.HasError()) << r.GetError();
+  return r.HasError() ? std::vector<ScriptEvent>{} : std::move(r).Get().events;
 }
 
 // Plays frames 0..last and lists "frame:type@x,y" for each event given out.
@@ -84,14 +84,10 @@ TEST(InputScriptPlayer, TargetsResolveWhenTheEventStartsAndMissingOnesAreReporte
   InputScriptPlayer p(Parse(R"({"events": [{"frame": 0, "event": "tap", "target": "button:start"},
       {"frame": 1, "event": "drag", "from": "knob:9", "to": [1, 1]}]})"));
   int calls = 0;
-  auto resolve = [&](const std::string& target, Vector2& out, std::string& why) {
+  auto resolve = [&](const std::string& target) -> Result<Vector2> {
     ++calls;
-    if (target == "button:start") {
-      out = {100, 200};
-      return true;
-    }
-    why = "no such knob";
-    return false;
+    if (target == "button:start") return Vector2{100, 200};
+    return Fail("no such knob");
   };
   InputScriptPlayer::Frame f0 = p.Step(0, resolve);
   EXPECT_EQ(f0.events[0].position, (Vector2{100, 200}));
@@ -125,11 +121,12 @@ TEST(InputScriptPlayer, ARecordingReplaysToTheSameInputStateAndDeltas) {
   recorder.SetOption("consent", "ask");
   recorder.SetOption("odd \"name\"", "a\nvalue");
   const auto path = std::filesystem::temp_directory_path() / "prankpose_recording.json";
-  std::string error;
-  ASSERT_TRUE(recorder.Save(path.string(), &error)) << error;
-  InputScriptResult parsed = LoadInputScript(path.string());
+  const Result<void> saved = recorder.Save(path.string());
+  ASSERT_FALSE(saved.HasError()) << saved.GetError();
+  Result<InputScript> loaded = LoadInputScript(path.string());
   std::filesystem::remove(path);
-  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  ASSERT_FALSE(loaded.HasError()) << loaded.GetError();
+  const InputScript& parsed = loaded.Get();
   EXPECT_EQ(parsed.events.size(), 5u);  // hover moves (not pressed) are not kept
   EXPECT_EQ(parsed.deltas, deltas);      // bit for bit, so the replay steps the game alike
   EXPECT_EQ(parsed.seed, 9007199254740991u);

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 TEST(InputScript, ReadsEveryEventKind) {
-  InputScriptResult r = ParseInputScript(R"({"events": [
+  const Result<InputScript> parsed = ParseInputScript(R"({"events": [
       {"frame": 0, "event": "down", "x": 1, "y": 2},
       {"frame": 1, "event": "move", "target": "knob:0"},
       {"frame": 2, "type": "up", "x": 3.5, "y": 4},
@@ -16,7 +16,8 @@ TEST(InputScript, ReadsEveryEventKind) {
       {"frame": 6, "event": "key", "key": "back"},
       {"frame": 7, "event": "network", "reachable": "carrier"},
       {"frame": 8, "event": "quit"}]})", "s.json");
-  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_FALSE(parsed.HasError()) << parsed.GetError();
+  const InputScript& r = parsed.Get();
   ASSERT_EQ(r.events.size(), 9u);
   EXPECT_EQ(r.events[0].at.position, (Vector2{1, 2}));
   EXPECT_EQ(r.events[1].at.target, "knob:0");
@@ -69,23 +70,19 @@ TEST(InputScript, ErrorsNameTheFileAndThePlace) {
       {R"({"events": [], "options": {"consent": "ask", "level": 2}})", "s.json: options.level: expected a text"},
   };
   for (const Case& c : cases) {
-    InputScriptResult r = ParseInputScript(c.json, "s.json");
-    EXPECT_FALSE(r.Ok()) << c.json;
-    EXPECT_TRUE(r.events.empty()) << c.json;
-    EXPECT_TRUE(r.deltas.empty()) << c.json;
-    EXPECT_FALSE(r.seed.has_value()) << c.json;
-    EXPECT_TRUE(r.options.empty()) << c.json;
-    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.error;
+    const Result<InputScript> r = ParseInputScript(c.json, "s.json");
+    ASSERT_TRUE(r.HasError()) << c.json;
+    EXPECT_NE(r.GetError().find(c.expected), std::string::npos) << c.json << "\n  gave: " << r.GetError();
   }
 }
 
 TEST(InputScript, MissingFileIsAnError) {
-  InputScriptResult r = LoadInputScript("/nonexistent/script.json");
-  EXPECT_FALSE(r.Ok());
-  EXPECT_NE(r.error.find("/nonexistent/script.json: no such file"), std::string::npos) << r.error;
+  const Result<InputScript> r = LoadInputScript("/nonexistent/script.json");
+  ASSERT_TRUE(r.HasError());
+  EXPECT_NE(r.GetError().find("/nonexistent/script.json: no such file"), std::string::npos) << r.GetError();
   // A folder, a device and an endless file are refused, not read.
-  EXPECT_NE(LoadInputScript("/tmp").error.find("/tmp: is a folder, not a file"), std::string::npos);
-  EXPECT_NE(LoadInputScript("/dev/zero").error.find("/dev/zero: is not a regular file"), std::string::npos);
+  EXPECT_NE(LoadInputScript("/tmp").GetError().find("/tmp: is a folder, not a file"), std::string::npos);
+  EXPECT_NE(LoadInputScript("/dev/zero").GetError().find("/dev/zero: is not a regular file"), std::string::npos);
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ int main(int argc, char** argv) {
   int frames = 30;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::atoi(argv[i + 1]);
-  WindowResult w = Window::Create({.screenWidth = 360, .screenHeight = 640});
-  if (!w.window) {
-    std::fprintf(stderr, "window: %s\n", w.error.c_str());
+  Result<std::unique_ptr<Window>> made = Window::Create({.screenWidth = 360, .screenHeight = 640});
+  if (made.HasError()) {
+    std::fprintf(stderr, "window: %s\n", made.GetError().c_str());
     return 1;
   }
-  if (!w.window->MakeCurrent()) {
+  const std::unique_ptr<Window> window = std::move(made).Get();
+  if (!window->MakeCurrent()) {
     std::fprintf(stderr, "window: its GL context cannot be made current\n");
     return 1;
   }
@@ -32,14 +33,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   RenderServer server(std::move(backend), {.width = 360, .height = 640});
-  std::printf("%s on %s\n", w.window->ContextKind().c_str(), server.BackendDescription().c_str());
+  std::printf("%s on %s\n", window->ContextKind().c_str(), server.BackendDescription().c_str());
   MeshId box = server.CreateMesh(MakePrimitive({.shape = PrimitiveShape::RoundedBox}));
   MaterialId mat = server.CreateMaterial({.color = Color::FromBytes(255, 140, 120)});
   InputState input;
   std::vector<WindowEvent> events;
   for (int f = 0; f < frames; ++f) {
     events.clear();
-    w.window->PollEvents(events);
+    window->PollEvents(events);
     input.BeginFrame();
     for (const WindowEvent& e : events) {
       if (e.type == WindowEventType::Quit) return 0;
@@ -52,8 +53,8 @@ int main(int argc, char** argv) {
                        .rotation = camRot});
     server.DrawMesh({.mesh = box, .material = mat, .localToWorld = Matrix4x4::Rotate(Quaternion::Euler(0, float(f) * 3, 0))});
     server.EndFrame();
-    server.Present(w.window->DrawableWidth(), w.window->DrawableHeight());
-    w.window->SwapBuffers();
+    server.Present(window->DrawableWidth(), window->DrawableHeight());
+    window->SwapBuffers();
   }
   PixelImage img;
   if (!server.ReadPixels(img)) return 1;

@@ -14,16 +14,16 @@ TEST(Window, WithoutAUsableVideoDriverCreationFailsWithAReason) {
   SKIP_IN_BROWSER_BUILD("SDL's video drivers are the desktop window's");
   // A machine without any display: SDL cannot start video, and the window says so.
   ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  WindowResult r = Window::Create({.screenWidth = 360, .screenHeight = 640});
+  const Result<std::unique_ptr<Window>> r = Window::Create({.screenWidth = 360, .screenHeight = 640});
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  EXPECT_EQ(r.window, nullptr);
-  EXPECT_NE(r.error.find("SDL video"), std::string::npos) << r.error;
+  ASSERT_TRUE(r.HasError());
+  EXPECT_NE(r.GetError().find("SDL video"), std::string::npos) << r.GetError();
 }
 
 TEST(Window, ScreenSizeMustBePositive) {
-  WindowResult r = Window::Create({.screenWidth = 0, .screenHeight = 640});
-  EXPECT_EQ(r.window, nullptr);
-  EXPECT_NE(r.error.find("must be positive"), std::string::npos);
+  const Result<std::unique_ptr<Window>> r = Window::Create({.screenWidth = 0, .screenHeight = 640});
+  ASSERT_TRUE(r.HasError());
+  EXPECT_NE(r.GetError().find("must be positive"), std::string::npos);
 }
 
 /// Hands out the events a test queues, in window points, from a window of a chosen size.

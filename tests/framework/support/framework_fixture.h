@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,10 +47,14 @@ struct TraceLine {
 class FrameworkTest : public ::testing::Test {
  protected:
   /// `facts`: the device the run plays (network state, installed packages...); default a plain one.
-  explicit FrameworkTest(engine::DeviceFacts facts = {})
+  /// `ownAssets`: the packaged assets are the test's own folder, `dir/assets`, empty until the test
+  /// writes there; default the shipped data/ folder.
+  explicit FrameworkTest(engine::DeviceFacts facts = {}, bool ownAssets = false)
       : ctx({.group = RegisterFramework,
              .platform = std::make_unique<engine::PlatformServices>(
-                 engine::PlatformDef{.application = {.dataDir = dir.path},
+                 engine::PlatformDef{.application = {.dataDir = dir.path,
+                                                     .assetsDir = ownAssets ? std::optional(dir.path / "assets")
+                                                                            : std::nullopt},
                                      .now = engine::DateTime{2027, 3, 10, 12, 0, 0},
                                      .headless = true},
                  std::move(facts))}) {

@@ -42,8 +42,10 @@ class PosedCharacterRender : public CharacterRigTest {
 };
 
 TEST_F(PosedCharacterRender, KnobsAreDrawnOverThePosedLimbsAtTheirEnds) {
-  engine::RendererSetup setup = engine::CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
-  if (!setup.server) GTEST_SKIP() << "no headless GL here: " << setup.error;
+  engine::Result<engine::RendererSetup> made =
+      engine::CreateHeadlessRenderer({.width = kWidth, .height = kHeight}, true);
+  if (made.HasError()) GTEST_SKIP() << "no headless GL here: " << made.GetError();
+  const engine::RendererSetup setup = std::move(made).Get();
   engine::SceneRenderer renderer(ctx.Rt(), *setup.server);
 
   // A cheeky pose: one arm up, one reaching out, body leaning, a foot lifted.

@@ -41,11 +41,12 @@ class GlFrameCapture final : public FrameCapture {
 
 std::unique_ptr<FrameCapture> FrameCapture::Create(engine::Runtime& runtime, int width, int height,
                                                    std::string& error) {
-  engine::RendererSetup setup = engine::CreateHeadlessRenderer({.width = width, .height = height}, true);
-  if (!setup.server) {
-    error = setup.error;
+  engine::Result<engine::RendererSetup> made = engine::CreateHeadlessRenderer({.width = width, .height = height}, true);
+  if (made.HasError()) {
+    error = made.GetError();
     return nullptr;
   }
+  engine::RendererSetup setup = std::move(made).Get();
   engine::GameObject& sun = runtime.CreateObject("Sun");
   sun.GetTransform().SetRotation(engine::Quaternion::Euler(50, -30, 0));
   sun.AddComponent<engine::Light>();

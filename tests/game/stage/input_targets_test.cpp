@@ -10,8 +10,10 @@ namespace {
 class InputTargetsTest : public StageTest {
  protected:
   bool Resolve(std::string_view target) {
-    error.clear();
-    return ResolveInputTarget(target, at, error);
+    const engine::Result<engine::Vector2> found = ResolveInputTarget(target);
+    error = found.GetError();
+    if (!found.HasError()) at = found.Get();
+    return !found.HasError();
   }
   engine::Vector2 at;
   std::string error;

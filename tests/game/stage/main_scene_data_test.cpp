@@ -39,9 +39,9 @@ TEST_F(MainSceneDataTest, TheSceneOpensOnTheStartScreenOverTheStoredStage) {
   ASSERT_NE(scene->mainCamera.Get(), nullptr);
   EXPECT_FALSE(scene->mainCamera->victoryEffect->ActiveSelf());
   for (const char* target : {"button:start", "target:0", "target:1"}) {
-    engine::Vector2 at;
-    std::string error;
-    EXPECT_TRUE(ResolveInputTarget(target, at, error)) << error;
+    const engine::Result<engine::Vector2> found = ResolveInputTarget(target);
+    ASSERT_FALSE(found.HasError()) << found.GetError();
+    const engine::Vector2 at = found.Get();
     EXPECT_TRUE(at.x > 0 && at.x < 1080 && at.y > 0 && at.y < 1920) << target << " is on the screen";
   }
 }

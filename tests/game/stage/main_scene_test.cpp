@@ -90,10 +90,9 @@ TEST_F(MainSceneTest, LoadDestroysTheOldStageAndInitsOneFrameLater) {
   ASSERT_NE(old.Get(), nullptr);
   trace.clear();
 
-  engine::Vector2 next;
-  std::string error;
-  ASSERT_TRUE(ResolveInputTarget("button:next", next, error)) << error;
-  Tap(next);  // the click frame: the old stage goes at its end, the new one stands at the origin
+  const engine::Result<engine::Vector2> next = ResolveInputTarget("button:next");
+  ASSERT_FALSE(next.HasError()) << next.GetError();
+  Tap(next.Get());  // the click frame: the old stage goes at its end, the new one stands at the origin
   EXPECT_EQ(old.Get(), nullptr) << "removed at the end of the click frame";
   engine::GameObject* fresh = scene->currentStage.Get();
   ASSERT_NE(fresh, nullptr);

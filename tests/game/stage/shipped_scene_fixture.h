@@ -73,10 +73,9 @@ class ShippedSceneTest : public StageTest {
     ASSERT_FALSE(framework::LogoScreen::Active());
   }
   void TapTarget(std::string_view target) {
-    engine::Vector2 at;
-    std::string error;
-    ASSERT_TRUE(ResolveInputTarget(target, at, error)) << error;
-    Tap(at);
+    const engine::Result<engine::Vector2> at = ResolveInputTarget(target);
+    ASSERT_FALSE(at.HasError()) << at.GetError();
+    Tap(at.Get());
   }
 
   void StepUntilComplete() {

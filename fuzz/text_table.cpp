@@ -1,0 +1,26 @@
+// A packaged text table from any bytes (a translator's file, a damaged package): all of it or none
+// with the line that failed, every text filled without reading past its values; never a crash.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/text_table.h"
+#include "harness.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietLogs();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const framework::TextTableResult table = framework::ParseTextTable(fuzz::Text(data, size));
+  if (!table.Ok() && (!table.texts.empty() || table.error.rfind("line ", 0) != 0)) __builtin_trap();
+  const std::vector<std::string> values{"7", "Bob"};
+  for (const auto& [key, text] : table.texts) {
+    if (key.empty() || text.empty()) __builtin_trap();
+    for (int n : framework::TextPlaceholders(text))
+      if (n < 0 || n > 999) __builtin_trap();
+    (void)framework::FillPlaceholders(text, values);
+  }
+  return 0;
+}
