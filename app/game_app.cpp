@@ -1,5 +1,9 @@
 #include "app/game_app.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -95,6 +99,8 @@ struct GameRun {
   std::optional<Autoplayer> autoplayer;
   engine::InputRecorder recorder;
   std::optional<engine::FramePacer> pacer;  ///< the window's real clock; headless runs step fixed deltas
+  std::vector<engine::WindowEvent> events;  ///< this frame's
+  bool held = false;                        ///< in the background, the sound held
   /// Whether the player sees the window and it has the focus; the application hears only both.
   bool windowFocused = true;
   bool windowShown = true;
@@ -290,12 +296,25 @@ void ApplyWindowPresence(const engine::WindowEvent& e, GameRun& run) {
   run.Platform().application.SetInForeground(run.windowFocused && run.windowShown);
 }
 
+#if defined(__EMSCRIPTEN__)
+// The page's stop (a headless driver's signal, the page being closed) is the stop signal's twin;
+// it is taken once.
+EM_JS(int, prankpose_page_asked_to_quit, (), {
+  if (typeof window === "undefined" || !window.prankposeQuitRequested) return 0;
+  window.prankposeQuitRequested = false;
+  return 1;
+});
+bool PageAskedToQuit() { return prankpose_page_asked_to_quit() != 0; }
+#else
+bool PageAskedToQuit() { return false; }
+#endif
+
 // The window's close button and a stop signal ask the game's quit-request handler; allowed, the
 // run ends as the exit dialog's YES ends it (`quit` traced). True when the run is to end.
 bool QuitFromOutside(GameRun& run, const std::vector<engine::WindowEvent>& events) {
   bool asked = std::any_of(events.begin(), events.end(),
                            [](const engine::WindowEvent& e) { return e.type == engine::WindowEventType::Quit; });
-  if (gStopSignal) {
+  if (gStopSignal || PageAskedToQuit()) {
     gStopSignal = 0;
     asked = true;
   }
@@ -345,12 +364,34 @@ bool GatherEvents(int frame, GameRun& run, std::vector<engine::WindowEvent>& eve
   return !quit;
 }
 
-// In the background with running there off no frame runs: game and real time stand still, the
-// sound is held and the window keeps its last picture, read for its return or its close. False
-// when the run ended meanwhile.
-bool HoldInBackground(GameRun& run, std::string& endReason) {
+// What a frame did: ran the game, was held in the background, or ended the run.
+enum class FrameStep { Ran, Held, Ended };
+
+#if defined(__EMSCRIPTEN__)
+// A page in the background gets no animation frames: the browser waits for its return, not a
+// loop here. A frame that still comes while the game is away runs no game time and keeps the
+// sound held; the first one back lets the sound go on and does not count the time away.
+FrameStep HoldInBackground(GameRun& run) {
   engine::Application& app = run.Platform().application;
-  if (!app.Suspended() || !run.window) return true;
+  engine::AudioSystem* audio = run.Rt().System<engine::AudioSystem>();
+  if (app.Suspended() && run.window) {
+    if (!run.held && audio) audio->Device().SetSuspended(true);
+    run.held = true;
+    return FrameStep::Held;
+  }
+  if (run.held) {
+    if (audio) audio->Device().SetSuspended(false);
+    run.held = false;
+    if (run.pacer) run.pacer->Restart();
+  }
+  return FrameStep::Ran;
+}
+#else
+// In the background with running there off no frame runs: game and real time stand still, the
+// sound is held and the window keeps its last picture, read for its return or its close.
+FrameStep HoldInBackground(GameRun& run) {
+  engine::Application& app = run.Platform().application;
+  if (!app.Suspended() || !run.window) return FrameStep::Ran;
   engine::AudioSystem* audio = run.Rt().System<engine::AudioSystem>();
   if (audio) audio->Device().SetSuspended(true);
   std::vector<engine::WindowEvent> events;
@@ -367,37 +408,43 @@ bool HoldInBackground(GameRun& run, std::string& endReason) {
   if (audio) audio->Device().SetSuspended(false);
   // The time away is no frame's delta.
   run.pacer->Restart();
-  if (quit) endReason = "quit";
-  return !quit;
+  return quit ? FrameStep::Ended : FrameStep::Ran;
 }
+#endif
 
-// [loop] Frames until --frames, a quit (window, script, signal or game) or the autoplayer's end.
-// Returns the trace's end reason.
-std::string Loop(const Options& o, GameRun& run) {
-  SetUpDrivers(o, run);
-  std::string endReason = "frames";
-  std::vector<engine::WindowEvent> events;
-  for (int frame = 0;; ++frame) {
-    if (o.frames && frame >= *o.frames) break;
-    run.input.BeginFrame();
-    if (!GatherEvents(frame, run, events, endReason)) break;
-    if (!HoldInBackground(run, endReason)) break;
-
-    const float delta = RealDelta(frame, run);
-    run.recorder.RecordDelta(delta);
-    run.Rt().Frame(delta);
-
-    if (run.window) {
-      run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
-      run.window->SwapBuffers();
-      run.pacer->EndFrame();
-    }
-    if (run.Platform().application.QuitRequested()) {
+// [loop] One frame of a run: ends it at --frames, a quit (window, script, signal or game) or the
+// autoplayer's end, with the trace's end reason in `endReason`.
+FrameStep StepFrame(const Options& o, GameRun& run, int frame, std::string& endReason) {
+  if (o.frames && frame >= *o.frames) return FrameStep::Ended;
+  run.input.BeginFrame();
+  if (!GatherEvents(frame, run, run.events, endReason)) return FrameStep::Ended;
+  switch (HoldInBackground(run)) {
+    case FrameStep::Held:
+      return FrameStep::Held;
+    case FrameStep::Ended:
       endReason = "quit";
+      return FrameStep::Ended;
+    case FrameStep::Ran:
       break;
-    }
   }
-  return endReason;
+
+  const float delta = RealDelta(frame, run);
+  run.recorder.RecordDelta(delta);
+  run.Rt().Frame(delta);
+
+  if (run.window) {
+    run.renderer.server->Present(run.window->DrawableWidth(), run.window->DrawableHeight());
+    run.window->SwapBuffers();
+#if !defined(__EMSCRIPTEN__)
+    // A page's animation frames come at the display's pace already.
+    run.pacer->EndFrame();
+#endif
+  }
+  if (run.Platform().application.QuitRequested()) {
+    endReason = "quit";
+    return FrameStep::Ended;
+  }
+  return FrameStep::Ran;
 }
 
 // [shut down] Saves, reports what failed while running, and closes the trace.
@@ -441,6 +488,52 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
   return exitCode;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser build's loop: the page calls a frame at each of its animation frames (a run in the
+// page's canvas, on real time) or as soon as it can (a headless run, which repeats exactly on its
+// fixed step), and the run ends inside its last frame, which shuts it down and tells the page the
+// exit code. The run lives on the heap: a page's main returns before the game has played.
+struct WebLoop {
+  Options options;
+  std::unique_ptr<GameRun> run;
+  int frame = 0;
+  std::string endReason = "frames";
+};
+
+void WebFrame(void* arg) {
+  auto* loop = static_cast<WebLoop*>(arg);
+  const FrameStep step = StepFrame(loop->options, *loop->run, loop->frame, loop->endReason);
+  if (step == FrameStep::Ran) ++loop->frame;
+  if (step != FrameStep::Ended) return;
+  emscripten_cancel_main_loop();
+  const int code = ShutDown(loop->options, *loop->run, loop->endReason);
+  delete loop;  // the run ends here, its objects first, then its services
+  emscripten_force_exit(code);
+}
+
+int Play(Options options, std::unique_ptr<GameRun> run) {
+  SetUpDrivers(options, *run);
+  const bool headless = options.headless;
+  auto* loop = new WebLoop{.options = std::move(options), .run = std::move(run)};
+  emscripten_set_main_loop_arg(&WebFrame, loop, 0, false);
+  if (headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  // The page keeps the program alive while the loop runs; its end comes from WebFrame.
+  emscripten_exit_with_live_runtime();
+  return 0;
+}
+#else
+int Play(const Options& options, std::unique_ptr<GameRun> run) {
+  SetUpDrivers(options, *run);
+  std::string endReason = "frames";
+  for (int frame = 0;;) {
+    const FrameStep step = StepFrame(options, *run, frame, endReason);
+    if (step == FrameStep::Ended) break;
+    if (step == FrameStep::Ran) ++frame;
+  }
+  return ShutDown(options, *run, endReason);
+}
+#endif
+
 }  // namespace
 
 void InstallStopSignals() {
@@ -460,18 +553,17 @@ void InstallStopSignals() {
 }
 
 int RunGame(const Options& given) {
-  GameRun run;
-  if (Outcome failed = Parse(given, run)) return *failed;
+  auto run = std::make_unique<GameRun>();
+  if (Outcome failed = Parse(given, *run)) return *failed;
   Options options = given;
   // A device profile brings its screen, unless --screen says otherwise.
   if (!given.screenGiven && !given.deviceProfile.empty()) {
-    options.screenWidth = run.services->device.screenWidth;
-    options.screenHeight = run.services->device.screenHeight;
+    options.screenWidth = run->services->device.screenWidth;
+    options.screenHeight = run->services->device.screenHeight;
   }
-  if (Outcome failed = SetUp(options, run)) return *failed;
-  if (Outcome failed = Load(options, run)) return *failed;
-  const std::string endReason = Loop(options, run);
-  return ShutDown(options, run, endReason);
+  if (Outcome failed = SetUp(options, *run)) return *failed;
+  if (Outcome failed = Load(options, *run)) return *failed;
+  return Play(std::move(options), std::move(run));
 }
 
 }  // namespace app

@@ -47,3 +47,45 @@ function(prankpose_web_test_settings target)
                       "SHELL:--pre-js ${PRANKPOSE_SOURCE_ROOT}/cmake/web/node_environment.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PRANKPOSE_SOURCE_ROOT}/cmake/web/node_environment.js)
 endfunction()
+
+# prankpose_browser_test(NAME SOURCES ... LIBS ... [MOUNT folder...] [SERVER script] [ENV NAME=VALUE...]
+#                        [PHASES word...])
+# A test program of what only a page has (WebGL 2, WebAudio, <video>, IndexedDB, fetch): built
+# with Asyncify, so a test can wait while the page runs (tests/support/page_pump.h), and run by
+# scripts/lib/web_run.mjs in headless Chromium as one CTest test. MOUNT names the repository
+# folders it reads; SERVER a script whose first line of output is the address of a server the
+# test talks to (PRANKPOSE_TEST_SERVER), stopped when the test ends; PHASES runs the program
+# once per word (the tests whose names hold it), in order, on one browser profile.
+set(PRANKPOSE_BROWSER_TESTS ${CMAKE_BINARY_DIR}/browser-tests)
+function(prankpose_browser_test name)
+  cmake_parse_arguments(ARG "" "SERVER" "SOURCES;LIBS;MOUNT;ENV;PHASES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${PRANKPOSE_SOURCE_ROOT}/tests/support/browser_test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  prankpose_apply_settings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PRANKPOSE_BROWSER_TESTS})
+  target_link_options(${name} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sENVIRONMENT=web
+                      -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
+                      -sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency
+                      "SHELL:--pre-js ${PRANKPOSE_SOURCE_ROOT}/engine/prefs/indexeddb/prefs_preload.js")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PRANKPOSE_SOURCE_ROOT}/app/web/index.html
+            ${PRANKPOSE_SOURCE_ROOT}/app/web/page.js ${PRANKPOSE_BROWSER_TESTS}/
+    VERBATIM)
+  set(driver node ${PRANKPOSE_SOURCE_ROOT}/scripts/lib/web_run.mjs --site ${PRANKPOSE_BROWSER_TESTS}
+             --program ${name}.js --env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT})
+  foreach(folder ${ARG_MOUNT})
+    list(APPEND driver --mount ${PRANKPOSE_SOURCE_ROOT}/${folder})
+  endforeach()
+  foreach(variable ${ARG_ENV})
+    list(APPEND driver --env ${variable})
+  endforeach()
+  if(ARG_SERVER)
+    set(driver ${PRANKPOSE_SOURCE_ROOT}/cmake/web/with_server.sh ${PRANKPOSE_SOURCE_ROOT}/${ARG_SERVER} ${driver})
+  endif()
+  if(ARG_PHASES)
+    set(driver ${PRANKPOSE_SOURCE_ROOT}/cmake/web/run_phases.sh ${CMAKE_CURRENT_BINARY_DIR}/${name}-profile
+               ${ARG_PHASES} -- ${driver})
+  endif()
+  add_test(NAME ${name} COMMAND ${driver} -- --gtest_color=no WORKING_DIRECTORY ${PRANKPOSE_SOURCE_ROOT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS browser)
+endfunction()

@@ -69,11 +69,11 @@ class RawGl {
   RawGl(const std::vector<StageMesh>& stage, const std::vector<size_t>& drawn, const UIDrawList& ui,
         const FramePacket& reference)
       : packet_(reference), drawn_(drawn) {
-    std::string error;
-    // The high quality the server draws by default: 3x3 shadow taps.
-    lit_ = gles3::BuildProgram(true, gles3::kLitVertex, gles3::LitFragment(1).c_str(), &error);
-    shadow_ = gles3::BuildProgram(true, gles3::kShadowVertex, gles3::kShadowFragment, &error);
-    color_ = gles3::BuildProgram(true, gles3::kColorVertex, gles3::kColorFragment, &error);
+    // The high quality the server draws by default: 3x3 shadow taps. The server built the same
+    // programs in this context, so these builds cannot fail.
+    lit_ = gles3::BuildProgram(true, gles3::kLitVertex, gles3::LitFragment(1).c_str()).Get();
+    shadow_ = gles3::BuildProgram(true, gles3::kShadowVertex, gles3::kShadowFragment).Get();
+    color_ = gles3::BuildProgram(true, gles3::kColorVertex, gles3::kColorFragment).Get();
     for (const StageMesh& m : stage) {
       Mesh g{};
       glGenVertexArrays(1, &g.vao);

@@ -14,7 +14,7 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  /// "sdl_mixer" or "null".
+  /// "sdl_mixer", "webaudio" or "null".
   virtual std::string_view Name() const = 0;
   /// Sets aside `count` channels for one user; the first channel's number, or -1 when the device
   /// has no more room.
@@ -42,8 +42,8 @@ class AudioDevice {
   virtual uint64_t PlayingMask(int first, int count) const = 0;
 };
 
-/// The SDL_mixer device when an audio output opens (SDL_AUDIODRIVER=dummy counts), else the Null
-/// device, with a warning that says why.
+/// The SDL_mixer device when an audio output opens (SDL_AUDIODRIVER=dummy counts) and in the
+/// browser build WebAudio's, else the Null device, with a warning that says why.
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
 }  // namespace engine

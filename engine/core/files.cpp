@@ -263,7 +263,12 @@ int RemoveStaleTemporaries(const fs::path& folder) {
   for (const fs::path& file : files.value) {
     const std::optional<pid_t> writer = TemporaryWriter(file.filename().string());
     // A writer that still runs (another instance, or this one) may be about to rename its file.
+    // A page is one process, and another page's would not be told from it: only its own counts.
+#if defined(__EMSCRIPTEN__)
+    if (!writer || *writer == ::getpid()) continue;
+#else
     if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+#endif
     std::error_code ec;
     if (fs::remove(file, ec)) ++removed;
   }

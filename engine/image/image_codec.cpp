@@ -23,31 +23,27 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
   return bytes.size() >= head.size() && std::memcmp(bytes.data(), head.data(), head.size()) == 0;
 }
 
-// The size read from the header, against the decode's limits: an error for a picture too large
-// (or of no size), empty when it may be decoded.
-std::string SizeError(unsigned long long w, unsigned long long h, const ImageDecodeDef& def) {
-  if (w == 0 || h == 0) return fmt::format("image of {}x{} pixels has no area", w, h);
+// The size read from the header, against the decode's limits: a picture of no size fails, one too
+// large fails as TooLarge (asking again gets the same answer).
+Result<void> SizeFits(unsigned long long w, unsigned long long h, const ImageDecodeDef& def) {
+  if (w == 0 || h == 0) return Fail("image of {}x{} pixels has no area", w, h);
   const auto side = static_cast<unsigned long long>(def.maxDimension);
-  if (w > side || h > side) return fmt::format("image of {}x{} pixels is larger than {} on a side", w, h, side);
+  if (w > side || h > side)
+    return Failure{fmt::format("image of {}x{} pixels is larger than {} on a side", w, h, side), FailureKind::TooLarge};
   if (def.maxPixels > 0 && w * h > static_cast<unsigned long long>(def.maxPixels))
-    return fmt::format("image of {}x{} pixels has more than the {} pixels a picture may have", w, h, def.maxPixels);
+    return Failure{fmt::format("image of {}x{} pixels has more than the {} pixels a picture may have", w, h, def.maxPixels),
+                   FailureKind::TooLarge};
   return {};
 }
 
-bool DecodePng(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out, std::string& error,
-               bool& tooLarge) {
+Result<void> DecodePng(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out) {
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-    error = fmt::format("broken PNG ({})", png.message);
-    return false;
-  }
-  if (std::string size = SizeError(png.width, png.height, def); !size.empty()) {
-    error = std::move(size);
-    tooLarge = png.width > 0 && png.height > 0;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return Fail("broken PNG ({})", png.message);
+  if (Result<void> fits = SizeFits(png.width, png.height, def); fits.HasError()) {
     png_image_free(&png);
-    return false;
+    return fits;
   }
   png.format = PNG_FORMAT_RGBA;
   const auto stride = static_cast<png_int_32>(png.width * 4);
@@ -56,11 +52,10 @@ bool DecodePng(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, P
   out.rgba.assign(size_t(png.width) * png.height * 4, 0);
   // A negative stride stores the rows bottom-first, as PixelImage wants.
   if (!png_image_finish_read(&png, nullptr, out.rgba.data(), -stride, nullptr)) {
-    error = fmt::format("broken PNG ({})", png.message);
     png_image_free(&png);
-    return false;
+    return Fail("broken PNG ({})", png.message);
   }
-  return true;
+  return {};
 }
 
 struct JpegErrors {
@@ -90,8 +85,7 @@ void OnJpegProgress(j_common_ptr info) {
 
 // libjpeg reports errors by longjmp: everything with a destructor lives outside this function or
 // exists before setjmp, so the jump skips no destructor.
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out, std::string& error,
-                bool& tooLarge) {
+Result<void> DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, PixelImage& out) {
   jpeg_decompress_struct info;
   JpegErrors errors;
   std::memset(&info, 0, sizeof info);
@@ -102,18 +96,15 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, 
   errors.progress.progress_monitor = OnJpegProgress;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
-    error = fmt::format("broken JPEG ({})", errors.message);
-    return false;
+    return Fail("broken JPEG ({})", errors.message);
   }
   jpeg_create_decompress(&info);
   info.progress = &errors.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (std::string size = SizeError(info.image_width, info.image_height, def); !size.empty()) {
-    error = std::move(size);
-    tooLarge = info.image_width > 0 && info.image_height > 0;
+  if (Result<void> fits = SizeFits(info.image_width, info.image_height, def); fits.HasError()) {
     jpeg_destroy_decompress(&info);
-    return false;
+    return fits;
   }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
@@ -128,7 +119,7 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageDecodeDef& def, 
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -137,16 +128,10 @@ Result<PixelImage> DecodeImage(std::span<const std::uint8_t> bytes, const ImageD
   static constexpr std::uint8_t kJpegStart[3] = {0xFF, 0xD8, 0xFF};
   if (bytes.empty()) return Fail("no image data");
   PixelImage image;
-  std::string error;
-  bool tooLarge = false;
-  bool ok = false;
-  if (StartsWith(bytes, kPngSignature))
-    ok = DecodePng(bytes, def, image, error, tooLarge);
-  else if (StartsWith(bytes, kJpegStart))
-    ok = DecodeJpeg(bytes, def, image, error, tooLarge);
-  else
-    return Fail("not a PNG or JPEG image");
-  if (!ok) return Failure{std::move(error), tooLarge ? FailureKind::TooLarge : FailureKind::Failed};
+  const Result<void> decoded = StartsWith(bytes, kPngSignature) ? DecodePng(bytes, def, image)
+                               : StartsWith(bytes, kJpegStart)  ? DecodeJpeg(bytes, def, image)
+                                                                : Fail("not a PNG or JPEG image");
+  if (decoded.HasError()) return decoded.GetFailure();
   return image;
 }
 

@@ -30,10 +30,23 @@ Application::Application(const ApplicationDef& def)
     dataFolder_ = XdgFolder("XDG_DATA_HOME", ".local/share");
     cacheFolder_ = XdgFolder("XDG_CACHE_HOME", ".cache");
   }
-  assetsFolder_ = def.assetsDir ? *def.assetsDir : fs::path(PRANKPOSE_DEFAULT_ASSETS);
+  assetsFolder_ = def.assetsDir ? *def.assetsDir : DefaultAssetsFolder();
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page has the packaged data preloaded at /data; node, which runs the browser build's unit
+// tests on the real disk, finds them where the build was made.
+fs::path Application::DefaultAssetsFolder() {
+  std::error_code ec;
+  return fs::is_directory("/data", ec) ? fs::path("/data") : fs::path(PRANKPOSE_DEFAULT_ASSETS);
+}
+
+std::string_view Application::Platform() const { return "WebGL"; }
+#else
+fs::path Application::DefaultAssetsFolder() { return PRANKPOSE_DEFAULT_ASSETS; }
+
 std::string_view Application::Platform() const { return "Linux"; }
+#endif
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
   if (framesPerSecond != -1 && (framesPerSecond < 1 || framesPerSecond > 1000)) {

@@ -32,7 +32,7 @@ class Application {
 
   const std::string& ProductName() const { return productName_; }
   const std::string& Version() const { return version_; }
-  /// "Linux" on the desktop build ("Android" on phones).
+  /// "Linux" on the desktop build, "WebGL" in a browser ("Android" on phones).
   std::string_view Platform() const;
 
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -77,6 +77,9 @@ class Application {
   void CreateFolders() const;
 
  private:
+  /// The packaged assets when no folder is given: the installed or source data/ folder, in a
+  /// page the data preloaded at /data.
+  static std::filesystem::path DefaultAssetsFolder();
   std::string productName_;
   std::string version_;
   int targetFrameRate_ = -1;

@@ -10,6 +10,9 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/detail/move_aside.h"
 #include "engine/prefs/detail/sqlite_pref_file.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/prefs/indexeddb/indexeddb_pref_file.h"
+#endif
 
 namespace engine {
 
@@ -36,6 +39,21 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     result.store.memoryReason_ = error;
     result.error = std::move(error);
   };
+#if defined(__EMSCRIPTEN__)
+  // In a page the store is the browser's IndexedDB, read before the program started; the unit
+  // tests of the browser build run under node, without a page, and keep the SQLite file.
+  if (detail::IndexedDbPrefFile::InPage()) {
+    detail::PrefFileOpened opened = detail::IndexedDbPrefFile::Open();
+    if (!opened.file) {
+      memoryOnly("This browser keeps no progress (" + opened.error.message + ")");
+      return result;
+    }
+    result.store.file_ = std::move(opened.file);
+    result.store.path_ = detail::IndexedDbPrefFile::kPath;
+    result.store.TakeRows(std::move(opened.rows));
+    return result;
+  }
+#endif
   if (folder.empty()) {
     Log::Warn("PreferenceStore::Open with an empty folder: pass the data folder (DefaultDataFolder())");
     result.status = PrefsOpenStatus::MemoryOnly;
@@ -61,10 +79,10 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
         folder.string());
     Log::Warn("{}", result.error);
     result.store.inUseElsewhere_ = true;
-    result.store.Load(detail::SqlitePrefFile::ReadShared(file).rows);
+    result.store.TakeRows(detail::SqlitePrefFile::ReadShared(file).rows);
     return result;
   }
-  auto opened = detail::SqlitePrefFile::Open(file);
+  auto opened = detail::SqlitePrefFile::Open(file, lock);
   if (opened.error.kind == detail::PrefFileError::Kind::Corrupt) {
     std::string moveError;
     result.movedAside = detail::MoveAside(file, std::chrono::system_clock::now(), moveError);
@@ -77,7 +95,7 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     result.error = fmt::format("Preference store '{}' is corrupt ({}); moved it to '{}' and started a fresh one",
                                file.string(), opened.error.message, result.movedAside.string());
     Log::Error("{}", result.error);
-    opened = detail::SqlitePrefFile::Open(file);
+    opened = detail::SqlitePrefFile::Open(file, lock);
   }
 
   if (!opened.file) {
@@ -88,15 +106,14 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
                            opened.error.message,
                            opened.rows.empty() ? "" : fmt::format("; read {} values from it", opened.rows.size())));
   } else {
-    opened.file->KeepLock(std::move(lock));
     result.store.file_ = std::move(opened.file);
     result.store.path_ = file;
   }
-  result.store.Load(std::move(opened.rows));
+  result.store.TakeRows(std::move(opened.rows));
   return result;
 }
 
-void PreferenceStore::Load(std::vector<detail::PrefRow> rows) {
+void PreferenceStore::TakeRows(std::vector<detail::PrefRow> rows) {
   for (auto& [key, value] : rows) entries_.emplace(std::move(key), Entry{std::move(value), true});
   count_ = entries_.size();
 }

@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace detail {
-class SqlitePrefFile;
+class PrefFile;
 }
 
 struct PrefsOpenResult;
@@ -96,7 +96,7 @@ class PreferenceStore {
   void MarkPending(Map::value_type& entry);
   bool WriteBatch();
   void TakeFrom(PreferenceStore& other);
-  void Load(std::vector<std::pair<std::string, PrefValue>> rows);
+  void TakeRows(std::vector<std::pair<std::string, PrefValue>> rows);
 
   Map entries_;
   /// Entries touched since the last commit; map nodes keep their address across rehashes.
@@ -104,7 +104,7 @@ class PreferenceStore {
   bool eraseAll_ = false;
   size_t count_ = 0;
   bool commitFailing_ = false;
-  std::unique_ptr<detail::SqlitePrefFile> file_;
+  std::unique_ptr<detail::PrefFile> file_;
   std::filesystem::path path_;
   size_t unsaved_ = 0;
   /// Why a store is kept in memory; another game's lock is no failure of this one.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 enum class GlFlavor {
@@ -13,8 +15,8 @@ enum class GlFlavor {
 
 class HeadlessGlContext {
  public:
-  /// Null with the reason in error when no EGL display gives such a context.
-  static std::unique_ptr<HeadlessGlContext> Create(std::string* error = nullptr, GlFlavor flavor = GlFlavor::Es3);
+  /// The context, current; or why no EGL display (no page, in the browser) gives such a context.
+  static Result<std::unique_ptr<HeadlessGlContext>> Create(GlFlavor flavor = GlFlavor::Es3);
   ~HeadlessGlContext();
   HeadlessGlContext(const HeadlessGlContext&) = delete;
   HeadlessGlContext& operator=(const HeadlessGlContext&) = delete;

@@ -11,22 +11,21 @@ Result<RendererSetup> CreateHeadlessRenderer(const RenderServerDef& def, bool ne
     s.server = std::make_unique<RenderServer>(std::make_unique<NullRenderBackend>(), def);
     return s;
   }
-  std::string error;
-  s.headlessContext = HeadlessGlContext::Create(&error);
-  if (!s.headlessContext) return Failure{std::move(error)};
-  std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &error);
-  if (!backend) return Failure{std::move(error)};
-  s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  Result<std::unique_ptr<HeadlessGlContext>> context = HeadlessGlContext::Create();
+  if (context.HasError()) return context.GetFailure();
+  s.headlessContext = std::move(context).Get();
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend(gl);
+  if (backend.HasError()) return backend.GetFailure();
+  s.server = std::make_unique<RenderServer>(std::move(backend).Get(), def);
   Log::Info("Headless rendering on {}: {}", s.headlessContext->Platform(), s.server->BackendDescription());
   return s;
 }
 
 Result<RendererSetup> CreateRendererForCurrentContext(const RenderServerDef& def, const Gles3BackendDef& gl) {
-  std::string error;
-  std::unique_ptr<RenderBackend> backend = CreateGles3Backend(gl, &error);
-  if (!backend) return Failure{std::move(error)};
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend(gl);
+  if (backend.HasError()) return backend.GetFailure();
   RendererSetup s;
-  s.server = std::make_unique<RenderServer>(std::move(backend), def);
+  s.server = std::make_unique<RenderServer>(std::move(backend).Get(), def);
   Log::Info("Rendering on {}", s.server->BackendDescription());
   return s;
 }

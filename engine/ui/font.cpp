@@ -28,10 +28,9 @@ Font::Font(std::unique_ptr<detail::FontFace> face, std::string name)
 Font::~Font() = default;
 
 Result<FontPtr> Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
-  std::string error;
-  auto face = detail::FontFace::Create(std::move(bytes), error);
-  if (!face) return Fail("{}: {}", Escaped(name), error);
-  return FontPtr(new Font(std::move(face), std::move(name)));
+  Result<std::unique_ptr<detail::FontFace>> face = detail::FontFace::Create(std::move(bytes));
+  if (face.HasError()) return face.ErrorIn(Escaped(name));
+  return FontPtr(new Font(std::move(face).Get(), std::move(name)));
 }
 
 Result<FontPtr> Font::LoadFile(const std::string& path) {

@@ -131,14 +131,7 @@ void VideoPlayback::StopWorker() {
 }
 
 void VideoPlayback::SetSource(const std::filesystem::path& file) {
-  StopWorker();
-  source_ = file;
-  playing_ = false;
-  time_ = 0.0;
-  length_ = 0.0;
-  endsReached_ = 0;
-  failed_ = false;
-  error_.clear();
+  ForgetSource(file);
   *shown_ = Shown{.current = {}, .has = false, .serial = shown_->serial + 1};
 }
 
@@ -168,23 +161,8 @@ void VideoPlayback::TakeWorkerNews() {
   }
 }
 
-bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
-
-VideoState VideoPlayback::State() const {
-  if (failed_) return VideoState::Failed;
-  if (source_.empty()) return VideoState::NoSource;
-  if (IsPrepared()) return VideoState::Prepared;
-  return worker_ ? VideoState::Preparing : VideoState::Idle;
-}
-
 void VideoPlayback::Play() {
-  if (source_.empty()) {
-    Log::Warn("VideoPlayback::Play without a source: call SetSource first");
-    return;
-  }
-  if (failed_) return;
-  Prepare();
-  playing_ = true;
+  if (PrepareToPlay()) playing_ = true;
 }
 
 void VideoPlayback::Pause() { playing_ = false; }
@@ -215,13 +193,9 @@ void VideoPlayback::SetLooping(bool loop) {
   worker_->wake.notify_all();
 }
 
-void VideoPlayback::SetPlaybackSpeed(float speed) {
-  if (!(speed >= 0.0f && speed <= 10.0f)) {
-    Log::Warn("VideoPlayback::SetPlaybackSpeed({}) refused: use 0..10", speed);
-    return;
-  }
-  speed_ = speed;
-}
+void VideoPlayback::SetPlaybackSpeed(float speed) { TakeSpeed(speed); }
+
+bool VideoPlayback::IsPrepared() const { return shown_->has && !failed_; }
 
 double VideoPlayback::Time() const { return shown_->has ? time_ - shown_->current.passStart : time_; }
 

@@ -73,6 +73,12 @@ class VideoPlayback {
   struct Worker;
   void StopWorker();
   void TakeWorkerNews();
+  /// SetSource's part that both playbacks share: the old decoding stopped, the state cleared.
+  void ForgetSource(const std::filesystem::path& file);
+  /// Play's checks and Prepare; true when there is something to play.
+  bool PrepareToPlay();
+  /// SetPlaybackSpeed's check; true when `speed` was taken.
+  bool TakeSpeed(float speed);
 
   std::filesystem::path source_;
   std::unique_ptr<Worker> worker_;

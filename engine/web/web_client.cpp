@@ -4,7 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/fetch/fetch_transport.h"
+#else
 #include "engine/web/detail/curl_plugin.h"
+#endif
 
 namespace engine {
 
@@ -19,8 +23,21 @@ std::string_view WebRequestStateName(WebRequestState state) {
   return "Cancelled";
 }
 
+namespace {
+
+// This platform's transport: the libcurl plug-in on the desktop, the page's fetch in a browser.
+WebTransportFactory PlatformTransport() {
+#if defined(__EMSCRIPTEN__)
+  return [](std::string*) -> std::unique_ptr<WebTransport> { return std::make_unique<FetchTransport>(); };
+#else
+  return &detail::CreateCurlTransport;
+#endif
+}
+
+}  // namespace
+
 WebClient::WebClient(WebClientDef def)
-    : makeTransport_(def.transport ? std::move(def.transport) : WebTransportFactory(&detail::CreateCurlTransport)) {}
+    : makeTransport_(def.transport ? std::move(def.transport) : PlatformTransport()) {}
 
 WebClient::~WebClient() = default;
 

@@ -15,7 +15,8 @@
 namespace engine {
 
 struct WebClientDef {
-  /// What carries the requests, made at the first one; default empty: the libcurl plug-in.
+  /// What carries the requests, made at the first one; default empty: the platform's (the libcurl
+  /// plug-in, a page's fetch).
   WebTransportFactory transport{};
 };
 

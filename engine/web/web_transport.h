@@ -49,7 +49,7 @@ class WebTransport {
 };
 
 /// Makes the transport at the first request; null with the reason in `error` (every request then
-/// fails with it).
+/// fails with it). The default is the platform's: the libcurl plug-in, or a page's fetch.
 using WebTransportFactory = std::function<std::unique_ptr<WebTransport>(std::string* error)>;
 
 }  // namespace engine

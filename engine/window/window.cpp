@@ -5,6 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/plugin_module.h"
 #include "engine/window/detail/window_backend.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/window/html5/html5_window_backend.h"
+#endif
 
 namespace engine {
 
@@ -12,8 +15,12 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
   if (def.screenWidth <= 0 || def.screenHeight <= 0)
     return Fail("screen size {}x{} must be positive", def.screenWidth, def.screenHeight);
   std::string error;
+#if defined(__EMSCRIPTEN__)
+  std::unique_ptr<detail::WindowBackend> backend = detail::CreateHtml5WindowBackend(def, &error);
+#else
   std::unique_ptr<detail::WindowBackend> backend = MakeFromPlugin<detail::WindowBackend>(
       detail::kWindowPluginName, PRANKPOSE_WINDOW_PLUGIN, detail::kCreateWindowBackendSymbol, &error, &def, &error);
+#endif
   if (!backend) return Failure{std::move(error)};
   auto window = std::make_unique<Window>(std::move(backend), def);
   Log::Info("Window {}x{} for a {}x{} screen, {}, vsync {}, {} Hz", window->mapping_.windowWidth,

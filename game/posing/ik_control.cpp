@@ -116,10 +116,17 @@ void IKControl::Drag(Vector3& target, Vector3& dragOffset) {
   }
   // Out of other people as the picture shows them; the grab offset stays, so the limb comes back
   // under the finger as soon as the finger leaves them.
-  if (keepOutClearance > 0.0f)
-    if (const engine::Runtime* runtime = Owner().Space().Owner())
-      target = KeepOut::PushOut(*runtime, target, keepOutClearance);
+  target = KeptOut(target);
   h->SetPosition(target);
+}
+
+Vector3 IKControl::KeptOut(Vector3 target) const {
+  const engine::Runtime* runtime = Owner().Space().Owner();
+  if (keepOutClearance <= 0.0f || !runtime) return target;
+  // A handle pushed out of reach would leave the limb short of it, on the line through the person.
+  LimbReach reach;
+  if (const engine::Transform* c = center.Get()) reach = {c->Position() + centerOffset, maxLength};
+  return KeepOut::PushOut(*runtime, target, keepOutClearance, reach);
 }
 
 // [after every frame]

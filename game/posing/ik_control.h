@@ -42,8 +42,8 @@ class IKControl final : public engine::Component {
   float maxLength = 0.5f;             ///< world units, farthest in XY, and the knob's ring radius base, default 0.5
   float uiPosRatio = 1.0f;            ///< not exactly 1 (with a center): knob on a ring of maxLength x this, default 1
   float AdditionalPoleAngle = 90.0f;  ///< degrees the pole is turned ahead of the limb's direction, default 90
-  /// world units the dragged handle keeps clear of other people's keep-outs (KeepOut) in XY; 0 goes
-  /// through them; default 0.08 (a hand)
+  /// world units the handle, dragged or carried by a leading knob, keeps clear of other people's
+  /// keep-outs (KeepOut) in XY; 0 goes through them; default 0.08 (a hand)
   float keepOutClearance = 0.08f;
 
   // [run-time state]
@@ -70,6 +70,10 @@ class IKControl final : public engine::Component {
   /// One drag step from the knob: clamps target into reach of the pivot in XY at the handle's
   /// depth, lifts it above the ground (growing dragOffset by the lift), and moves the handle there.
   void Drag(engine::Vector3& target, engine::Vector3& dragOffset);
+  /// `target` moved out of other people's keep-outs by keepOutClearance (as it is when 0 or outside
+  /// a run), within maxLength of the center where the push would take it farther: the last step
+  /// of a drag, and of a follower's move when a leading knob carries it.
+  engine::Vector3 KeptOut(engine::Vector3 target) const;
   /// The chain solver's pole, or null without a solver or a pole.
   engine::Transform* PoleTransform() const;
   /// handlePoint when set, else this control's own transform.

@@ -71,7 +71,12 @@ void IKHandleUI::CaptureParentPosition() {
 }
 
 void IKHandleUI::FollowDelta(Vector3 delta) {
-  if (engine::Transform* parent = parentTransform.Get()) parent->SetPosition(parentStartPosition + delta);
+  engine::Transform* parent = parentTransform.Get();
+  if (!parent) return;
+  // A carried hand stays out of other people as a dragged one does; it comes back along the
+  // leader's move once the leader takes it clear again.
+  const IKControl* c = control.Get();
+  parent->SetPosition(c ? c->KeptOut(parentStartPosition + delta) : parentStartPosition + delta);
 }
 
 // [pointer and drag]

@@ -37,7 +37,7 @@ run_cases() {
   local dir="$1"
   shift
   status=0
-  output="$(PLAY_CASES="$dir" PLAY_TIMEOUT=2 PRANKPOSE_BIN="$scratch/bin" \
+  output="$(PLAY_CASES="$dir" PLAY_TIMEOUT=2 PRANKPOSE_BIN="$scratch/bin" PLAY_JOBS="${PLAY_JOBS:-1}" \
     PRANKPOSE_ASSETS="$scratch/assets" TMPDIR="$scratch/tmp" "$runner" "$@" 2>&1)" || status=$?
 }
 
@@ -76,6 +76,28 @@ expect "a failure keeps its output" kept_output fails 'the reason it failed'
 run_cases "$scratch/cases" env
 expect "words pick cases by name" closes_with "2 passed, 0 failed"
 expect "picked passing cases succeed" succeeded
+
+# Side by side, the lines come in the cases' order and the counts hold.
+order_kept() { [[ "$(grep -oE '^(PASS|FAIL) [a-z0-9]+' <<<"$output" | cut -d' ' -f2 | tr '\n' ' ')" == "env env2 fails hangs stops " ]]; }
+PLAY_JOBS=5 run_cases "$scratch/cases"
+expect "cases side by side are counted" closes_with "2 passed, 3 failed"
+expect "cases side by side keep their order" order_kept
+
+# A case of one platform alone is skipped on the other, saying why, and counts as neither.
+mkdir -p "$scratch/platform"
+printf '# desktop only: it moves an X window\nexit 1\n' >"$scratch/platform/xwindow.test.sh"
+cp "$scratch/cases/env.test.sh" "$scratch/platform/env.test.sh"
+PRANKPOSE_PLAY_PLATFORM=web run_cases "$scratch/platform"
+expect "a desktop case is skipped on the web with its reason" says '^SKIP xwindow \(desktop only: it moves an X window\)'
+expect "a skipped case counts as neither" closes_with "1 passed, 0 failed"
+run_cases "$scratch/platform"
+expect "a desktop case runs on the desktop" closes_with "1 passed, 1 failed"
+printf '# web only: it kills the browser\nexit 1\n' >"$scratch/platform/browser.test.sh"
+run_cases "$scratch/platform"
+expect "a web case is skipped on the desktop with its reason" says '^SKIP browser \(web only: it kills the browser\)'
+expect "a web case counts as neither on the desktop" closes_with "1 passed, 1 failed"
+PRANKPOSE_PLAY_PLATFORM=web run_cases "$scratch/platform"
+expect "a web case runs on the web" closes_with "1 passed, 1 failed"
 
 rm "$scratch/bin"
 run_cases "$scratch/cases" env2

@@ -44,6 +44,7 @@ assert lines[-1]["reason"] == "frames" and "lose" not in [l["event"] for l in li
 PY
 python3 - "$PRANKPOSE_ASSETS/scenes/main.json" <<'PY'
 import json, sys
+WAIT = 120 * 60  # frames: the ad manager's long wait in real seconds, a headless frame being 1/60 s
 stages = next(len(c["stages"]) for o in json.load(open(sys.argv[1]))["objects"]
               for c in o.get("components", []) if c["type"] == "MainScene")
 for name in ("shipped", "never_closes", "no_button"):
@@ -52,8 +53,6 @@ for name in ("shipped", "never_closes", "no_button"):
     assert lines[-1]["event"] == "run_end" and lines[-1]["reason"] == "frames", (name, lines[-1])
     assert "lose" not in events, name
     assert events.count("win") == stages, (name, events.count("win"), stages)
-    assert not [l for l in lines if l["event"] in ("input_error", "log")], \
-        (name, [l for l in lines if l["event"] in ("input_error", "log")])
     played, shows = 0, []
     for l in lines:
         if l["event"] in ("win", "lose"):
@@ -68,5 +67,12 @@ for name in ("shipped", "never_closes", "no_button"):
         assert opened == shown_at and not gone and closed - opened < 60, (name, opened, closed)
     closes = [l for l in lines if l["event"] == "ad" and l["phase"] == "close"]
     assert len(closes) == (0 if name != "shipped" else len(shows)), (name, len(closes))
+    # An ad that never reports its close is said once, 120 s after it showed, for each show the run
+    # outlasts that long (the run's own length decides how many); nothing else is logged.
+    due = [] if name == "shipped" else [at + WAIT for _, at in shows if at + WAIT < lines[-1]["frames"]]
+    logged = [l for l in lines if l["event"] in ("input_error", "log")]
+    said = [l["frame"] for l in logged if "has not closed the interstitial ad after 120 s" in l.get("message", "")]
+    assert len(said) == len(logged) and len(said) == len(due) and all(abs(s - d) <= 1 for s, d in zip(said, due)), \
+        (name, "due at", due, "logged", logged)
     print("%s: %d stages won, %d interstitials closed by the player" % (name, stages, len(shows)))
 PY

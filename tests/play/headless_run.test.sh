@@ -16,7 +16,8 @@ assert sets and sets[0]["key"] == "StageNum" and sets[0]["value"] == 3, sets
 assert open(sys.argv[1]).read() == open(sys.argv[2]).read(), "two identical runs give identical traces"
 print("trace ok:", len(lines), "lines")
 PY
-test -f "$PLAY_TMP/data/prefs.sqlite3"
+# The desktop's store is a file in the data folder; the browser's lives in the page's IndexedDB.
+[[ "$PRANKPOSE_PLAY_PLATFORM" == web ]] || test -f "$PLAY_TMP/data/prefs.sqlite3"
 # The largest seed is one seed, written exactly.
 "$PRANKPOSE_BIN" --headless --frames 1 --scene "$scene" --data-dir "$PLAY_TMP/data" --seed 9007199254740991 \
   --trace - | head -n 1 | grep -q '"seed":9007199254740991,'

@@ -1,6 +1,6 @@
-# House ads from a content server on 127.0.0.1 (Python's HTTP server, as scripts/serve-content
-# runs it): the complete screen's view fetches the version, the data file and the videos, caches
-# them, rotates to the next game after three showings and opens the shown game's store link. Then
+# House ads from a content server on 127.0.0.1 (the server scripts/serve-content runs): the
+# complete screen's view fetches the version, the data file and the videos, caches them, rotates
+# to the next game after three showings and opens the shown game's store link. Then
 # a hostile server: a garbage version, video names that climb out of the cache folder or are
 # absolute, short rows, an HTML page as a video, a truncated cache and a 10 MB data file give
 # warnings, never a crash, and nothing is written outside the cache folder.
@@ -12,7 +12,8 @@ open_stages scene.json open -- '{"houseAdEvery": 1, "rateAppWinOfDay": 1000}'
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 server="http://127.0.0.1:$port"
 mkdir -p www/houseads
-(cd www && exec python3 -m http.server "$port" --bind 127.0.0.1 >/dev/null 2>&1) &
+# With CORS headers, as a content server for the browser build's page must send them.
+python3 "$PLAY_DIR/../../scripts/lib/content_server.py" --port "$port" www >/dev/null 2>&1 &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do python3 -c "import urllib.request; urllib.request.urlopen('$server/')" 2>/dev/null && break; sleep 0.1; done

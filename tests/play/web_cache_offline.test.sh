@@ -12,7 +12,7 @@ rows = b"".join(b"\x00" + bytes((230, 40, 160)) * 8 for _ in range(8))
 open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8, 8, 8, 2, 0, 0, 0))
                               + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 PY
-python3 -u -m http.server --bind 127.0.0.1 --directory site 0 > server.log 2>&1 &
+python3 -u "$PLAY_DIR/../../scripts/lib/content_server.py" site > server.log 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 for _ in $(seq 100); do grep -q "port" server.log && break; sleep 0.05; done

@@ -1,3 +1,4 @@
+# desktop only: it unmaps and maps an X window (the browser's page visibility has a case of its own)
 # A window taken off the screen holds the game: no frame runs while it is away (game time stands
 # still, and the sound with it), and the game goes on where it was once the window is back and
 # has the focus. The window's close is asked through the game's quit-request handler, as SIGINT

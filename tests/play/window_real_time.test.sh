@@ -1,3 +1,4 @@
+# desktop only: it times an SDL window on Xvfb's llvmpipe (the page's real time has a case of its own)
 # The window plays on real time: about 8 s of wall clock at 1080x1920 under Xvfb (software GL),
 # ended by SIGINT, must show as much game time (within 25 %), however fast the frames come. A
 # small window, which software GL draws far faster than 60 frames a second, must be paced to 60.

@@ -176,8 +176,8 @@ std::string FileUri(const std::filesystem::path& path) {
 }
 
 /// Reads the rows of the store at `target` (a file name or a URI), leaving the file as it is.
-SqlitePrefFile::OpenResult ReadRows(const std::string& target, int flags) {
-  SqlitePrefFile::OpenResult result;
+PrefFileOpened ReadRows(const std::string& target, int flags) {
+  PrefFileOpened result;
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
   Identity identity = Identity::Fresh;
@@ -274,8 +274,8 @@ bool CreateStore(const std::filesystem::path& path, PrefFileError& error) {
 
 }  // namespace
 
-SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& path) {
-  OpenResult result;
+PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path, StoreLock& lock) {
+  PrefFileOpened result;
   std::error_code ec;
   const std::filesystem::file_status there = std::filesystem::symlink_status(path, ec);
   if (std::filesystem::is_symlink(there)) {
@@ -294,7 +294,7 @@ SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& pat
               path.string());
   if ((!std::filesystem::exists(there) || unfinished) && !CreateStore(path, result.error)) return result;
   bool nothingCommitted = false;
-  result = OpenExisting(path, nothingCommitted);
+  result = OpenExisting(path, lock, nothingCommitted);
   if (!nothingCommitted) return result;
   // A store whose creation was cut short before its first commit (the file empty, its journal
   // holding no commit) is no damage: it is made anew. Anything else without our table is foreign.
@@ -306,11 +306,12 @@ SqlitePrefFile::OpenResult SqlitePrefFile::Open(const std::filesystem::path& pat
             path.string());
   result = {};
   if (!CreateStore(path, result.error)) return result;
-  return OpenExisting(path, nothingCommitted);
+  return OpenExisting(path, lock, nothingCommitted);
 }
 
-SqlitePrefFile::OpenResult SqlitePrefFile::OpenExisting(const std::filesystem::path& path, bool& nothingCommitted) {
-  OpenResult result;
+PrefFileOpened SqlitePrefFile::OpenExisting(const std::filesystem::path& path, StoreLock& lock,
+                                            bool& nothingCommitted) {
+  PrefFileOpened result;
   std::unique_ptr<SqlitePrefFile> file(new SqlitePrefFile);
   int rc = sqlite3_open_v2(path.c_str(), &file->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
@@ -345,11 +346,12 @@ SqlitePrefFile::OpenResult SqlitePrefFile::OpenExisting(const std::filesystem::p
     result.rows.clear();
     return result;
   }
+  file->lock_ = std::move(lock);
   result.file = std::move(file);
   return result;
 }
 
-SqlitePrefFile::OpenResult SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
+PrefFileOpened SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
   // After a crash the last commits live in the WAL, which a read-only open of the file alone
   // (immutable: no locks, no "-shm" in a folder we may not write) ignores. A private copy of the
   // file and its WAL, opened as usual, replays them; without a temporary folder the file's own
@@ -361,7 +363,7 @@ SqlitePrefFile::OpenResult SqlitePrefFile::ReadSnapshot(const std::filesystem::p
   return ReadRows(FileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
-SqlitePrefFile::OpenResult SqlitePrefFile::ReadShared(const std::filesystem::path& path) {
+PrefFileOpened SqlitePrefFile::ReadShared(const std::filesystem::path& path) {
   return ReadRows(path.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 

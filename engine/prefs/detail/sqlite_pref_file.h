@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/detail/pref_file.h"
 #include "engine/prefs/detail/store_lock.h"
 #include "engine/prefs/pref_value.h"
 
@@ -16,55 +17,36 @@ struct sqlite3_stmt;
 
 namespace engine::detail {
 
-using PrefRow = std::pair<std::string, PrefValue>;
-
-struct PrefFileError {
-  /// Corrupt: the file is not a usable store of ours and should be moved aside.
-  /// Unavailable: the file may be fine but cannot be opened for writing here (permissions, I/O).
-  enum class Kind { None, Corrupt, Unavailable };
-  Kind kind = Kind::None;
-  std::string message;
-};
-
-class SqlitePrefFile {
+class SqlitePrefFile final : public PrefFile {
  public:
-  struct OpenResult {
-    std::unique_ptr<SqlitePrefFile> file;  ///< null on failure
-    std::vector<PrefRow> rows;             ///< every stored value, in key order
-    PrefFileError error;
-  };
-
-  /// Opens `path` read-write, checks it and loads every row. A missing store, or an empty file
-  /// left by a first start that did not finish, is made anew (built under a temporary name and
-  /// renamed into place, so a store under the real name is always whole). Any other file must be
-  /// a store of ours that passes SQLite's check; a symbolic link is refused, never followed.
-  static OpenResult Open(const std::filesystem::path& path);
+  /// Opens `path` read-write, checks it and loads every row, in key order. A missing store, or an
+  /// empty file left by a first start that did not finish, is made anew (built under a temporary
+  /// name and renamed into place, so a store under the real name is always whole). Any other file
+  /// must be a store of ours that passes SQLite's check; a symbolic link is refused, never followed.
+  /// An opened file keeps the folder's `lock` for as long as it is open (released after closing).
+  static PrefFileOpened Open(const std::filesystem::path& path, StoreLock& lock);
   /// Reads the rows of a store that cannot be opened for writing, without touching it or its
   /// folder; the file is never left changed.
-  static OpenResult ReadSnapshot(const std::filesystem::path& path);
+  static PrefFileOpened ReadSnapshot(const std::filesystem::path& path);
   /// Reads the rows of a store that another game keeps open, through SQLite's own locks, so its
   /// commits are seen whole; nothing is written.
-  static OpenResult ReadShared(const std::filesystem::path& path);
+  static PrefFileOpened ReadShared(const std::filesystem::path& path);
 
-  ~SqlitePrefFile();
+  ~SqlitePrefFile() override;
   SqlitePrefFile(const SqlitePrefFile&) = delete;
   SqlitePrefFile& operator=(const SqlitePrefFile&) = delete;
 
-  /// One write transaction: Begin, any Put/Erase, then Commit; Abort rolls back after a failure.
-  /// Each returns false on failure, with the reason in LastError().
-  bool Begin(bool eraseAll);
-  bool Put(std::string_view key, const PrefValue& value);
-  bool Erase(std::string_view key);
-  bool Commit();
-  void Abort();
-  const std::string& LastError() const { return lastError_; }
-  /// Keeps the folder's lock for as long as the file is open.
-  void KeepLock(StoreLock lock) { lock_ = std::move(lock); }
+  bool Begin(bool eraseAll) override;
+  bool Put(std::string_view key, const PrefValue& value) override;
+  bool Erase(std::string_view key) override;
+  bool Commit() override;
+  void Abort() override;
+  const std::string& LastError() const override { return lastError_; }
 
  private:
   SqlitePrefFile() = default;
   /// Open's work on a file that exists; `nothingCommitted` when it holds no table and no id.
-  static OpenResult OpenExisting(const std::filesystem::path& path, bool& nothingCommitted);
+  static PrefFileOpened OpenExisting(const std::filesystem::path& path, StoreLock& lock, bool& nothingCommitted);
   bool Run(sqlite3_stmt* statement);
   bool Bound(int rc);
   bool Prepare();

@@ -1,5 +1,6 @@
 #include "engine/render/gles3/detail/gl_shaders.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::gles3 {
@@ -11,7 +12,17 @@ std::string ShaderPreamble(bool es) {
 
 namespace {
 
-GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
+// The driver's log of a shader (glGetShaderiv, glGetShaderInfoLog) or program (the Program twins).
+std::string InfoLog(GLuint object, void (*getIv)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+  GLint length = 0;
+  getIv(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(size_t(std::max(length, 1)));
+  getLog(object, length, nullptr, log.data());
+  return log.data();
+}
+
+Result<GLuint> Compile(GLenum stage, const std::string& source) {
   GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -19,44 +30,37 @@ GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(size_t(std::max(length, 1)));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    if (error) *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    Failure failed = Fail("{} shader: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                          InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(shader);
-    return 0;
+    return failed;
   }
   return shader;
 }
 
 }  // namespace
 
-GLuint BuildProgram(bool es, const char* vertexBody, const char* fragmentBody, std::string* error) {
+Result<GLuint> BuildProgram(bool es, const char* vertexBody, const char* fragmentBody) {
   const std::string preamble = ShaderPreamble(es);
-  GLuint vs = Compile(GL_VERTEX_SHADER, preamble + vertexBody, error);
-  if (!vs) return 0;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble + fragmentBody, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
+  const Result<GLuint> vs = Compile(GL_VERTEX_SHADER, preamble + vertexBody);
+  if (vs.HasError()) return vs;
+  const Result<GLuint> fs = Compile(GL_FRAGMENT_SHADER, preamble + fragmentBody);
+  if (fs.HasError()) {
+    glDeleteShader(vs.Get());
+    return fs;
   }
   GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
+  glAttachShader(program, vs.Get());
+  glAttachShader(program, fs.Get());
   glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  glDeleteShader(vs.Get());
+  glDeleteShader(fs.Get());
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(size_t(std::max(length, 1)));
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    if (error) *error = std::string("link: ") + log.data();
+    Failure failed = Fail("link: {}", InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
     glDeleteProgram(program);
-    return 0;
+    return failed;
   }
   return program;
 }

@@ -131,20 +131,26 @@ bool Gles3Backend::Init(std::string* error) {
   if ((es_ && v < 30) || (!es_ && v < 33))
     return fail(fmt::format("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL",
                             v / 10, v % 10));
-  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer) renderer = "unknown renderer";
+  const std::string renderer = gles3::RendererName();
   if (def_.quality == RenderQuality::Auto)
-    def_.quality = IsSoftwareRenderer(renderer) ? RenderQuality::Low : RenderQuality::High;
+    def_.quality = IsSoftwareRenderer(renderer) || gles3::OnAPhone() ? RenderQuality::Low : RenderQuality::High;
   quality_ = def_.quality == RenderQuality::Low ? kLowQuality : kHighQuality;
   description_ = fmt::format("{} | {} | {} quality", renderer, reinterpret_cast<const char*>(version),
                              RenderQualityName(def_.quality));
-  std::string why;
-  litProgram_ = gles3::BuildProgram(es_, gles3::kLitVertex, gles3::LitFragment(quality_.shadowRadius).c_str(), &why);
-  if (!litProgram_) return fail("lit shader: " + why);
-  shadowProgram_ = gles3::BuildProgram(es_, gles3::kShadowVertex, gles3::kShadowFragment, &why);
-  if (!shadowProgram_) return fail("shadow shader: " + why);
-  colorProgram_ = gles3::BuildProgram(es_, gles3::kColorVertex, gles3::kColorFragment, &why);
-  if (!colorProgram_) return fail("colour shader: " + why);
+  const std::string litFragment = gles3::LitFragment(quality_.shadowRadius);
+  const struct {
+    GLuint* program;
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+  } programs[] = {{&litProgram_, "lit", gles3::kLitVertex, litFragment.c_str()},
+                  {&shadowProgram_, "shadow", gles3::kShadowVertex, gles3::kShadowFragment},
+                  {&colorProgram_, "colour", gles3::kColorVertex, gles3::kColorFragment}};
+  for (const auto& p : programs) {
+    const Result<GLuint> built = gles3::BuildProgram(es_, p.vertex, p.fragment);
+    if (built.HasError()) return fail(built.ErrorIn(fmt::format("{} shader", p.name)).message);
+    *p.program = built.Get();
+  }
 
   auto u = [&](const char* name) { return glGetUniformLocation(litProgram_, name); };
   lit_ = {u("uModel"),       u("uNormalMatrix"), u("uViewProjection"), u("uLightViewProjection"),
@@ -548,9 +554,9 @@ std::string_view RenderQualityName(RenderQuality quality) {
   return "auto";
 }
 
-std::unique_ptr<RenderBackend> CreateGles3Backend(const Gles3BackendDef& def, std::string* error) {
+Result<std::unique_ptr<RenderBackend>> CreateGles3Backend(const Gles3BackendDef& def) {
   auto backend = std::make_unique<Gles3Backend>(def);
-  if (!backend->Init(error)) return nullptr;
+  if (std::string error; !backend->Init(&error)) return Failure{std::move(error)};
   return backend;
 }
 

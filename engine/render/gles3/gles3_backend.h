@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ bool IsSoftwareRenderer(std::string_view glRenderer);
 /// "low" or "high"; Auto reads "auto".
 std::string_view RenderQualityName(RenderQuality quality);
 
-/// Null with the reason in error when the current context is missing or too old, or a shader fails.
-/// The description (RenderServer::BackendDescription) ends with the quality drawn.
-std::unique_ptr<RenderBackend> CreateGles3Backend(const Gles3BackendDef& def = {}, std::string* error = nullptr);
+/// The backend on the current context; or why not: the context is missing or too old, or a shader
+/// does not build. The description (RenderServer::BackendDescription) ends with the quality drawn.
+Result<std::unique_ptr<RenderBackend>> CreateGles3Backend(const Gles3BackendDef& def = {});
 
 }  // namespace engine

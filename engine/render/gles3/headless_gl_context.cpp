@@ -75,7 +75,7 @@ struct HeadlessGlContext::Impl {
   }
 };
 
-std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error, GlFlavor flavor) {
+Result<std::unique_ptr<HeadlessGlContext>> HeadlessGlContext::Create(GlFlavor flavor) {
   auto impl = std::make_unique<Impl>();
   std::string why;
   // Mesa's surfaceless platform needs no display server at all; a default display is the fallback.
@@ -87,10 +87,8 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error,
   std::string firstWhy = why.empty() ? "EGL_MESA_platform_surfaceless missing" : why;
   if (impl->Start(eglGetDisplay(EGL_DEFAULT_DISPLAY), false, flavor, why))
     return std::unique_ptr<HeadlessGlContext>(new HeadlessGlContext(std::move(impl)));
-  if (error)
-    *error = fmt::format("no headless {} context: surfaceless: {}; default display: {}",
-                         flavor == GlFlavor::Es3 ? "OpenGL ES 3" : "OpenGL 3.3 core", firstWhy, why);
-  return nullptr;
+  return Fail("no headless {} context: surfaceless: {}; default display: {}",
+              flavor == GlFlavor::Es3 ? "OpenGL ES 3" : "OpenGL 3.3 core", firstWhy, why);
 }
 
 HeadlessGlContext::HeadlessGlContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -41,11 +41,8 @@ struct HeadlessGlContext::Impl {
   }
 };
 
-std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(std::string* error, GlFlavor flavor) {
-  auto fail = [&](std::string why) {
-    if (error) *error = "no headless WebGL 2 context: " + why;
-    return nullptr;
-  };
+Result<std::unique_ptr<HeadlessGlContext>> HeadlessGlContext::Create(GlFlavor flavor) {
+  auto fail = [](std::string_view why) { return Fail("no headless WebGL 2 context: {}", why); };
   if (flavor != GlFlavor::Es3) return fail("the browser has only OpenGL ES 3 (WebGL 2)");
   if (!prankpose_offscreen_canvas()) return fail("no page to draw in (not running in a browser)");
   EmscriptenWebGLContextAttributes attrs;

@@ -42,25 +42,18 @@ struct FontFace::Impl {
 FontFace::FontFace() : impl_(std::make_unique<Impl>()) {}
 FontFace::~FontFace() = default;
 
-std::unique_ptr<FontFace> FontFace::Create(std::vector<uint8_t> bytes, std::string& error) {
+Result<std::unique_ptr<FontFace>> FontFace::Create(std::vector<uint8_t> bytes) {
   std::unique_ptr<FontFace> face(new FontFace());
   Impl& impl = *face->impl_;
   impl.bytes = std::move(bytes);
-  if (FT_Init_FreeType(&impl.library) != 0) {
-    error = "the font library could not start";
-    return nullptr;
-  }
+  if (FT_Init_FreeType(&impl.library) != 0) return Failure{"the font library could not start"};
   if (impl.bytes.empty() || impl.bytes.size() > static_cast<size_t>(std::numeric_limits<FT_Long>::max()) ||
-      FT_New_Memory_Face(impl.library, impl.bytes.data(), static_cast<FT_Long>(impl.bytes.size()), 0, &impl.face) != 0) {
-    error = "not a font file (or a damaged one)";
-    return nullptr;
-  }
+      FT_New_Memory_Face(impl.library, impl.bytes.data(), static_cast<FT_Long>(impl.bytes.size()), 0, &impl.face) != 0)
+    return Failure{"not a font file (or a damaged one)"};
   const FT_Face f = impl.face;
   // Bitmap-only faces and faces without a character map or metrics cannot be laid out at any size.
-  if (!FT_IS_SCALABLE(f) || f->num_glyphs <= 0 || f->units_per_EM == 0 || !f->charmap) {
-    error = "not a scalable font with a character map";
-    return nullptr;
-  }
+  if (!FT_IS_SCALABLE(f) || f->num_glyphs <= 0 || f->units_per_EM == 0 || !f->charmap)
+    return Failure{"not a scalable font with a character map"};
   return face;
 }
 

@@ -2,8 +2,9 @@
 // Internal to engine/ui (and its tests): the font file reader and rasteriser behind Font.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "engine/core/result.h"
 
 namespace engine::detail {
 
@@ -13,8 +14,8 @@ struct GlyphBox {
 
 class FontFace {
  public:
-  /// Null, with `error` saying why, when the bytes are not a usable font.
-  static std::unique_ptr<FontFace> Create(std::vector<uint8_t> bytes, std::string& error);
+  /// The face, or why the bytes are not a usable font.
+  static Result<std::unique_ptr<FontFace>> Create(std::vector<uint8_t> bytes);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

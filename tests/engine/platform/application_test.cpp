@@ -16,7 +16,11 @@ TEST(ApplicationTest, DataDirHoldsDataAndCache) {
   Application app({.dataDir = std::filesystem::path("/tmp/pp-data"), .assetsDir = std::filesystem::path("/opt/a")});
   EXPECT_EQ(app.ProductName(), "Prank Pose");
   EXPECT_FALSE(app.Version().empty());
+#if defined(__EMSCRIPTEN__)
+  EXPECT_EQ(app.Platform(), "WebGL");
+#else
   EXPECT_EQ(app.Platform(), "Linux");
+#endif
   EXPECT_EQ(app.DataFolder(), "/tmp/pp-data");
   EXPECT_EQ(app.TemporaryCacheFolder(), "/tmp/pp-data/cache");
   EXPECT_EQ(app.AssetsFolder(), "/opt/a");

@@ -1,5 +1,6 @@
 // Small fixed scenes rendered headless through the GL ES 3 backend and compared with reference
-// PNGs in reference/. PRANKPOSE_UPDATE_REFERENCES=1 rewrites the references instead (look at them!).
+// PNGs in reference/ (the browser build's in reference/web/). PRANKPOSE_UPDATE_REFERENCES=1
+// rewrites the references instead (look at them!).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/image/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/gles3/detail/gl_shaders.h"
 #include "engine/render/gles3/gles3_backend.h"
 #include "engine/render/headless_gl_context.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +30,16 @@ namespace {
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
+
+// A browser draws through WebGL 2 on SwiftShader, whose rounding and filtering differ from Mesa's
+// llvmpipe: its pictures are references of their own.
+std::filesystem::path Reference(const std::string& name) {
+#if defined(__EMSCRIPTEN__)
+  return test::SourcePath("tests/engine/render/reference/web") / (name + ".png");
+#else
+  return test::SourcePath("tests/engine/render/reference") / (name + ".png");
+#endif
+}
 
 // Driver noise (rounding in llvmpipe, filtering) stays far below these; a moved, missing or
 // recoloured object goes far above them.
@@ -74,7 +86,7 @@ void DrawLitSceneOn(RenderServer& s, Color boxColor) {
 void ExpectFrameMatchesReference(RenderServer& server, const std::string& name) {
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
-  const std::filesystem::path ref = test::SourcePath("tests/engine/render/reference") / (name + ".png");
+  const std::filesystem::path ref = Reference(name);
   if (const char* update = std::getenv("PRANKPOSE_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     ASSERT_FALSE(WritePng(actual, ref.string()).HasError());
     return;
@@ -188,18 +200,17 @@ TEST(RenderQuality, SoftwareRasterisersAreToldFromHardwareByTheirRendererName) {
 // The desktop fallback runs the same shaders behind its own preamble; it must draw the same picture.
 TEST(ScreenshotDesktopGl, CoreProfileDrawsWhatEsDraws) {
   SKIP_IN_BROWSER_BUILD("a browser has only OpenGL ES 3 (WebGL 2)");
-  std::string error;
-  auto context = HeadlessGlContext::Create(&error, GlFlavor::DesktopCore33);
-  ASSERT_NE(context, nullptr) << error;
-  auto backend = CreateGles3Backend({}, &error);
-  ASSERT_NE(backend, nullptr) << error;
-  EXPECT_NE(backend->Description().find("Core"), std::string::npos) << backend->Description();
-  RenderServer server(std::move(backend), {.width = kWidth, .height = kHeight});
+  const Result<std::unique_ptr<HeadlessGlContext>> context = HeadlessGlContext::Create(GlFlavor::DesktopCore33);
+  ASSERT_FALSE(context.HasError()) << context.GetError();
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend();
+  ASSERT_FALSE(backend.HasError()) << backend.GetError();
+  EXPECT_NE(backend.Get()->Description().find("Core"), std::string::npos) << backend.Get()->Description();
+  RenderServer server(std::move(backend).Get(), {.width = kWidth, .height = kHeight});
   DrawLitSceneOn(server, Color::FromBytes(255, 128, 112));
   PixelImage actual;
   ASSERT_TRUE(server.ReadPixels(actual));
   const Result<PixelImage> expected =
-      ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
+      ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_FALSE(expected.HasError()) << expected.GetError();
   ImageDiff d = CompareImages(actual, expected.Get(), Tolerance{}.perPixel);
   EXPECT_TRUE(Matches(d, int64_t(kWidth) * kHeight)) << d.pixelsOverTolerance << " pixels over, mean " << d.meanChannelDelta;
@@ -210,7 +221,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
   PixelImage actual;
   ASSERT_TRUE(server_->ReadPixels(actual));
   const Result<PixelImage> expected =
-      ReadImageFile(test::SourcePath("tests/engine/render/reference/lit_box_on_plane.png").string());
+      ReadImageFile(Reference("lit_box_on_plane").string());
   ASSERT_FALSE(expected.HasError()) << expected.GetError();
   EXPECT_FALSE(Matches(CompareImages(actual, expected.Get(), Tolerance{}.perPixel), int64_t(kWidth) * kHeight));
 }
@@ -373,6 +384,33 @@ TEST_F(Screenshot, PixelRowsRunBottomFirstLikeScreenCoordinates) {
   std::filesystem::remove(path);
   ASSERT_FALSE(back.HasError());
   EXPECT_EQ(back.Get().rgba, img.rgba);
+}
+
+// A program that does not build says which stage failed, followed by the driver's log; the
+// context stays usable for the next.
+TEST_F(Screenshot, AProgramThatDoesNotBuildNamesTheStageThatFailed) {
+  const char* const vertex = "void main() { gl_Position = vec4(0.0); }";
+  const char* const fragment = "out vec4 c; void main() { c = vec4(1.0); }";
+  const struct {
+    const char* vertex;
+    const char* fragment;
+    std::string_view expected;
+  } cases[] = {
+      {"void main() { gl_Position = nowhere; }", fragment, "vertex shader: "},
+      {vertex, "out vec4 c; void main() { c = nowhere; }", "fragment shader: "},
+      // Each stage compiles alone; the input the fragment reads comes from no vertex output.
+      {vertex, "in vec4 vFrom; out vec4 c; void main() { c = vFrom; }", "link: "},
+  };
+  for (const auto& c : cases) {
+    const Result<GLuint> built = gles3::BuildProgram(true, c.vertex, c.fragment);
+    ASSERT_TRUE(built.HasError()) << c.expected;
+    EXPECT_TRUE(built.GetError().starts_with(c.expected)) << built.GetError();
+    EXPECT_GT(built.GetError().size(), c.expected.size()) << "no driver log: " << built.GetError();
+  }
+  const Result<GLuint> good = gles3::BuildProgram(true, vertex, fragment);
+  ASSERT_FALSE(good.HasError()) << good.GetError();
+  EXPECT_NE(good.Get(), 0u);
+  glDeleteProgram(good.Get());
 }
 
 }  // namespace

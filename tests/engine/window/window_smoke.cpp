@@ -26,13 +26,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window: its GL context cannot be made current\n");
     return 1;
   }
-  std::string error;
-  auto backend = CreateGles3Backend({}, &error);
-  if (!backend) {
-    std::fprintf(stderr, "backend: %s\n", error.c_str());
+  Result<std::unique_ptr<RenderBackend>> backend = CreateGles3Backend();
+  if (backend.HasError()) {
+    std::fprintf(stderr, "backend: %s\n", backend.GetError().c_str());
     return 1;
   }
-  RenderServer server(std::move(backend), {.width = 360, .height = 640});
+  RenderServer server(std::move(backend).Get(), {.width = 360, .height = 640});
   std::printf("%s on %s\n", window->ContextKind().c_str(), server.BackendDescription().c_str());
   MeshId box = server.CreateMesh(MakePrimitive({.shape = PrimitiveShape::RoundedBox}));
   MaterialId mat = server.CreateMaterial({.color = Color::FromBytes(255, 140, 120)});

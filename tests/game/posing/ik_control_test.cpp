@@ -116,6 +116,30 @@ TEST_F(PosingTest, ADraggedHandleKeepsClearOfOtherPeopleInThePicture) {
   EXPECT_TRUE(NearPoint(target, {0.9f, 1, 0}, 1e-4f)) << "a person no longer there keeps nothing out";
 }
 
+// Pushed straight out of the circle the handle would be beyond the limb's reach, and the hand, short
+// of it, inside the head: it goes where the reach meets the circle. A handle that a leading knob
+// carries into the circle is kept out as a dragged one is.
+TEST_F(PosingTest, AKeptOutHandleStaysInItsLimbsReachAndACarriedOneIsKeptOutToo) {
+  Arm& arm = AddArm({.shoulder = {0.2f, 1, 0}, .maxLength = 0.9f});
+  engine::GameObject& head = ctx.Spawn("Head");
+  head.GetTransform().SetPosition({1, 1, 0.5f});
+  head.AddComponent<KeepOut>()->radius = 0.3f;
+  Wake();
+  arm.control->keepOutClearance = 0.1f;
+  Vector3 target{1.05f, 1.02f, 0}, offset{0, 0.01f, 0};
+  arm.control->Drag(target, offset);
+  // The reach (0.9 round the shoulder) meets the circle (0.4 round the head) at x 1.00625, y 1 +- 0.4.
+  EXPECT_TRUE(NearPoint(arm.HandlePos(), {1.00625f, 1.4f, 0}, 1e-3f)) << arm.HandlePos().x << ", " << arm.HandlePos().y;
+
+  arm.handle->GetTransform().SetPosition({0.5f, 1, 0});
+  arm.knob->CaptureParentPosition();
+  arm.knob->FollowDelta({0.45f, 0.02f, 0});
+  const Vector3 carried = arm.HandlePos();
+  EXPECT_GE(engine::Vector2(carried.x - 1, carried.y - 1).Magnitude(), 0.4f - 1e-4f)
+      << "carried to " << carried.x << ", " << carried.y;
+  EXPECT_LT(carried.x, 0.95f) << "pushed out on the side it came from";
+}
+
 struct RestCase {
   float height;  ///< of the handle above the ground's top
   float want;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "game/pranks/ani_ctrl.h"
@@ -62,6 +64,35 @@ class ShippedStageTest : public PrankTest {
   void Reach(const std::string& handle, engine::Vector3 to) {
     InStage("Character/Knobs/" + handle).GetTransform().SetPosition(to);
     ctx.Step(5);
+  }
+
+  /// Drags the knob of `handle` ("HandleArmR", ...) through the pointer along `path` (world
+  /// points), `frames` frames a leg, holds it at the end 10 more and lets go; `eachFrame` runs
+  /// after every frame of the drag.
+  void DragKnob(const std::string& handle, const std::vector<engine::Vector3>& path, int frames = 30,
+                const std::function<void()>& eachFrame = {}) {
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Vector3 a = camera->WorldToScreenPoint(InStage("Character/Knobs/" + handle + "/Knob").GetTransform().Position());
+    bool pressed = false;
+    for (const engine::Vector3& point : path) {
+      const engine::Vector3 b = camera->WorldToScreenPoint(point);
+      for (int i = 1; i <= frames; ++i) {
+        const float f = float(i) / float(frames);
+        pointer_ = {{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f}, !pressed, true, false, false};
+        pressed = true;
+        ctx.Step();
+        if (eachFrame) eachFrame();
+      }
+      a = b;
+    }
+    for (int i = 0; i < 10; ++i) {
+      pointer_ = {{a.x, a.y}, false, true, false, false};
+      ctx.Step();
+      if (eachFrame) eachFrame();
+    }
+    pointer_ = {{a.x, a.y}, false, false, true, false};
+    ctx.Step();
   }
 
   /// Live particles of the effect at `path` within `reach` of `at` (world); 0 when it is hidden.
@@ -429,6 +460,57 @@ TEST_P(EveryStage, IsWonByReachingEveryTarget) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warn), 0) << "the prank finds everything it needs";
 }
 
+// The body knob carries both hands along (and the can in one of them): with the hands posed as the
+// stage is won, leaning the body towards someone in the picture stops what it carries at that
+// person's head, as a dragged hand stops.
+TEST_P(EveryStage, TheBodyKnobCarriesNoHandIntoAHead) {
+  const StageCase& c = GetParam();
+  const std::string stage = std::string("stages/") + c.stage + ".json";
+  Load(stage);
+  std::vector<KeepOut*> found;
+  ctx.Rt().FindObjectsOfType(found);
+  std::vector<std::string> heads;
+  for (const KeepOut* k : found) {
+    std::string path = k->Name();
+    for (const engine::Transform* t = k->GetTransform().Parent(); t && t != &scene->currentStage->GetTransform(); t = t->Parent())
+      path = t->Owner().Name() + "/" + path;
+    heads.push_back(path);
+  }
+  ASSERT_FALSE(heads.empty());
+  for (const std::string& path : heads) {
+    SCOPED_TRACE(path);
+    Load(stage);
+    const engine::Transform& head = InStage(path).GetTransform();
+    // Leant away from the person first, the hands posed as for the win, then the body swept once
+    // round its whole reach, from that side over the top towards the person and back.
+    const engine::Vector3 hips = InStage("Character/Hips").GetTransform().Position();
+    const float away = std::atan2(hips.y - head.Position().y, hips.x - head.Position().x);
+    auto onReach = [&](float angle) { return hips + engine::Vector3{std::cos(angle), std::sin(angle), 0.0f}; };
+    DragKnob("HandleBody", {onReach(away)});
+    for (const auto& [handle, target] : c.reach)
+      if (std::string_view(handle) != "HandleBody") DragKnob(handle, {InStage(target).GetTransform().Position() + c.offset});
+    const float radius = head.Owner().GetComponent<KeepOut>()->radius;
+    std::vector<const engine::Transform*> carried;
+    for (const char* side : {"L", "R"}) {
+      const std::string hand = std::string("Character/Hips/Waist/Spine/Chest/Shoulder") + side + "/Elbow" + side + "/Hand" + side;
+      carried.push_back(&InStage(hand).GetTransform());
+      if (const engine::Transform* can = carried.back()->Find("Can")) carried.push_back(can);
+    }
+    std::vector<float> nearest(carried.size(), 1e9f);
+    std::vector<engine::Vector3> sweep;
+    for (int step = 0; step <= 12; ++step) sweep.push_back(onReach(away - float(step) * 0.5235988f));
+    sweep.push_back(head.Position());
+    DragKnob("HandleBody", sweep, 10, [&] {
+      for (size_t k = 0; k < carried.size(); ++k) {
+        const engine::Vector3 d = carried[k]->Position() - head.Position();
+        nearest[k] = std::min(nearest[k], engine::Vector2{d.x, d.y}.Magnitude());
+      }
+    });
+    for (size_t k = 0; k < carried.size(); ++k)
+      EXPECT_GT(nearest[k], radius + 0.05f) << carried[k]->Owner().Name() << " came " << nearest[k] << " from the head's middle";
+  }
+}
+
 TEST_P(EveryStage, IsLostByPressingThePrankAtOnce) {
   Load(std::string("stages/") + GetParam().stage + ".json");
   EXPECT_EQ(Played(), Names{}) << "no sound plays on loading";
@@ -588,6 +670,15 @@ void EveryStage::CheckEnding(bool win) {
       const float into = SphereIntoBox(head->Position(), head->Owner().GetComponent<engine::SphereCollider>()->Radius(),
                                        torso, torso.Owner().GetComponent<engine::BoxCollider>()->Size());
       EXPECT_LT(into, 0.035f) << victim << "'s head is " << into << " deep in the chest";
+    }
+    // Nor the prankster's, as drawn (standing, its looks overlap by 2 cm where no neck shows).
+    if (engine::Transform* looks = scene->currentStage->GetTransform().Find("GravityCharacter/Looks");
+        looks && looks->Owner().ActiveInHierarchy()) {
+      const engine::Transform& head = *looks->Find("HeadMesh");
+      const engine::Transform& chest = *looks->Find("ChestMesh");
+      const float into = SphereIntoBox(head.Position(), head.Owner().GetComponent<engine::MeshFilter>()->size.x * 0.5f, chest,
+                                       chest.Owner().GetComponent<engine::MeshFilter>()->size);
+      EXPECT_LT(into, 0.05f) << "the prankster's head is " << into << " deep in the chest";
     }
 
     // 3 s after the decision everybody has come to rest above the floor, inside no other solid.

@@ -3,7 +3,6 @@
 // key that the shipped scenes and templates name is in the English table.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,16 +13,14 @@
 #include "engine/ui/font.h"
 #include "framework/core/localization_manager.h"
 #include "framework/core/text_table.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Data() {
-  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return fs::path(root ? root : ".") / "data";
-}
+fs::path Data() { return engine::test::SourcePath("data"); }
 
 framework::TextTableResult Table(std::string_view code) {
   const fs::path file = Data() / "Data" / (std::string(framework::LocalizationManager::kTablePrefix) + std::string(code) + ".tsv");

@@ -144,7 +144,8 @@ class StageTest : public ::testing::Test {
     engine::GameObject& marker = markerTemplate->Space().Create("AnswerPoint");
     markerTemplate->SetRoot(marker);
     marker.GetTransform().SetRectData({.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {80, 80}});
-    marker.AddComponent<engine::Image>();
+    // As the shipped marker: shown over a knob, it never takes the knob's press.
+    marker.AddComponent<engine::Image>()->SetRaycastTarget(false);
 
     engine::GameObject& mainObject = Screen("MainScreen", canvas);
     mainScreen = mainObject.AddComponent<MainScreen>();

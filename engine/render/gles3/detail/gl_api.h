@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine::gles3 {
@@ -32,5 +33,10 @@ struct ContextVersion {
 bool HasCurrentContext();
 /// The current context's API and version.
 ContextVersion CurrentContextVersion();
+/// The GL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"); in a browser the one behind
+/// WebGL's masked "WebKit WebGL" where the browser tells it ("ANGLE (... SwiftShader ...)").
+std::string RendererName();
+/// A phone's or tablet's browser, which draws at low quality by default (the desktop build: never).
+bool OnAPhone();
 
 }  // namespace engine::gles3

@@ -5,13 +5,15 @@
 
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine::gles3 {
 
 /// "#version 300 es" plus precision for ES contexts, "#version 330 core" for desktop ones.
 std::string ShaderPreamble(bool es);
-/// Compiles and links; 0 with the driver's log in error on failure. Attribute locations are fixed
-/// by layout qualifiers in the sources.
-GLuint BuildProgram(bool es, const char* vertexBody, const char* fragmentBody, std::string* error);
+/// Compiles and links; the program, or the driver's log of the stage that failed. Attribute
+/// locations are fixed by layout qualifiers in the sources.
+Result<GLuint> BuildProgram(bool es, const char* vertexBody, const char* fragmentBody);
 
 extern const char* const kLitVertex;
 /// The lit fragment shader filtering each shadowed pixel from (2 * shadowRadius + 1)^2 compared taps.

@@ -1,0 +1,91 @@
+// The browser build's audio device in a page (chromium, which lets it play without a gesture):
+// the shipped sounds load with their lengths, and channels start, end, loop, pause and stop on
+// the browser's own clock.
+#include "engine/audio/webaudio/webaudio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/page_pump.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing_support::PumpPage;
+using testing_support::PumpPageUntil;
+
+std::filesystem::path Sound(const char* name) {
+  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
+  return std::filesystem::path(dir ? dir : ".") / "data/sounds" / name;
+}
+
+class WebAudioDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    device = WebAudioDevice::Open(error);
+    ASSERT_NE(device, nullptr) << error;
+    first = device->ReserveChannels(4);
+    ASSERT_GE(first, 0);
+  }
+  std::unique_ptr<WebAudioDevice> device;
+  int first = -1;
+};
+
+TEST_F(WebAudioDeviceTest, ShippedSoundsLoadWithTheirLengthsAndBrokenOnesSayWhy) {
+  std::string error;
+  const int button = device->LoadSound(Sound("button.wav"), error);
+  ASSERT_GT(button, 0) << error;
+  EXPECT_GT(device->SoundSeconds(button), 0.02);
+  EXPECT_LT(device->SoundSeconds(button), 2.0);
+  const int slower = device->ResampleSound(button, 0.5f);
+  ASSERT_GT(slower, 0);
+  EXPECT_DOUBLE_EQ(device->SoundSeconds(slower), device->SoundSeconds(button) * 2.0);
+
+  EXPECT_EQ(device->LoadSound(Sound("no_such.wav"), error), 0);
+  EXPECT_NE(error.find("no_such.wav"), std::string::npos) << error;
+  TempFolder dir;
+  std::FILE* f = std::fopen((dir.path / "fake.wav").c_str(), "wb");
+  std::fputs("<html>not a sound</html>", f);
+  std::fclose(f);
+  EXPECT_EQ(device->LoadSound(dir.path / "fake.wav", error), 0);
+  EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
+}
+
+TEST_F(WebAudioDeviceTest, ASoundEndsByItselfALoopGoesOnAndStopEndsIt) {
+  std::string error;
+  const int button = device->LoadSound(Sound("button.wav"), error);
+  ASSERT_GT(button, 0) << error;
+  const double seconds = device->SoundSeconds(button);
+  ASSERT_TRUE(device->Play(first, button, 0));
+  ASSERT_TRUE(device->Play(first + 1, button, -1));
+  EXPECT_TRUE(device->IsPlaying(first));
+  EXPECT_EQ(device->PlayingMask(first, 4), 0b11u);
+  EXPECT_TRUE(PumpPageUntil([&] { return !device->IsPlaying(first); }, seconds + 2.0))
+      << "a one-shot of " << seconds << " s still plays";
+  EXPECT_TRUE(device->IsPlaying(first + 1)) << "a loop plays on past its length";
+  device->Stop(first + 1);
+  EXPECT_FALSE(device->IsPlaying(first + 1));
+  EXPECT_EQ(device->PlayingMask(first, 4), 0u);
+}
+
+TEST_F(WebAudioDeviceTest, APausedSoundHoldsItsChannelUntilResumedThenEnds) {
+  std::string error;
+  const int sound = device->LoadSound(Sound("win_jingle.wav"), error);
+  ASSERT_GT(sound, 0) << error;
+  const double seconds = device->SoundSeconds(sound);
+  ASSERT_TRUE(device->Play(first, sound, 0));
+  device->Pause(first);
+  PumpPage(seconds + 0.3);
+  EXPECT_TRUE(device->IsPlaying(first)) << "paused, not ended";
+  device->Resume(first);
+  EXPECT_TRUE(PumpPageUntil([&] { return !device->IsPlaying(first); }, seconds + 2.0));
+  EXPECT_FALSE(device->Play(first, 999, 0)) << "an unknown sound does not play";
+  EXPECT_FALSE(device->Play(64, sound, 0)) << "nor on a channel the device does not have";
+}
+
+}  // namespace
+}  // namespace engine
