@@ -60,7 +60,7 @@ set(PRANKPOSE_BROWSER_TESTS ${CMAKE_BINARY_DIR}/browser-tests)
 function(prankpose_browser_test name)
   cmake_parse_arguments(ARG "" "SERVER" "SOURCES;LIBS;MOUNT;ENV;PHASES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PRANKPOSE_SOURCE_ROOT}/tests/support/browser_test_main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} prankpose_test_support GTest::gtest GTest::gmock)
   prankpose_apply_settings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PRANKPOSE_BROWSER_TESTS})
   target_link_options(${name} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sENVIRONMENT=web
@@ -72,7 +72,7 @@ function(prankpose_browser_test name)
             ${PRANKPOSE_SOURCE_ROOT}/app/web/page.js ${PRANKPOSE_BROWSER_TESTS}/
     VERBATIM)
   set(driver node ${PRANKPOSE_SOURCE_ROOT}/scripts/lib/web_run.mjs --site ${PRANKPOSE_BROWSER_TESTS}
-             --program ${name}.js --env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT})
+             --program ${name}.js)
   foreach(folder ${ARG_MOUNT})
     list(APPEND driver --mount ${PRANKPOSE_SOURCE_ROOT}/${folder})
   endforeach()

@@ -1,3 +1,4 @@
+# desktop only: it puts pipes, links and file-size limits in a data folder, where a page's store is its IndexedDB
 # What can be wrong in the data folder never hangs the start, never writes outside the folder and
 # never costs stored progress silently: a pipe or links where the game's files belong, a disk that
 # fills up during play or before the first save, two games started on one folder.

@@ -32,7 +32,9 @@ for s in STOPS:
     lines = [json.loads(l) for l in open(trace)]
     assert status == 0, "%s: exit %d" % (s.name, status)
     assert lines[-1]["event"] == "run_end" and lines[-1]["reason"] == "quit", (s.name, lines[-1])
-    assert os.path.getsize(s.name + "-data/prefs.sqlite3") > 0, s.name
+    # The desktop's store is a file in the data folder; the browser's lives in the page's IndexedDB.
+    if os.environ.get("PRANKPOSE_PLAY_PLATFORM") != "web":
+        assert os.path.getsize(s.name + "-data/prefs.sqlite3") > 0, s.name
     print("ok  ", s.name, "ends the run after", lines[-1]["frames"], "frames")
 
 p, trace = start("ignored", ignored=(signal.SIGHUP,))
