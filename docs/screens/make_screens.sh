@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the screens' pictures of this folder with the game itself, headless: the start, play,
 # complete and fail screens, the settings and social panels, the exit and rate dialogs, the tall
-# phone's start screen, and for every screen class one sheet of all of them side by side
+# phone's start screen, the start screen and settings panel in each language
+# (languages_<code>.png), and for every screen class one sheet of all of them side by side
 # (screen_classes_<class>.png). Every picture comes from a run of the real binary with a scripted
 # input (or the built-in player) and a fresh data folder, so running it again gives the same
 # pictures from the same build.
@@ -78,4 +79,17 @@ cp phone_16x9_185.png "$here/social.png"
 cp phone_16x9_235.png "$here/exit_dialog.png"
 cp phone_16x9_rate.png "$here/rate_app.png"
 cp phone_19x9_125.png "$here/start_tall.png"
+# In each language, from a device whose locale speaks it: the start screen and the settings panel
+# side by side (languages_<code>.png).
+cat > settings.json <<'JSON'
+{"events": [{"frame": 130, "event": "tap", "target": "button:settings"}]}
+JSON
+for code in en es pt-BR de fr; do
+  printf '{"locale": {"language": "%s", "country": "%s"}}' "${code%%-*}" "$( [[ $code == *-* ]] && echo "${code#*-}" || echo XX)" \
+    > "locale_$code.json"
+  "$bin" --headless --frames 160 --data-dir "data_$code" --device-profile "locale_$code.json" --input settings.json \
+    --screenshot "${code}_start.png" --at-frame 125 --screenshot "${code}_settings.png" --at-frame 155 >/dev/null 2>&1
+  ffmpeg -loglevel error -y -i "${code}_start.png" -i "${code}_settings.png" \
+    -filter_complex "[0]scale=-2:960[a];[1]scale=-2:960[b];[a][b]hstack=2" "$here/languages_$code.png"
+done
 echo "screens written to $here"

@@ -42,9 +42,11 @@ class Text : public Graphic {
   /// Best fit: the largest size in [min, max] that shows all the text; default off, 10..40.
   bool ResizeTextForBestFit() const { return bestFit_; }
   void SetResizeTextForBestFit(bool on) { SetMeshSetting(bestFit_, on); }
-  /// Shrink to fit: the text keeps its font size while it fits its rect on its own lines, else
-  /// shrinks on them down to resizeTextMinSize (the floor), then wraps; under the floor only when
-  /// nothing else fits (warned once). Default off; best fit, when on, wins.
+  /// Shrink to fit: the text keeps its font size while it fits its rect; else a label that does
+  /// not wrap shrinks on its own lines down to resizeTextMinSize (the floor), then wraps between
+  /// words, and a wrapping label shrinks wrapped to the floor; under the floor only when nothing
+  /// else fits (warned once), never breaking a word while a size shows it whole. Default off;
+  /// best fit, when on, wins.
   bool ShrinkToFit() const { return shrinkToFit_; }
   void SetShrinkToFit(bool on) { SetMeshSetting(shrinkToFit_, on); }
   int ResizeTextMinSize() const { return minSize_; }

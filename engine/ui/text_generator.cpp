@@ -16,8 +16,10 @@ namespace {
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 bool IsWhitespace(char32_t c) { return IsBreakSpace(c) || c == U'\n' || c == U'\r' || c == 0xA0; }
 
-// Line breaking at one pixel size; widths are pixels.
-std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, float px, bool wrap, float maxWidth) {
+// Line breaking at one pixel size; widths are pixels. `splitWord` is set when a word longer than
+// the width had to be broken inside.
+std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, float px, bool wrap, float maxWidth,
+                                 bool& splitWord) {
   std::vector<TextLine> lines;
   TextLine line;
   float pen = 0.0f;
@@ -55,6 +57,7 @@ std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, 
           prev = chars[k];
         }
       } else {
+        splitWord = true;
         line.charCount = i - line.firstChar;
         line.width = pen;
         lines.push_back(line);
@@ -87,14 +90,25 @@ struct Fit {
   int visible = 0;
   float blockHeight = 0.0f;  // pixels, ascent of the first line to descent of the last shown
   bool fitsAll = false;
+  bool splitWord = false;
 };
+
+// How far a line's ink reaches out of its pen width, on both ends together.
+float InkOverhang(const std::u32string& chars, const TextLine& line, const Font& font, float px) {
+  if (line.charCount <= 0) return 0.0f;
+  const GlyphMetrics first = font.Metrics(chars[static_cast<size_t>(line.firstChar)], px);
+  const GlyphMetrics last = font.Metrics(chars[static_cast<size_t>(line.firstChar + line.charCount - 1)], px);
+  // A rasterised glyph's box is whole pixels, up to one wider on each side than its outline's.
+  constexpr float kRasterSlack = 2.0f;
+  return std::max(0.0f, -first.minX) + std::max(0.0f, last.maxX - last.advance) + kRasterSlack;
+}
 
 Fit Measure(const std::u32string& chars, const TextSettings& s, float px) {
   const Font& font = *s.font;
   const float width = s.extents.width * s.pixelsPerUnit;
   const float height = s.extents.height * s.pixelsPerUnit;
   Fit f;
-  f.lines = BreakLines(chars, font, px, s.horizontalOverflow == HorizontalWrapMode::Wrap, width);
+  f.lines = BreakLines(chars, font, px, s.horizontalOverflow == HorizontalWrapMode::Wrap, width, f.splitWord);
   const float ascent = font.Ascent(px), descent = font.Descent(px);
   const float step = font.LineHeight(px) * s.lineSpacing;
   const int total = static_cast<int>(f.lines.size());
@@ -104,18 +118,21 @@ Fit Measure(const std::u32string& chars, const TextSettings& s, float px) {
     while (f.visible < total && ascent - descent + f.visible * step <= height + 1e-3f) ++f.visible;
   }
   f.blockHeight = f.visible > 0 ? ascent - descent + (f.visible - 1) * step : 0.0f;
-  float widest = 0.0f;
-  for (const TextLine& l : f.lines) widest = std::max(widest, l.width);
-  f.fitsAll = f.visible == total && ascent - descent + (total - 1) * step <= height + 1e-3f &&
-              (s.horizontalOverflow == HorizontalWrapMode::Wrap || widest <= width + 1e-3f);
+  // By ink, not pen: a glyph that reaches past its advance (an italic end, a wide first letter)
+  // would stick out of a line that fits by advance alone.
+  float widestInk = 0.0f;
+  for (const TextLine& l : f.lines) widestInk = std::max(widestInk, l.width + InkOverhang(chars, l, font, px));
+  f.fitsAll = f.visible == total && ascent - descent + (total - 1) * step <= height + 1e-3f && widestInk <= width + 1e-3f;
   return f;
 }
 
-// Whether the text fits at `size` (canvas units), with or without wrapping.
+// Whether the text fits at `size` (canvas units), with or without wrapping; wrapped only between
+// words ("EINSTELL/UNGEN" does not count as fitting).
 bool FitsAt(const std::u32string& chars, const TextSettings& s, int size, bool wrap) {
   TextSettings t = s;
   t.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
-  return Measure(chars, t, std::round(static_cast<float>(size) * s.pixelsPerUnit)).fitsAll;
+  const Fit f = Measure(chars, t, std::round(static_cast<float>(size) * s.pixelsPerUnit));
+  return f.fitsAll && !f.splitWord;
 }
 
 // The largest size in [lo, hi] at which it fits, or none; fitting only gets easier as the size falls.
@@ -137,16 +154,19 @@ std::optional<int> LargestFit(const std::u32string& chars, const TextSettings& s
   return best;
 }
 
-// Its own lines at the design size, then at the largest size down to the floor; then wrapped from
-// the design size down to the floor; below the floor only as the last resort.
+// A label laid out on its own lines (not wrapping) keeps them at the design size, then at the
+// largest size down to the floor; then, like a wrapping label from the start, it wraps between
+// words from the design size down to the floor; below the floor only as the last resort. So a
+// button's word shrinks before it breaks, and a paragraph keeps its size on more lines.
 void ShrinkToFit(const std::u32string& chars, const TextSettings& s, int& size, bool& wrap, bool& belowFloor) {
   const int design = std::max(1, s.fontSize);
   const int floor = std::clamp(s.minSize, 1, design);
-  if (std::optional<int> fits = LargestFit(chars, s, floor, design, false)) {
-    size = *fits;
-    wrap = false;
-    return;
-  }
+  if (s.horizontalOverflow == HorizontalWrapMode::Overflow)
+    if (std::optional<int> fits = LargestFit(chars, s, floor, design, false)) {
+      size = *fits;
+      wrap = false;
+      return;
+    }
   wrap = true;
   if (std::optional<int> fits = LargestFit(chars, s, floor, design, true)) {
     size = *fits;

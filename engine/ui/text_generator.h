@@ -23,9 +23,11 @@ struct TextSettings {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;  ///< default wrap at the rect's width
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;    ///< default drop lines below the rect
   bool bestFit = false;                                          ///< shrink or grow the size to fit, default off
-  /// Keep fontSize while the text fits the rect on its own lines; else shrink it on those lines
-  /// down to minSize (the floor), then wrap it at the largest size from the floor up that fits,
-  /// and below the floor only when nothing else fits. Ignored with bestFit; default off.
+  /// Keep fontSize while the text fits the rect; else an Overflow label shrinks on its own lines
+  /// down to minSize (the floor), then, like a Wrap label from the start, wraps between words at
+  /// the largest size from fontSize down to the floor that fits, and goes below the floor only
+  /// when nothing else fits (a word is broken inside only when it is wider than the rect even at
+  /// size 1). Ignored with bestFit; default off.
   bool shrinkToFit = false;
   int minSize = 10;                                              ///< best-fit bounds, canvas units, default 10..40
   int maxSize = 40;

@@ -1,12 +1,14 @@
 #include "game/stage/complete_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/preferences_manager.h"
 #include "framework/core/run_services.h"
 #include "framework/publishing/house_ad_native.h"
@@ -22,8 +24,11 @@ void CompleteScreen::OnEnable() {
     if (!counter) return;
     // The win has already raised the running number to the stage that comes next.
     const int cleared = engine::Mathf::AddSaturated(engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1), -1);
-    // From 1, so that a first stage never reads "STAGE 0".
-    counter->Init(1, "STAGE ", " CLEAR!");
+    // From 1, so that a first stage never reads "STAGE 0"; the number stands where the language
+    // puts it.
+    const std::string line = framework::LocalizationManager::Text("complete.count");
+    const size_t number = line.find("{0}");
+    counter->Init(1, line.substr(0, number), number == std::string::npos ? "" : line.substr(number + 3));
     counter->StartAnimation(cleared);
   }, true);
 }

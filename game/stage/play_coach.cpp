@@ -130,7 +130,7 @@ void PlayCoach::ShowHint(bool shown) {
   if (shown == hintShown_) return;
   hintShown_ = shown;
   if (shown)
-    if (engine::Text* text = hintText.Get()) text->SetText(HintFor(*tip));
+    if (engine::Text* text = hintText.Get()) text->SetKey(HintFor(*tip));
   if (engine::GameObject* view = hintView.Get()) view->SetActive(shown);
   if (engine::GameObject* line = usualLine.Get()) line->SetActive(!shown);
   TraceHint(shown ? kTipNames[static_cast<int>(*tip)] : "", shown);

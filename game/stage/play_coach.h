@@ -3,7 +3,8 @@
 // On a player's first stage a hand drags the right knob onto the first target, again and again,
 // until a target is first touched. Whenever a player has held knobs for a while without touching
 // one more target, a hint says what to try for the target they work at. Every
-// text it shows is a setting of its scene data, so the screen's words stay in one place.
+// text it shows is named by its scene data (a key of the text tables), so the screen's words stay
+// in one place, in every language.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ class PlayCoach final : public engine::Component {
   engine::Ref<engine::GameObject> usualLine;
   /// Scene data: real seconds of holding knobs with no new target touched before a hint; default 6.
   float hintAfterSeconds = 6.0f;
-  /// Scene data: the hint for each tip; an empty one gives no hint; default empty.
+  /// Scene data: the text key of the hint for each tip; an empty one gives no hint; default empty.
   std::string nearestHint;
   std::string otherKnobHint;
   std::string leanFirstHint;

@@ -1,7 +1,5 @@
 #include "game/stage/play_screen.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/animation/ui_scale_animation.h"
 #include "framework/core/component_extensions.h"
+#include "framework/core/localization_manager.h"
 #include "framework/core/sound_manager.h"
 #include "framework/ui/common_ui.h"
 #include "game/stage/detail/held_knob.h"
@@ -25,6 +24,7 @@
 namespace game {
 
 void PlayScreen::Awake() {
+  framework::LocalizationManager::Changed().Add(*this, [this] { ShowStageNumber(); });
   if (engine::Button* button = prankButton.Get())
     button->onClick.AddListener(*this, [this] { OnClickPrank(); });
   else
@@ -121,10 +121,14 @@ void PlayScreen::OnEnable() {
   UpdatePrankPulse();
 }
 
+void PlayScreen::ShowStageNumber() {
+  if (engine::Text* text = stageText.Get())
+    text->SetText(framework::LocalizationManager::Format("play.stage", engine::Prefs::GetInt("StageTotalNum", 1)));
+}
+
 void PlayScreen::Init() {
   HideMarkers();
-  if (engine::Text* text = stageText.Get())
-    text->SetText(fmt::format("STAGE {0}", engine::Prefs::GetInt("StageTotalNum", 1)));
+  ShowStageNumber();
 
   std::vector<engine::GameObject*> found;
   if (engine::Runtime* runtime = Owner().Space().Owner()) runtime->FindAllWithTag("TargetPoint", found);

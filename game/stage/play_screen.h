@@ -94,6 +94,8 @@ class PlayScreen final : public engine::Component {
   bool AllTouched() const { return targetCount > 0 && TouchedCount() == targetCount; }
 
  private:
+  /// "STAGE {0}" with the running number, in the language spoken.
+  void ShowStageNumber();
   void HideMarkers();
   void SetMarkerColor(int index, bool touched);
   void SetMarkerPulse(int index, bool pulsing);

@@ -170,6 +170,8 @@ TEST_F(TextGeneratorTest, ShrinkToFitKeepsTheLineShrinksItToTheFloorThenWrapsAnd
     int size, floor;
     bool wrapped, belowFloor;
     bool sizeIsDesign;  ///< kept its design size
+    /// A button's label keeps its own lines; a paragraph wraps.
+    HorizontalWrapMode overflow = HorizontalWrapMode::Overflow;
   };
   const std::vector<Case> cases = {
       {"fits as designed", "SETTINGS", {0, 0, 400, 80}, 40, 20, false, false, true},
@@ -179,12 +181,20 @@ TEST_F(TextGeneratorTest, ShrinkToFitKeepsTheLineShrinksItToTheFloorThenWrapsAnd
       {"an explicit line break stays, unwrapped", "one\ntwo", {0, 0, 400, 100}, 40, 10, false, false, true},
       {"fits nowhere at the floor: under it, wrapped", "far too long for a box this small", {0, 0, 120, 40}, 40, 30,
        true, true, false},
+      {"one word too long for the floor: under it, never broken inside", "EINSTELLUNGEN", {0, 0, 150, 120}, 40, 30,
+       false, true, false},
+      {"a sentence on its own line shrinks on it", "Visit one of our pages: your prankster gets a new outfit!",
+       {0, 0, 820, 120}, 38, 27, false, false, false},
+      {"the same sentence in a paragraph keeps its size on two lines",
+       "Visit one of our pages: your prankster gets a new outfit!", {0, 0, 820, 120}, 38, 27, true, false, true,
+       HorizontalWrapMode::Wrap},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextSettings s = Settings(c.box, c.size);
     s.shrinkToFit = true;
     s.minSize = c.floor;
+    s.horizontalOverflow = c.overflow;
     mesh.Clear();
     const TextLayout layout = GenerateText(c.text, s, mesh);
     EXPECT_EQ(layout.wrapped, c.wrapped);
@@ -207,7 +217,14 @@ TEST_F(TextGeneratorTest, ShrinkToFitKeepsTheLineShrinksItToTheFloorThenWrapsAnd
       bigger.horizontalOverflow = HorizontalWrapMode::Overflow;
       bigger.fontSize = layout.fontSizeUsed + 1;
       UIMesh scratch;
-      EXPECT_GT(GenerateText(c.text, bigger, scratch).preferredWidth, c.box.width) << "the largest size that fits";
+      GenerateText(c.text, bigger, scratch);
+      float left = 1e9f, right = -1e9f;
+      for (int v = 0; v < scratch.VertexCount(); ++v) {
+        left = std::min(left, scratch.GetVertex(v).position.x);
+        right = std::max(right, scratch.GetVertex(v).position.x);
+      }
+      // One size up fills the box but for the slack kept for rasterising (whole pixels each side).
+      EXPECT_GT(right - left, c.box.width - 4.0f) << "the largest size that fits";
     }
   }
 }

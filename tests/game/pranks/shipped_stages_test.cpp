@@ -123,7 +123,9 @@ TEST_F(ShippedStageTest, TheTrousersStagesShowASignThatSaysWhatTheAudienceDoes) 
     ASSERT_NE(sign, nullptr);
     std::vector<engine::Text*> texts;
     sign->GetComponentsInChildren(texts, true);
-    const bool says = std::any_of(texts.begin(), texts.end(), [](const engine::Text* text) { return !text->GetText().empty(); });
+    // A sign names its words by key, in every language.
+    const bool says = std::any_of(texts.begin(), texts.end(),
+                                  [](const engine::Text* text) { return !text->GetText().empty() || !text->Key().empty(); });
     EXPECT_TRUE(says) << "the win's sign is a shape with nothing on it";
   }
 }

@@ -18,10 +18,13 @@
 
 namespace game::test {
 
+/// The shipped data/ folder of the source tree.
+inline std::filesystem::path ShippedData() { return engine::test::SourcePath("data"); }
+
 class ShippedSceneTest : public StageTest {
  protected:
   ShippedSceneTest() {
-    data = engine::test::SourcePath("data");
+    data = ShippedData();
     engine::Assets& assets = engine::Assets::Instance();
     assets.Clear();
     assets.SetRoot(data);

@@ -13,17 +13,15 @@
 #include "engine/ui/font.h"
 #include "framework/core/localization_manager.h"
 #include "framework/core/text_table.h"
-#include "tests/support/source_path.h"
+#include "tests/game/stage/shipped_scene_fixture.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Data() { return engine::test::SourcePath("data"); }
-
 framework::TextTableResult Table(std::string_view code) {
-  const fs::path file = Data() / "Data" / (std::string(framework::LocalizationManager::kTablePrefix) + std::string(code) + ".tsv");
+  const fs::path file = ShippedData() / "Data" / (std::string(framework::LocalizationManager::kTablePrefix) + std::string(code) + ".tsv");
   engine::FileResult<std::string> text = engine::Files::ReadText(file);
   if (!text.Ok()) return {.texts = {}, .error = text.message};
   return framework::ParseTextTable(text.value);
@@ -75,7 +73,7 @@ TEST(ShippedTexts, EveryTableParsesAndHoldsTheEnglishKeysWithTheirPlaceholders) 
 }
 
 TEST(ShippedTexts, TheFontDrawsEveryCharacterOfEveryTable) {
-  auto font = engine::Font::LoadFile((Data() / "fonts/DejaVuSans.ttf").string()).Get();
+  auto font = engine::Font::LoadFile((ShippedData() / "fonts/DejaVuSans.ttf").string()).Get();
   ASSERT_NE(font, nullptr);
   for (const framework::LanguageInfo& language : framework::LocalizationManager::Languages()) {
     std::set<char32_t> missing;
@@ -93,11 +91,11 @@ TEST(ShippedTexts, EveryKeyTheScenesNameIsInTheEnglishTable) {
   const framework::TextTableResult english = Table(framework::LocalizationManager::kFallbackLanguage);
   ASSERT_TRUE(english.Ok()) << english.error;
   std::vector<std::pair<std::string, std::string>> keys;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Data())) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ShippedData())) {
     if (entry.path().extension() != ".json") continue;
     engine::DataDocument doc;
     if (doc.Load(entry.path()).HasError()) continue;  // the scenes' own tests load them
-    CollectKeys(doc.Root(), fs::relative(entry.path(), Data()).string(), keys);
+    CollectKeys(doc.Root(), fs::relative(entry.path(), ShippedData()).string(), keys);
   }
   EXPECT_GT(keys.size(), 40u) << "the scenes name their texts by key";
   for (const auto& [key, where] : keys) EXPECT_TRUE(english.texts.contains(key)) << where << " names " << key;
