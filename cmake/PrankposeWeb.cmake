@@ -57,20 +57,28 @@ endfunction()
 # test talks to (PRANKPOSE_TEST_SERVER), stopped when the test ends; PHASES runs the program
 # once per word (the tests whose names hold it), in order, on one browser profile.
 set(PRANKPOSE_BROWSER_TESTS ${CMAKE_BINARY_DIR}/browser-tests)
+
+# prankpose_page_program(TARGET FOLDER): TARGET runs in the game's page (web_run.mjs --site FOLDER
+# --program TARGET.js), built with Asyncify so that it can wait while the page runs; the page's
+# files are copied beside it.
+function(prankpose_page_program target folder)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sENVIRONMENT=web
+                      -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
+                      -sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency
+                      "SHELL:--pre-js ${PRANKPOSE_SOURCE_ROOT}/engine/prefs/indexeddb/prefs_preload.js")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PRANKPOSE_SOURCE_ROOT}/app/web/index.html
+            ${PRANKPOSE_SOURCE_ROOT}/app/web/page.js ${folder}/
+    VERBATIM)
+endfunction()
+
 function(prankpose_browser_test name)
   cmake_parse_arguments(ARG "" "SERVER" "SOURCES;LIBS;MOUNT;ENV;PHASES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PRANKPOSE_SOURCE_ROOT}/tests/support/browser_test_main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} prankpose_test_support GTest::gtest GTest::gmock)
   prankpose_apply_settings(${name})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PRANKPOSE_BROWSER_TESTS})
-  target_link_options(${name} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sENVIRONMENT=web
-                      -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
-                      -sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency
-                      "SHELL:--pre-js ${PRANKPOSE_SOURCE_ROOT}/engine/prefs/indexeddb/prefs_preload.js")
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PRANKPOSE_SOURCE_ROOT}/app/web/index.html
-            ${PRANKPOSE_SOURCE_ROOT}/app/web/page.js ${PRANKPOSE_BROWSER_TESTS}/
-    VERBATIM)
+  prankpose_page_program(${name} ${PRANKPOSE_BROWSER_TESTS})
   set(driver node ${PRANKPOSE_SOURCE_ROOT}/scripts/lib/web_run.mjs --site ${PRANKPOSE_BROWSER_TESTS}
              --program ${name}.js)
   foreach(folder ${ARG_MOUNT})

@@ -57,6 +57,21 @@
 
   if (send) send({kind: 'hello'});
 
+  // The program's downloads start now, beside the WebGL 2 check below (whose first context
+  // starts the browser's GPU process and takes a few hundred milliseconds on software GL); the
+  // program's loader then takes them from the browser instead of asking again. The packaged data
+  // is the game's alone.
+  function preload(file) {
+    const link = document.createElement('link');
+    link.rel = 'preload';
+    link.as = 'fetch';
+    link.crossOrigin = 'anonymous';
+    link.href = file;
+    document.head.appendChild(link);
+  }
+  preload(program.replace(/\.js$/, '.wasm'));
+  if (program === 'prankpose.js') preload('prankpose.data');
+
   if (!hasWebGl2()) {
     show('Prank Pose needs WebGL 2, which this browser does not offer (or has switched off). ' +
          'Try a current Chrome, Firefox, Safari or Edge.', true);
@@ -245,13 +260,19 @@
   }
 
   let finished = false;
+  let runtimeReadyAt = 0;
   function finish(code) {
     if (finished) return;
     finished = true;
+    const endedAt = performance.now();
     persist(() => {
       if (send) {
         collectOutputs();
-        send({kind: 'exit', code: code, dataExported: exportDataFolder()});
+        // A driver timing the run (the benchmarks) hears when each download began and ended.
+        const downloads = run.timing ? performance.getEntriesByType('resource').map(
+            (e) => ({name: e.name.replace(/^.*\//, ''), startMs: e.startTime, endMs: e.responseEnd})) : undefined;
+        send({kind: 'exit', code: code, dataExported: exportDataFolder(), endedAt: endedAt, downloads: downloads,
+              runtimeReadyAt: runtimeReadyAt});
       } else if (code !== 0) {
         show('The game ended (code ' + code + '). Reload the page to play again.', true);
       } else {
@@ -330,7 +351,10 @@
         });
       });
     }],
-    onRuntimeInitialized: warnIfNotKept,
+    onRuntimeInitialized: () => {
+      runtimeReadyAt = performance.now();
+      warnIfNotKept();
+    },
     onExit: finish,
     onAbort: (what) => {
       show('The game stopped: ' + what, true);

@@ -55,7 +55,7 @@ Timing TimeWindow(const std::string& xvfbRun, const fs::path& scratch, const std
   std::vector<std::string> args = {xvfbRun, "-a", "-s", "-screen 0 1080x1920x24", "env", "SDL_VIDEODRIVER=x11",
                                    "SDL_AUDIODRIVER=dummy", PRANKPOSE_GAME_BINARY, "--screen", "1080x1920",
                                    "--assets", PRANKPOSE_ASSETS_DIR, "--data-dir", (scratch / name).string(),
-                                   "--stage", "1", "--input", (scratch / "pose.json").string(), "--record",
+                                   "--stage", "1", "--consent", "no", "--input", (scratch / "pose.json").string(), "--record",
                                    record.string(), "--frames", std::to_string(kPosedFrame + timedFrames),
                                    "--log-level", "info"};
   if (!quality.empty()) args.insert(args.end(), {"--quality", quality});

@@ -8,13 +8,8 @@
 # pictures from the same build.
 #
 #   docs/screens/make_screens.sh [PRANKPOSE_BIN]    (default build/app/prankpose; ffmpeg joins the sheets)
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-bin="${1:-$root/build/app/prankpose}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+# shellcheck source=prelude.sh
+source "$(dirname "${BASH_SOURCE[0]}")/prelude.sh"
 
 # The settings, social and exit panels, then a lost stage (twice, so the skip offer shows).
 cat > panels.json <<'JSON'

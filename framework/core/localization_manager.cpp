@@ -1,6 +1,7 @@
 #include "framework/core/localization_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -134,10 +135,12 @@ void FillCatalog() {
 std::span<const LanguageInfo> LocalizationManager::Languages() { return kLanguages; }
 
 std::string_view LocalizationManager::LanguageForLocale(std::string_view language) {
+  std::string lower(language);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   // Our Portuguese is Brazil's: still nearer to a player in Portugal than English is.
-  if (language == "pt") return "pt-BR";
+  if (lower == "pt") return "pt-BR";
   for (const LanguageInfo& l : kLanguages)
-    if (l.code == language) return l.code;
+    if (l.code == lower) return l.code;
   return kFallbackLanguage;
 }
 

@@ -31,8 +31,8 @@ class LocalizationManager final : public engine::Component {
 
   /// The languages with a table, English first.
   static std::span<const LanguageInfo> Languages();
-  /// The language of a device locale's two-letter language code ("pt" of pt_PT or pt_BR): one of
-  /// Languages(), English for any other.
+  /// The language of a device locale's two-letter language code ("pt" of pt_PT or pt_BR; capitals
+  /// too): one of Languages(), English for any other.
   static std::string_view LanguageForLocale(std::string_view language);
 
   static LocalizationManager* Instance();

@@ -72,6 +72,8 @@ void PersonReaction::React(Reaction reaction, Vector3 towards) {
   rest_ = {body ? body->LocalRotation() : Quaternion{}, head ? head->LocalRotation() : Quaternion{},
            armL ? armL->LocalRotation() : Quaternion{}, armR ? armR->LocalRotation() : Quaternion{},
            body ? body->LocalPosition() : Vector3{}};
+  if (!reacted_) beforeAll_ = rest_;
+  reacted_ = true;
   catchTurn_ = 0.0f;
   if (reaction == Reaction::Catch && body) {
     // Turn so that the face (the body's front, -Z, without one) looks at the prankster, and a
@@ -133,6 +135,10 @@ PersonReaction::Pose PersonReaction::Move(float t) const {
       engine::Transform* pointer = (pointLeft_ ? armL : armR).Get();
       const Quaternion point = Quaternion::Slerp(pointLeft_ ? rest_.armL : rest_.armR, Pointing(pointer), e);
       (pointLeft_ ? p.armL : p.armR) = point;
+      // The other arm goes back to how it stood before the prank: one that a gasp had raised
+      // would point at the viewer once the body turns.
+      (pointLeft_ ? p.armR : p.armL) =
+          Quaternion::Slerp(pointLeft_ ? rest_.armR : rest_.armL, pointLeft_ ? beforeAll_.armR : beforeAll_.armL, e);
       break;
     }
   }

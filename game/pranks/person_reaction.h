@@ -77,6 +77,8 @@ class PersonReaction final : public engine::Component {
   float catchTurn_ = 0.0f;  ///< degrees about the body's up, towards the prankster
   bool pointLeft_ = true;   ///< which arm points
   Pose rest_{};
+  Pose beforeAll_{};       ///< the parts as they stood before the first reaction
+  bool reacted_ = false;
 };
 
 }  // namespace game

@@ -16,8 +16,14 @@
 //             browser profile (DIR/.browser-profile) and a copy of the game's data folder, so
 //             runs that share DIR share their store, as on the desktop.
 //
+// A run without --headless draws in the page's canvas, in a browser window of --screen's size.
+//
 // Environment: PRANKPOSE_CHROMIUM (the browser; default chromium on PATH),
-// PRANKPOSE_WEB_BROWSER_PID_FILE (write the browser's process id there, for tests that kill it).
+// PRANKPOSE_WEB_BROWSER_PID_FILE (write the browser's process id there, for tests that kill it),
+// PRANKPOSE_WEB_TIMING (a file the run's timing goes to, for the benchmarks: JSON with endedAtMs
+// and runtimeReadyAtMs, when the program ended and when its runtime was ready, in ms after the
+// navigation began; downloads, when each of the page's downloads began and ended; served, each
+// file the page downloaded by then with its size and its size gzipped).
 // DevTools talks over a pipe (fds 3 and 4), so no npm package and no open port is needed.
 import {spawn, execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
@@ -26,6 +32,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 // Where the game keeps its data folder inside the page (emscripten's home, kept in IndexedDB).
@@ -201,7 +208,8 @@ async function listen(server, portFile) {
   if (portFile) fs.writeFileSync(portFile, String(server.address().port));
 }
 
-function serve(site, hostFiles, portFile) {
+// `served`, when given, gets each site file sent: {path, content}.
+function serve(site, hostFiles, portFile, served) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = null;
@@ -226,6 +234,7 @@ function serve(site, hostFiles, portFile) {
       res.end('not found');
       return;
     }
+    if (served && file) served.push({path: path.relative(site, file), content: bytes});
     res.writeHead(200, {'Content-Type': kTypes[path.extname(file || '')] || 'application/octet-stream',
                         'Cache-Control': 'no-store'});
     res.end(bytes);
@@ -291,7 +300,14 @@ class DevTools {
   }
 }
 
-function chromiumFlags(profile) {
+// [windowWidth, windowHeight] of a run that draws in the page: --screen's size, else a square.
+function windowSize(args) {
+  const screen = optionValues(args, '--screen').pop();
+  const m = screen && /^(\d+)x(\d+)$/.exec(screen.value);
+  return m ? [Number(m[1]), Number(m[2])] : [1280, 1280];
+}
+
+function chromiumFlags(profile, [width, height]) {
   const flags = [
     '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
     // The closed network refuses Chromium's own connections, and they would make runs differ.
@@ -302,7 +318,7 @@ function chromiumFlags(profile) {
     // A page in the background is not slowed down: headless runs go as fast as they can.
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required',
-    '--window-size=1280,1280',
+    `--window-size=${width},${height}`,
   ];
   // Chromium's sandbox refuses to start as root; users are not root, so only then is it off.
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
@@ -414,10 +430,12 @@ async function main() {
   fs.mkdirSync(profile, {recursive: true});
   await waitForProfile(profile);
 
-  const server = await serve(path.resolve(opts.site), hostFiles, dataDir ? path.join(profile, 'port') : null);
+  const timingFile = process.env.PRANKPOSE_WEB_TIMING;
+  const served = timingFile ? [] : null;
+  const server = await serve(path.resolve(opts.site), hostFiles, dataDir ? path.join(profile, 'port') : null, served);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const run = {
-    args, cwd, program: opts.program, headless: true, env: opts.env, collect: opts.collect,
+    args, cwd, program: opts.program, headless: true, timing: !!timingFile, env: opts.env, collect: opts.collect,
     files: hostFiles.map((f, i) => ({path: f.path, url: `${origin}/__host/${i}`})), special,
     outputs: outputs.map((o) => ({path: o.path, stream: o.stream, folderExists: o.folderExists,
                                   writeError: o.writeError, isFolder: o.isFolder})),
@@ -428,7 +446,7 @@ async function main() {
     } : null,
   };
 
-  const browser = spawn(findChromium(), [...chromiumFlags(profile), 'about:blank'],
+  const browser = spawn(findChromium(), [...chromiumFlags(profile, windowSize(args)), 'about:blank'],
                         {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
   if (process.env.PRANKPOSE_WEB_BROWSER_PID_FILE) fs.writeFileSync(process.env.PRANKPOSE_WEB_BROWSER_PID_FILE, `${browser.pid}\n`);
   let browserLog = '';
@@ -478,6 +496,12 @@ async function main() {
     else if (m.kind === 'data-folder') exportedFolders.push(m.rel);
     else if (m.kind === 'exit') {
       exitCode = m.code;
+      if (timingFile) {
+        // Sizes gzipped only now: compressing while serving would slow the downloads timed.
+        const files = served.map((f) => ({path: f.path, bytes: f.content.length, gzipBytes: zlib.gzipSync(f.content).length}));
+        const timing = {endedAtMs: m.endedAt, runtimeReadyAtMs: m.runtimeReadyAt, downloads: m.downloads, served: files};
+        hostWrite(() => fs.writeFileSync(timingFile, JSON.stringify(timing)), timingFile);
+      }
       if (dataDir && m.dataExported) dataFolderExport(dataDir, exported, exportedFolders);
       devtools.send('Browser.close').catch(() => {});
     }
@@ -526,6 +550,11 @@ async function main() {
     await devtools.send('Runtime.addBinding', {name: 'prankposeDriverSend'}, sessionId);
     await devtools.send('Runtime.enable', {}, sessionId);
     await devtools.send('Page.enable', {}, sessionId);
+    // The window's frame would take its share of the window's size: the page gets all of it.
+    if (!args.includes('--headless')) {
+      const [width, height] = windowSize(args);
+      await devtools.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false}, sessionId);
+    }
     // The run and prankposeQuit exist before the page's own scripts.
     const before = `window.prankposeRun = ${JSON.stringify(run)};
       window.prankposeQuit = () => { window.prankposeQuitRequested = true; };`;

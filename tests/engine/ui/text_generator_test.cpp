@@ -229,6 +229,30 @@ TEST_F(TextGeneratorTest, ShrinkToFitKeepsTheLineShrinksItToTheFloorThenWrapsAnd
   }
 }
 
+TEST_F(TextGeneratorTest, ShrinkToFitJudgesByInkSoAGlyphReachingPastItsAdvanceStaysInTheBox) {
+  // 'j' hooks left of its pen and 'f' reaches right of its advance: a box exactly as wide as the
+  // pen's run fits the advances but not the ink.
+  for (const char* text : {"jaunt", "jiff", "fjord"}) {
+    SCOPED_TRACE(text);
+    TextSettings measured = Settings({0, 0, 4000, 100}, 48);
+    measured.horizontalOverflow = HorizontalWrapMode::Overflow;
+    UIMesh scratch;
+    const float pen = GenerateText(text, measured, scratch).preferredWidth;
+    TextSettings s = Settings({0, 0, pen, 100}, 48);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.alignment = TextAnchor::MiddleCenter;
+    s.shrinkToFit = true;
+    s.minSize = 24;
+    mesh.Clear();
+    const TextLayout layout = GenerateText(text, s, mesh);
+    EXPECT_LT(layout.fontSizeUsed, 48) << "shrinks a little";
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+      const float x = mesh.GetVertex(v).position.x;
+      EXPECT_TRUE(x >= -0.5f && x <= pen + 0.5f) << "a glyph leaves the box at " << x << " of " << pen;
+    }
+  }
+}
+
 TEST_F(TextGeneratorTest, WhitespaceMakesNoQuadAndUnknownCharactersShowTheMissingGlyph) {
   EXPECT_EQ(GenerateText("a b", Settings({0, 0, 400, 100}), mesh).quadCount, 2);
   mesh.Clear();

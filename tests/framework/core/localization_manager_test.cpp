@@ -52,6 +52,7 @@ TEST(LanguageForLocale, EachOfTheFiveLanguagesAndEnglishForEveryOtherLocale) {
       {"en", "en"}, {"es", "es"}, {"de", "de"}, {"fr", "fr"},
       {"pt", "pt-BR"},  // Brazil's and Portugal's alike
       {"ja", "en"}, {"", "en"}, {"zh", "en"},
+      {"DE", "de"}, {"Fr", "fr"}, {"PT", "pt-BR"},  // a hand-written profile's capitals
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LocalizationManager::LanguageForLocale(locale), language) << locale;
 }

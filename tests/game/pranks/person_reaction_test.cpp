@@ -58,10 +58,18 @@ TEST(PersonReaction, ACatchTurnsTheFaceOnThePranksterAndPointsTheNearerArmAtHim)
     const char* name;
     Vector3 prankster;
     bool leftArm;
-  } cases[] = {{"on the left", {-2, 1, 0.3f}, true}, {"on the right", {2, 1, -0.4f}, false}, {"ahead, low", {-0.4f, 0.3f, -2}, true}};
+    bool gaspedFirst;  ///< as a sleeper startled by a fizzle: both arms up before the catch
+  } cases[] = {{"on the left", {-2, 1, 0.3f}, true, false},
+               {"on the right", {2, 1, -0.4f}, false, false},
+               {"ahead, low", {-0.4f, 0.3f, -2}, true, false},
+               {"on the left, after a gasp", {-2, 1, 0.3f}, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Figure fresh;
+    if (c.gaspedFirst) {
+      fresh.reaction->React(Reaction::Gasp);
+      fresh.Seconds(1.0f);
+    }
     fresh.reaction->React(Reaction::Catch, c.prankster);
     EXPECT_EQ(fresh.face->expression, Expression::Startled) << "at first";
     fresh.Seconds(1.0f);

@@ -72,6 +72,15 @@ TEST(ShippedTexts, EveryTableParsesAndHoldsTheEnglishKeysWithTheirPlaceholders) 
   }
 }
 
+TEST(ShippedTexts, FrenchPunctuationKeepsToTheLineOfItsWord) {
+  // French sets a space before ! ? : ; and a wrap there would start a line with the sign alone.
+  const framework::TextTableResult french = Table("fr");
+  ASSERT_TRUE(french.Ok()) << french.error;
+  for (const auto& [key, text] : french.texts)
+    for (const char sign : {'!', '?', ':', ';'})
+      EXPECT_EQ(text.find(std::string(" ") + sign), std::string::npos) << key << ": \"" << text << "\" wants a no-break space";
+}
+
 TEST(ShippedTexts, TheFontDrawsEveryCharacterOfEveryTable) {
   auto font = engine::Font::LoadFile((ShippedData() / "fonts/DejaVuSans.ttf").string()).Get();
   ASSERT_NE(font, nullptr);
