@@ -106,7 +106,7 @@ std::string KnobName(size_t i) { return fmt::format("knob:{}", i); }
 /// The knob that carries the others (the body's), if the stage has one.
 std::optional<size_t> RootKnob() {
   const auto& knobs = game::StageManager::handelsUI;
-  for (size_t i = 0; i < knobs.size(); ++i) {
+  for (size_t i = 0; i < knobs->size(); ++i) {
     const auto* ui = dynamic_cast<const game::IKHandleUI*>(knobs[i].Get());
     if (const game::IKControl* control = ui ? ui->control.Get() : nullptr; control && control->root) return i;
   }
@@ -337,7 +337,7 @@ void Autoplayer::TryNextKnob(int frame, size_t target, const std::vector<bool>& 
   const auto& knobs = game::StageManager::handelsUI;
   // The body's knob carries the others (held targets too): it only ever leans.
   const std::optional<size_t> root = RootKnob();
-  for (size_t i = 0; pointAt && goalAt && i < knobs.size(); ++i) {
+  for (size_t i = 0; pointAt && goalAt && i < knobs->size(); ++i) {
     if (i == root) continue;
     const bool holding = std::any_of(holder_.begin(), holder_.end(), [i](const auto& h) { return h == i; });
     const bool failed = std::find(tried_[target].begin(), tried_[target].end(), i) != tried_[target].end();

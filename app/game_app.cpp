@@ -44,10 +44,8 @@
 #include "engine/window/input_state.h"
 #include "engine/window/window.h"
 #include "framework/core/consent.h"
-#include "framework/publishing/publish_manager.h"
 #include "framework/publishing/test_ad_adapter.h"
 #include "game/register_game.h"
-#include "game/stage/analytics.h"
 #include "game/stage/input_targets.h"
 #include "game/stage/main_scene.h"
 
@@ -61,7 +59,7 @@ constexpr uint64_t kHeadlessSeed = 1;
 
 // SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT ask to end the run as the window's
 // close button does, so prefs are saved and the trace closed.
-volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gStopSignal = 0;  // process-wide: a signal reaches the process
 void OnStopSignal(int) { gStopSignal = 1; }
 
 // A step that ends the run early gives the exit code; nullopt goes on to the next step.
@@ -149,6 +147,10 @@ Outcome Parse(const Options& o, GameRun& run) {
   if (!o.dataDir.empty()) def.application.dataDir = o.dataDir;
   if (!o.assets.empty()) def.application.assetsDir = o.assets;
   if (!o.deviceProfile.empty()) def.deviceProfile = o.deviceProfile;
+  def.application.contentServer = o.server;
+  // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
+  const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
+  def.application.analytics = !(analytics && std::string_view(analytics) == "off");
   def.seed = run.seed;
   def.headless = o.headless;
   if (!o.now.empty()) {
@@ -177,17 +179,9 @@ Outcome Parse(const Options& o, GameRun& run) {
   return std::nullopt;
 }
 
-void SetUpServices(const Options& o, GameRun& run) {
+void SetUpRun(const Options& o, GameRun& run) {
   const engine::Application& application = run.services->application;
-  // Analytics records only that the game started, in the cache folder; PRANKPOSE_ANALYTICS=off stops it.
-  const char* analytics = std::getenv("PRANKPOSE_ANALYTICS");
-  game::Analytics::Configure({.folder = application.TemporaryCacheFolder(),
-                              .enabled = !(analytics && std::string_view(analytics) == "off"),
-                              .platform = std::string(application.Platform()),
-                              .version = application.Version()});
   engine::Assets::Instance().SetRoot(application.AssetsFolder());
-  framework::PublishManager::SetServerOverride(o.server);
-  framework::Consent::SetRunAnswer(run.consent == "ask" ? std::nullopt : std::optional<bool>(run.consent == "yes"));
 
   const float dpi = run.services->device.dpi;
   engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());
@@ -202,6 +196,7 @@ void SetUpServices(const Options& o, GameRun& run) {
       .audioDevice = o.headless ? nullptr : engine::OpenAudioDevice(),
       .pointer = engine::EngineSetup::PointerOf(run.input, !o.headless),
       .backKey = [&input = run.input] { return input.BackDownThisFrame(); }});
+  framework::Consent::SetRunAnswer(run.consent == "ask" ? std::nullopt : std::optional<bool>(run.consent == "yes"));
 }
 
 // The window picks its quality from the GL renderer, to keep its frame rate on software GL;
@@ -239,7 +234,7 @@ Outcome SetUpOutput(const Options& o, GameRun& run) {
 
 // [set up] Services, the runtime and its systems, sound, the window and the renderer.
 Outcome SetUp(const Options& o, GameRun& run) {
-  SetUpServices(o, run);
+  SetUpRun(o, run);
   return SetUpOutput(o, run);
 }
 

@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 namespace framework {
 
-/// Every framework folder's components and run-end resets.
+/// Every framework folder's components.
 void RegisterFramework(engine::ComponentRegistry& registry);
 
 }  // namespace framework

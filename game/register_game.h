@@ -8,7 +8,7 @@ class ComponentRegistry;
 
 namespace game {
 
-/// The framework's groups and every game folder's components and run-end resets.
+/// The framework's groups and every game folder's components.
 void RegisterGame(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -16,7 +16,7 @@ std::string LoadError::ToString() const {
 }
 
 Assets& Assets::Instance() {
-  static Assets assets;
+  static Assets assets;  // process-wide: loaders and the cache of frozen assets serve every run
   return assets;
 }
 

@@ -3,7 +3,7 @@
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
+  static ComponentRegistry registry;  // process-wide: types are registered once per process
   return registry;
 }
 

@@ -43,6 +43,7 @@ GameObject* ResolveRefTarget(const DataValue& v, ReadContext& ctx) {
 
 namespace {
 std::unordered_map<std::type_index, std::map<std::string, int, std::less<>>>& EnumTable() {
+  // process-wide: enum names are registered once per process
   static std::unordered_map<std::type_index, std::map<std::string, int, std::less<>>> table;
   return table;
 }

@@ -106,7 +106,7 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
   if (fs::exists(there) && !fs::is_regular_file(there) && !fs::is_symlink(there))
     return Fail<std::monostate>(FileError::NotAFile, path, "is not a regular file");
   // The pid and a counter keep temporary names of concurrent writers (threads, processes) apart.
-  static std::atomic<unsigned> counter{0};
+  static std::atomic<unsigned> counter{0};  // process-wide: temporary names stay unique in the process
   const fs::path temp = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
   FileResult<WriteFile> opened = OpenForWriting(temp, WriteMode::CreateNew);
   if (!opened.Ok()) return Fail<std::monostate>(FileError::WriteFailed, path, opened.cause);

@@ -23,7 +23,7 @@ struct LogState {
 };
 
 LogState& State() {
-  static LogState state;
+  static LogState state;  // process-wide: the log reports before, between and after runs
   if (!state.logger) {
     state.logger = spdlog::stderr_color_st("prankpose");
     state.logger->set_pattern("%^[%l]%$ %v");

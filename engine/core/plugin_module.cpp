@@ -46,8 +46,8 @@ PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidat
 #endif
 
 const PluginSymbol& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
-  static std::mutex mutex;
-  static std::map<std::string, PluginSymbol, std::less<>> opened;
+  static std::mutex mutex;  // process-wide: a module is opened once per process
+  static std::map<std::string, PluginSymbol, std::less<>> opened;  // process-wide: a module is opened once per process
   std::lock_guard lock(mutex);
   auto it = opened.find(fileName);
   if (it == opened.end())

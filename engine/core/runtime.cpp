@@ -4,7 +4,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
-#include "engine/core/run_end_resets.h"
+#include "engine/core/run_static.h"
 #include "engine/core/template.h"
 
 namespace engine {
@@ -13,13 +13,13 @@ namespace {
 // In the order made; Current() is the last. A runtime leaves it as it ends, so the list never
 // holds a freed one.
 std::vector<Runtime*>& LiveRuntimes() {
-  static std::vector<Runtime*> live;
+  static std::vector<Runtime*> live;  // process-wide: the runs themselves
   return live;
 }
 
 // Objects of a subtree, depth first, skipping branches whose own flag is off (the root is kept).
 uint64_t& LastSerial() {
-  static uint64_t last = 0;
+  static uint64_t last = 0;  // process-wide: serials never repeat in the process
   return last;
 }
 
@@ -47,7 +47,7 @@ Runtime::~Runtime() {
   RemoveDestroyed();
   while (!systems_.empty()) RemoveSystem(systems_.back().key);
   std::erase(LiveRuntimes(), this);
-  if (LiveRuntimes().empty()) RunEndResets::Instance().RunAll();
+  if (LiveRuntimes().empty()) detail::RunStaticBase::ResetAll();
 }
 
 Runtime* Runtime::Current() { return LiveRuntimes().empty() ? nullptr : LiveRuntimes().back(); }

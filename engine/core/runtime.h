@@ -57,8 +57,8 @@ class Runtime {
  public:
   explicit Runtime(RuntimeSettings settings = {});
   /// Disables and destroys every object (OnDisable, OnDestroy) while the systems still run, then
-  /// the systems, newest first. When no other runtime is left, the run-end resets run
-  /// (RunEndResets): class-wide fields start the next run afresh.
+  /// the systems, newest first. When no other runtime is left, every RunStatic goes back to the
+  /// value it was declared with (run_static.h): class-wide fields start the next run afresh.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 Trace::SinkFn& Sink() {
-  static Trace::SinkFn sink;
+  static Trace::SinkFn sink;  // process-wide: the trace holds lines from before the run starts
   return sink;
 }
 }  // namespace

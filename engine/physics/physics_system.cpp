@@ -11,6 +11,7 @@
 
 #include "engine/core/display_poses.h"
 #include "engine/core/log.h"
+#include "engine/core/run_static.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -90,7 +91,8 @@ void PhysicsSystem::BuildBody(Collider& c, BodyType type) {
 
 PhysicsSystem* PhysicsSystem::Joining(const Component& component) {
   PhysicsSystem* system = component.GetSystem<PhysicsSystem>();
-  static bool warned = false;
+  // Once a run: the next run may have the system.
+  static RunStatic<bool> warned{false};
   if (!system && !warned && component.Owner().Space().IsScene()) {
     Log::Warn("{} on '{}' was enabled with no PhysicsSystem running: nothing of it is simulated",
               component.Type().name, component.Name());

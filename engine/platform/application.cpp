@@ -22,7 +22,10 @@ fs::path XdgFolder(const char* var, const char* fallback) {
 
 Application::Application(const ApplicationDef& def)
     : productName_(def.productName),
-      version_(def.version.empty() ? PRANKPOSE_VERSION_TEXT : def.version), targetFrameRate_(def.targetFrameRate) {
+      version_(def.version.empty() ? PRANKPOSE_VERSION_TEXT : def.version),
+      contentServer_(def.contentServer),
+      analytics_(def.analytics),
+      targetFrameRate_(def.targetFrameRate) {
   if (def.dataDir) {
     dataFolder_ = *def.dataDir;
     cacheFolder_ = *def.dataDir / "cache";

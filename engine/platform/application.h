@@ -24,6 +24,11 @@ struct ApplicationDef {
   std::optional<std::filesystem::path> assetsDir{};
   /// Frames per second asked for; default -1: the display's own rate.
   int targetFrameRate = -1;
+  /// `--server`: the maker's content server, in place of the address the scene's publishing
+  /// settings name; default empty: the scene's.
+  std::string contentServer{};
+  /// Whether the game's analytics layer may start (PRANKPOSE_ANALYTICS=off says no); default true.
+  bool analytics = true;
 };
 
 class Application {
@@ -32,6 +37,9 @@ class Application {
 
   const std::string& ProductName() const { return productName_; }
   const std::string& Version() const { return version_; }
+  /// The content server this run was given, or empty (the scene's own address holds).
+  const std::string& ContentServer() const { return contentServer_; }
+  bool AnalyticsEnabled() const { return analytics_; }
   /// "Linux" on the desktop build, "WebGL" in a browser ("Android" on phones).
   std::string_view Platform() const;
 
@@ -82,6 +90,8 @@ class Application {
   static std::filesystem::path DefaultAssetsFolder();
   std::string productName_;
   std::string version_;
+  std::string contentServer_;
+  bool analytics_ = true;
   int targetFrameRate_ = -1;
   int sleepTimeout_ = kNeverSleep;
   bool quitRequested_ = false;

@@ -17,6 +17,7 @@
 #include "engine/platform/local_clock.h"
 #include "engine/platform/network_reachability.h"
 #include "engine/platform/packaged_assets.h"
+#include "engine/platform/platform_backend.h"
 #include "engine/platform/random_source.h"
 #include "engine/platform/url_opener.h"
 
@@ -32,12 +33,15 @@ struct PlatformDef {
   std::optional<DateTime> now{};
   /// `--headless`: the clock follows game time and addresses are only traced; default false.
   bool headless = false;
-  /// Program that opens addresses in windowed runs; default "xdg-open".
-  std::string urlOpener = "xdg-open";
+  /// The machine's side (its facts, its network, opening addresses); default null: the build's
+  /// own machine (DesktopBackend with xdg-open; BrowserBackend in the browser build).
+  std::shared_ptr<PlatformBackend> backend{};
 };
 
 class PlatformServices {
  public:
+  /// The machine's side; first, so that the services below may use it.
+  std::shared_ptr<PlatformBackend> backend;
   Application application;
   PackagedAssets assets;
   DeviceFacts device;

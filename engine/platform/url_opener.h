@@ -1,38 +1,32 @@
 #pragma once
-// Hands a web address or a mail link to the desktop (xdg-open), never through a shell.
-#include <string>
+// Opens a web address or a mail link through the system: checks it, traces it and hands it to
+// the machine's platform backend (the desktop's xdg-open, a browser's new tab).
 #include <string_view>
-#include <sys/types.h>
-#include <vector>
 
 namespace engine {
+
+class PlatformBackend;
 
 /// True for "http://host...", "https://host..." and "mailto:..." (scheme in any case), without
 /// control characters.
 bool IsOpenableUrl(std::string_view url);
 
 struct UrlOpenerDef {
-  /// Program started with the address as its only argument, looked up on PATH; default
-  /// "xdg-open". Empty: addresses are checked and traced but nothing is started (headless runs).
-  std::string program = "xdg-open";
+  /// What opens an address; default null: addresses are checked and traced but nothing is opened
+  /// (headless runs). Outlives the opener.
+  PlatformBackend* backend = nullptr;
 };
 
 class UrlOpener {
  public:
-  explicit UrlOpener(UrlOpenerDef def = {});
-  ~UrlOpener();
-  UrlOpener(const UrlOpener&) = delete;
-  UrlOpener& operator=(const UrlOpener&) = delete;
+  explicit UrlOpener(UrlOpenerDef def = {}) : def_(def) {}
 
-  /// Starts the program for an openable address and traces `open_url`; any other address is
-  /// refused with a warning and traced with `refused`. True when the program was started.
+  /// Opens an openable address and traces `open_url`; any other address is refused with a warning
+  /// and traced with `refused`. True when the address was handed on (or only traced, headless).
   bool Open(std::string_view url);
 
  private:
-  void ReapFinished();
-
   UrlOpenerDef def_;
-  std::vector<pid_t> children_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 PreferenceStore* Target(std::string_view call, std::string_view key) {
   const Runtime* run = Runtime::Current();
   PreferenceStore* store = run ? run->System<PreferenceStore>() : nullptr;
-  static uint64_t warnedRun = ~uint64_t{0};
+  static uint64_t warnedRun = ~uint64_t{0};  // process-wide: remembers which run was told
   const uint64_t serial = run ? run->Serial() : 0;
   if (!store && warnedRun != serial) {
     warnedRun = serial;

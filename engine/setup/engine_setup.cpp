@@ -20,7 +20,7 @@ namespace engine::EngineSetup {
 namespace {
 // Once per process: a fixture sets up for every test, and a registry filled twice is wasted work.
 bool FirstTime(RegisterGroup group) {
-  static std::vector<RegisterGroup> done;
+  static std::vector<RegisterGroup> done;  // process-wide: groups register once per process
   if (std::find(done.begin(), done.end(), group) != done.end()) return false;
   done.push_back(group);
   return true;

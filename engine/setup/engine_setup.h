@@ -17,8 +17,8 @@ class ComponentRegistry;
 class InputState;
 
 /// What one group registers (an engine module's, a framework or game folder's list): its components
-/// into `registry`, its asset loaders into Assets::Instance(), the reset of its class-wide fields
-/// into RunEndResets::Instance(). Each folder has one, in its register_* file.
+/// into `registry` and its asset loaders into Assets::Instance(). Each folder has one, in its
+/// register_* file.
 using RegisterGroup = void (*)(ComponentRegistry& registry);
 
 namespace EngineSetup {

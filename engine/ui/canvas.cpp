@@ -70,7 +70,7 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::Rebuild(UIRebuildStats& stats) {
-  static thread_local std::vector<detail::CanvasItem> items;
+  static thread_local std::vector<detail::CanvasItem> items;  // process-wide: a scratch buffer, empty between calls
   detail::WalkCanvas(*this, items, nullptr);
   const bool world = renderMode == RenderMode::WorldSpace;
   // World vertices are in canvas units: moving the canvas itself changes only its placement.

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 uint64_t NextTextureId() {
-  static std::atomic<uint64_t> next{1};
+  static std::atomic<uint64_t> next{1};  // process-wide: ids never repeat in the process
   return next++;
 }
 }  // namespace

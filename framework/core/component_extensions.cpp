@@ -18,7 +18,7 @@ struct PendingStart {
   bool superseded;
 };
 std::vector<PendingStart>& PendingStarts() {
-  static std::vector<PendingStart> pending;
+  static std::vector<PendingStart> pending;  // process-wide: empty again when each start call returns
   return pending;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/core/consent.h"
 
+#include "engine/core/run_static.h"
 #include "engine/core/trace.h"
 #include "framework/core/preferences_manager.h"
 
@@ -13,8 +14,8 @@ struct ConsentState {
 };
 
 ConsentState& ConsentStatics() {
-  static ConsentState state;
-  return state;
+  static engine::RunStatic<ConsentState> state;
+  return *state;
 }
 
 void TraceAnswer(bool granted, ConsentSource source) {
@@ -58,7 +59,5 @@ void Consent::TraceStartingAnswer() {
 }
 
 engine::Action<bool>& Consent::Changed() { return ConsentStatics().changed; }
-
-void Consent::ResetStatics() { ConsentStatics() = {}; }
 
 }  // namespace framework

@@ -44,9 +44,6 @@ class Consent {
   /// Raised with the new answer whenever it changes (an answer equal to the last one raises
   /// nothing).
   static engine::Action<bool>& Changed();
-
-  /// Clears the run's answer and the listeners (run-end reset).
-  static void ResetStatics();
 };
 
 }  // namespace framework

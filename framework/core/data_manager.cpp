@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/run_static.h"
 #include "engine/core/time.h"
 #include "engine/core/files.h"
 #include "engine/platform/platform_services.h"
@@ -25,8 +26,8 @@ struct DataState {
 };
 
 DataState& DataStatics() {
-  static DataState state;
-  return state;
+  static engine::RunStatic<DataState> state;
+  return *state;
 }
 
 // Seconds a player gets to open a cached video before the load goes on without knowing.
@@ -247,7 +248,6 @@ VideoVerdict JudgeVideo(const engine::VideoPlayer& player, double since) {
 DataManager* DataManager::Instance() { return LiveInstance(DataStatics().instance); }
 std::vector<std::string>& DataManager::EnglishNamesMake() { return DataStatics().namesMake; }
 std::vector<std::string>& DataManager::EnglishNamesGenerated() { return DataStatics().namesGenerated; }
-void DataManager::ResetStatics() { DataStatics() = {}; }
 
 void DataManager::Awake() {
   if (!ClaimInstance(DataStatics().instance, *this)) return;

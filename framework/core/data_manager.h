@@ -145,9 +145,6 @@ class DataManager final : public engine::Component {
   /// The decoder the picture loads share, made with the first.
   std::shared_ptr<engine::TextureDecoder> PictureDecoder();
 
-  /// Class-wide state as before the first manager (run-end reset).
-  static void ResetStatics();
-
   void Awake() override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/region_names.h"
@@ -31,8 +32,8 @@ struct DeviceState {
 };
 
 DeviceState& DeviceStatics() {
-  static DeviceState state;
-  return state;
+  static engine::RunStatic<DeviceState> state;
+  return *state;
 }
 
 engine::PlatformServices* DevicePlatform(std::string_view call) {
@@ -41,8 +42,8 @@ engine::PlatformServices* DevicePlatform(std::string_view call) {
   return platform;
 }
 
-// Wiring made when the framework registers, not run state: the run-end reset leaves it.
-CanvasMetrics (*commonCanvasSource)() = nullptr;
+// Wiring made when the framework registers, not run state: it stays from run to run.
+CanvasMetrics (*commonCanvasSource)() = nullptr;  // process-wide: set once by the registration
 
 CanvasMetrics CommonCanvas() { return commonCanvasSource ? commonCanvasSource() : CanvasMetrics{}; }
 
@@ -211,7 +212,5 @@ std::vector<std::string> DeviceManager::GetCountryList() {
 }
 
 void DeviceManager::SetCommonCanvasSource(CanvasMetrics (*source)()) { commonCanvasSource = source; }
-
-void DeviceManager::ResetStatics() { DeviceStatics() = {}; }
 
 }  // namespace framework

@@ -67,9 +67,6 @@ class DeviceManager final : public engine::Component {
   /// English names of every region the platform knows, each once, in the platform's order.
   static std::vector<std::string> GetCountryList();
 
-  /// Class-wide state as before the first manager (run-end reset).
-  static void ResetStatics();
-
   void Awake() override;
   void OnDestroy() override;
 };

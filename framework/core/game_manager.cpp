@@ -104,13 +104,4 @@ void GameManager::EndLogoScreen() {
   if (EndLogoScreenAction) EndLogoScreenAction();
 }
 
-void GameManager::ResetStatics() {
-  instance_.Reset();
-  pause_ = isGameOver_ = playedTodayGame_ = false;
-  Continued = Playing = Matching = false;
-  gameMode = GameMode::Infinity;
-  EndLogoScreenAction = nullptr;
-  BackButtonAction = nullptr;
-}
-
 }  // namespace framework

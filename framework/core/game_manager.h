@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 
 namespace framework {
@@ -25,16 +26,16 @@ class GameManager final : public engine::Component {
   /// Also sets the engine's time scale: 0 while paused, 1 otherwise.
   static void SetPause(bool value);
   // Game-state flags for the game's use; the framework only keeps them.
-  static inline bool Continued = false;
-  static inline bool Playing = false;
-  static inline bool Matching = false;
+  static inline engine::RunStatic<bool> Continued{false};
+  static inline engine::RunStatic<bool> Playing{false};
+  static inline engine::RunStatic<bool> Matching{false};
   static bool IsGameOver() { return isGameOver_; }
   static bool PlayedTodayGame() { return playedTodayGame_; }
-  static inline GameMode gameMode = GameMode::Infinity;
+  static inline engine::RunStatic<GameMode> gameMode{GameMode::Infinity};
   /// Run once the logo screen has gone; may be empty.
-  static inline std::function<void()> EndLogoScreenAction;
+  static inline engine::RunStatic<std::function<void()>> EndLogoScreenAction;
   /// Run on the back key when no common dialog takes it; may be empty.
-  static inline std::function<void()> BackButtonAction;
+  static inline engine::RunStatic<std::function<void()>> BackButtonAction;
 
   /// The common UI layer (CommonUI) among this object's children, found at creation; none without one.
   engine::Ref<CommonUIBase> commonUI;
@@ -51,17 +52,15 @@ class GameManager final : public engine::Component {
   /// Ends the start-up silence, then runs the game's end-of-start-up action.
   void EndLogoScreen();
 
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
-  static inline engine::Ref<GameManager> instance_;
-  static inline bool pause_ = false;
-  static inline bool isGameOver_ = false;
-  static inline bool playedTodayGame_ = false;
+  static inline engine::RunStatic<engine::Ref<GameManager>> instance_;
+  static inline engine::RunStatic<bool> pause_{false};
+  static inline engine::RunStatic<bool> isGameOver_{false};
+  static inline engine::RunStatic<bool> playedTodayGame_{false};
   bool waitsForLogo_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/trace.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/ui_system.h"
@@ -43,8 +44,8 @@ struct LocalizationState {
 };
 
 LocalizationState& LocalizationStatics() {
-  static LocalizationState state;
-  return state;
+  static engine::RunStatic<LocalizationState> state;
+  return *state;
 }
 
 std::string TableName(std::string_view code) { return std::string(LocalizationManager::kTablePrefix) + std::string(code); }
@@ -180,8 +181,6 @@ std::string LocalizationManager::FormatValues(std::string_view key, const std::v
 }
 
 engine::Action<>& LocalizationManager::Changed() { return LocalizationStatics().changed; }
-
-void LocalizationManager::ResetStatics() { LocalizationStatics() = {}; }
 
 void LocalizationManager::Awake() {
   if (!ClaimInstance(LocalizationStatics().instance, *this)) return;

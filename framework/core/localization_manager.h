@@ -52,9 +52,6 @@ class LocalizationManager final : public engine::Component {
   /// Raised after the language changed (the catalog's labels have their new texts by then).
   static engine::Action<>& Changed();
 
-  /// Class-wide state as before the first use (run-end reset).
-  static void ResetStatics();
-
   void Awake() override;
 
  private:

@@ -27,14 +27,14 @@ int ClampToInt(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Wiring made when the framework registers, not run state: the run-end reset leaves it.
-engine::DateTime (*releaseDateSource)() = nullptr;
-// Run state: a run without a source says so once.
-bool noSourceReported = false;
+// Wiring made when the framework registers, not run state: it stays from run to run.
+engine::DateTime (*releaseDateSource)() = nullptr;  // process-wide: set once by the registration
+// A run without a source says so once.
+engine::RunStatic<bool> noSourceReported{false};
 
 engine::DateTime Release() {
   if (releaseDateSource) return releaseDateSource();
-  if (!std::exchange(noSourceReported, true))
+  if (!std::exchange(*noSourceReported, true))
     engine::Log::Error("no release date source (framework/publishing is not registered): stored dates default to {}",
                        engine::FormatDateTime(PreferencesManager::kFallbackReleaseDate, "yyyy-MM-dd"));
   return PreferencesManager::kFallbackReleaseDate;
@@ -207,10 +207,10 @@ void PreferencesManager::SetOfflineTime(std::chrono::seconds span) { offlineTime
 // [rank ladder]
 int PreferencesManager::GetTotalMainRankExp(int rank) {
   rank = std::clamp(rank, 0, kMaxMainRank);
-  if (mainRankExpSumList_.empty()) mainRankExpSumList_.push_back(0);
-  while (mainRankExpSumList_.size() < static_cast<size_t>(rank) + 1) {
-    const int64_t j = static_cast<int64_t>(mainRankExpSumList_.size());
-    mainRankExpSumList_.push_back(mainRankExpSumList_.back() + expInterval * j);
+  if (mainRankExpSumList_->empty()) mainRankExpSumList_->push_back(0);
+  while (mainRankExpSumList_->size() < static_cast<size_t>(rank) + 1) {
+    const int64_t j = static_cast<int64_t>(mainRankExpSumList_->size());
+    mainRankExpSumList_->push_back(mainRankExpSumList_->back() + expInterval * j);
   }
   return static_cast<int>(mainRankExpSumList_[static_cast<size_t>(rank)]);
 }
@@ -232,13 +232,13 @@ int PreferencesManager::GetCurMainRankExp() {
 int PreferencesManager::GetIngameRankExp(int place) { return ClampToInt(55 - int64_t{5} * place); }
 
 // [used names]
-const std::vector<int>& PreferencesManager::UnusedNameMake() { return unusedNameMake_.Unused(nameCountMake_); }
+const std::vector<int>& PreferencesManager::UnusedNameMake() { return unusedNameMake_->Unused(nameCountMake_); }
 const std::vector<int>& PreferencesManager::UnusedNameGenerated() {
-  return unusedNameGenerated_.Unused(nameCountGenerated_);
+  return unusedNameGenerated_->Unused(nameCountGenerated_);
 }
-void PreferencesManager::AddUsedNameMake(int index) { unusedNameMake_.AddUsed(index, nameCountMake_); }
+void PreferencesManager::AddUsedNameMake(int index) { unusedNameMake_->AddUsed(index, nameCountMake_); }
 void PreferencesManager::AddUsedNameGenerated(int index) {
-  unusedNameGenerated_.AddUsed(index, nameCountGenerated_);
+  unusedNameGenerated_->AddUsed(index, nameCountGenerated_);
 }
 std::vector<int> PreferencesManager::StringToIntList(std::string_view text) { return UsedNameList::Parse(text); }
 void PreferencesManager::SetNameCounts(int makeCount, int generatedCount) {
@@ -253,15 +253,5 @@ engine::DateTime PreferencesManager::LastUpdateHouseAdNative() { return ReadDate
 void PreferencesManager::UpdateLastHouseAdNativeDate(const engine::DateTime& date) { WriteDated(kNativeKeys, date); }
 
 void PreferencesManager::SetReleaseDateSource(engine::DateTime (*source)()) { releaseDateSource = source; }
-
-void PreferencesManager::ResetStatics() {
-  instance_.Reset();
-  noSourceReported = false;
-  offlineTime_ = std::chrono::seconds{0};
-  mainRankExpSumList_.clear();
-  unusedNameMake_.Reset();
-  unusedNameGenerated_.Reset();
-  nameCountMake_ = nameCountGenerated_ = 0;
-}
 
 }  // namespace framework

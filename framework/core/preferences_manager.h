@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/platform/date_time.h"
 #include "framework/core/used_name_list.h"
 
@@ -173,19 +174,16 @@ class PreferencesManager final : public engine::Component {
   static engine::DateTime LastUpdateHouseAdNative();
   static void UpdateLastHouseAdNativeDate(const engine::DateTime& date);
 
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<PreferencesManager> instance_;
-  static inline std::chrono::seconds offlineTime_{0};
-  static inline std::vector<int64_t> mainRankExpSumList_;
-  static inline UsedNameList unusedNameMake_{"UsedNameMake"};
-  static inline UsedNameList unusedNameGenerated_{"UsedNameGenerated"};
-  static inline int nameCountMake_ = 0;
-  static inline int nameCountGenerated_ = 0;
+  static inline engine::RunStatic<engine::Ref<PreferencesManager>> instance_;
+  static inline engine::RunStatic<std::chrono::seconds> offlineTime_{0};
+  static inline engine::RunStatic<std::vector<int64_t>> mainRankExpSumList_;
+  static inline engine::RunStatic<UsedNameList> unusedNameMake_{"UsedNameMake"};
+  static inline engine::RunStatic<UsedNameList> unusedNameGenerated_{"UsedNameGenerated"};
+  static inline engine::RunStatic<int> nameCountMake_{0};
+  static inline engine::RunStatic<int> nameCountGenerated_{0};
 };
 
 }  // namespace framework

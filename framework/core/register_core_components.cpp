@@ -3,8 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/fields.h"
-#include "engine/core/run_end_resets.h"
-#include "framework/core/consent.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/device_display.h"
 #include "framework/core/device_manager.h"
@@ -16,22 +14,7 @@
 
 namespace framework {
 
-namespace {
-
-void ResetCoreStatics() {
-  PreferencesManager::ResetStatics();
-  Consent::ResetStatics();
-  LocalizationManager::ResetStatics();
-  GameManager::ResetStatics();
-  SoundManager::ResetStatics();
-  DataManager::ResetStatics();
-  DeviceManager::ResetStatics();
-}
-
-}  // namespace
-
 void RegisterFrameworkCoreComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetCoreStatics);
   registry.Register<PreferencesManager>("PreferencesManager");
   registry.Register<DataManager>("DataManager").Field("requestTimeoutSeconds", &DataManager::requestTimeoutSeconds);
   registry.Register<DeviceManager>("DeviceManager");

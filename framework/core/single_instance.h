@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 
 namespace framework {
 
@@ -27,6 +28,16 @@ template <typename T>
 T* LiveInstance(const engine::Ref<T>& instance) {
   T* live = instance.Get();
   return live && !live->IsDestroyed() ? live : nullptr;
+}
+
+// The same for a class-wide `Instance` field, which starts every run empty.
+template <typename T>
+bool ClaimInstance(engine::RunStatic<engine::Ref<T>>& instance, T& self) {
+  return ClaimInstance(*instance, self);
+}
+template <typename T>
+T* LiveInstance(const engine::RunStatic<engine::Ref<T>>& instance) {
+  return LiveInstance(*instance);
 }
 
 }  // namespace framework

@@ -207,11 +207,4 @@ void SoundManager::RestoreSoundState() {
   m->FollowSoundSwitch();
 }
 
-void SoundManager::ResetStatics() {
-  instance_.Reset();
-  delayedStop_ = {};
-  delayedOneShot_ = {};
-  delayedLoop_ = {};
-}
-
 }  // namespace framework

@@ -15,6 +15,7 @@
 #include "engine/audio/sound_pool.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 
 namespace engine {
@@ -75,8 +76,6 @@ class SoundManager final : public engine::Component {
   /// The stored switch as read at creation.
   bool InitSoundState() const { return initSoundState_; }
 
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
   /// Keeps the music in step with the sound switch, which the settings change by writing it.
@@ -92,10 +91,10 @@ class SoundManager final : public engine::Component {
   engine::Sequence PlayLoopAfter(float delaySeconds, float loopSeconds, SoundType soundType);
   engine::Sequence PlayOneShotAfter(float delaySeconds, SoundType soundType);
 
-  static inline engine::Ref<SoundManager> instance_;
-  static inline engine::SequenceHandle delayedStop_;
-  static inline engine::SequenceHandle delayedOneShot_;
-  static inline engine::SequenceHandle delayedLoop_;
+  static inline engine::RunStatic<engine::Ref<SoundManager>> instance_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedStop_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedOneShot_;
+  static inline engine::RunStatic<engine::SequenceHandle> delayedLoop_;
 
   void FollowSoundSwitch();
 

@@ -4,7 +4,7 @@ namespace framework {
 
 namespace {
 TimeExtensions::WaitMap& Cache() {
-  static TimeExtensions::WaitMap cache = [] {
+  static TimeExtensions::WaitMap cache = [] {  // process-wide: shared waits that never change
     TimeExtensions::WaitMap m;
     m.reserve(TimeExtensions::kInitialCapacity);
     return m;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "framework/core/component_extensions.h"
@@ -22,8 +23,8 @@ struct AdStatics {
 };
 
 AdStatics& Ads() {
-  static AdStatics statics;
-  return statics;
+  static engine::RunStatic<AdStatics> statics;
+  return *statics;
 }
 
 // `personalised` is the kind the adapter was told it may ask for.
@@ -69,13 +70,6 @@ class PendingRequest {
 }  // namespace
 
 AdManager* AdManager::Instance() { return LiveInstance(Ads().instance); }
-
-void AdManager::ResetStatics() {
-  Ads() = {};
-  CloseInterstitialAd = false;
-  FinishRewardedAd = false;
-  CloseRewardedAd = false;
-}
 
 void AdManager::Awake() {
   if (!ClaimInstance(Ads().instance, *this)) return;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/run_static.h"
 
 namespace framework {
 
@@ -42,17 +43,14 @@ class AdManager : public engine::Component {
   /// Hides the banner and stops a pending show.
   static void HideBannerAd();
 
-  /// Class-wide state as before the first ad manager (run-end reset).
-  static void ResetStatics();
-
   /// The single-instance step; an adapter that overrides Awake must call this first.
   void Awake() override;
 
  protected:
   // The outcome flags, set by the adapter.
-  static inline bool CloseInterstitialAd = false;
-  static inline bool FinishRewardedAd = false;
-  static inline bool CloseRewardedAd = false;
+  static inline engine::RunStatic<bool> CloseInterstitialAd{false};
+  static inline engine::RunStatic<bool> FinishRewardedAd{false};
+  static inline engine::RunStatic<bool> CloseRewardedAd{false};
 
   virtual bool IsInterstitialAdLoaded() = 0;
   virtual void ShowInterstitialAd() = 0;

@@ -44,8 +44,8 @@ HouseAdManager* HouseAdManager::Instance() { return LiveInstance(instance_); }
 
 void HouseAdManager::Awake() {
   if (!ClaimInstance(instance_, *this)) return;
-  NativeBoostDatas.clear();
-  NativeNormalDatas.clear();
+  NativeBoostDatas->clear();
+  NativeNormalDatas->clear();
 }
 
 void HouseAdManager::Start() {
@@ -137,7 +137,7 @@ engine::Sequence HouseAdManager::OnlineLoad() {
 
 void HouseAdManager::Finish() {
   LoadedNativeData = true;
-  LoadNativeDataEndAction.Invoke();
+  LoadNativeDataEndAction->Invoke();
 }
 
 int HouseAdManager::LoadNativeData(engine::VideoPlayer* video, engine::RawImage*, std::string& storeLink,
@@ -159,7 +159,7 @@ int HouseAdManager::LoadNativeData(engine::VideoPlayer* video, engine::RawImage*
     return choice.index;
   }
   const HouseAdNativeData& game = list[static_cast<size_t>(choice.index)];
-  manager->LoadVideo(video, HouseAdVideo(game, NativeVideoFolderUrl));
+  manager->LoadVideo(video, HouseAdVideo(game, *NativeVideoFolderUrl));
   storeLink = game.androidStoreLink;
   gameName = game.gameName;
   contents = game.contents;
@@ -187,18 +187,6 @@ const WebVideo* HouseAdManager::VideoLoadOf(const engine::VideoPlayer* video) {
   for (const VideoLoad& load : manager->videoLoads_)
     if (load.player.Get() == video) return load.result.get();
   return nullptr;
-}
-
-void HouseAdManager::ResetStatics() {
-  instance_ = nullptr;
-  NativeVideoFolderUrl.clear();
-  HaveToShowNativeBoost = false;
-  HaveToShowNativeNormal = false;
-  NativeBoostDatas.clear();
-  NativeNormalDatas.clear();
-  LoadedNativeData = false;
-  nativeUpdateDate = {};
-  LoadNativeDataEndAction.Clear();
 }
 
 }  // namespace framework

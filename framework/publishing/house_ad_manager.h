@@ -14,6 +14,7 @@
 #include "engine/core/action.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 #include "engine/platform/date_time.h"
 #include "framework/publishing/house_ad_data.h"
@@ -36,17 +37,17 @@ class HouseAdManager final : public engine::Component {
   int clickedShowNum = 6;             ///< the same once the game was tapped; default 6
 
   // [class-wide state]
-  static inline std::string NativeVideoFolderUrl;
-  static inline bool HaveToShowNativeBoost = false;
-  static inline bool HaveToShowNativeNormal = false;
-  static inline std::vector<HouseAdNativeData> NativeBoostDatas;
-  static inline std::vector<HouseAdNativeData> NativeNormalDatas;
+  static inline engine::RunStatic<std::string> NativeVideoFolderUrl;
+  static inline engine::RunStatic<bool> HaveToShowNativeBoost{false};
+  static inline engine::RunStatic<bool> HaveToShowNativeNormal{false};
+  static inline engine::RunStatic<std::vector<HouseAdNativeData>> NativeBoostDatas;
+  static inline engine::RunStatic<std::vector<HouseAdNativeData>> NativeNormalDatas;
   /// A data file has been parsed; stays true.
-  static inline bool LoadedNativeData = false;
+  static inline engine::RunStatic<bool> LoadedNativeData{false};
   /// The version date the server gave last.
-  static inline engine::DateTime nativeUpdateDate;
+  static inline engine::RunStatic<engine::DateTime> nativeUpdateDate;
   /// Runs when the online load has finished; views subscribe.
-  static inline engine::Action<> LoadNativeDataEndAction;
+  static inline engine::RunStatic<engine::Action<>> LoadNativeDataEndAction;
 
   static HouseAdManager* Instance();
   /// The boost list while it holds a game not installed, else the normal list.
@@ -65,9 +66,6 @@ class HouseAdManager final : public engine::Component {
   /// The cache file of the data file.
   std::filesystem::path CacheFile() const;
 
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
 
@@ -80,7 +78,7 @@ class HouseAdManager final : public engine::Component {
   /// Starts loading `source` into `video`, stopping the load that player had.
   void LoadVideo(engine::VideoPlayer* video, const HouseAdVideoSource& source);
 
-  static inline engine::Ref<HouseAdManager> instance_;
+  static inline engine::RunStatic<engine::Ref<HouseAdManager>> instance_;
   std::vector<VideoLoad> videoLoads_;
   engine::Sequence OnlineLoad();
   /// Parses `text` into fresh lists; false (lists untouched) when it holds no game.

@@ -49,7 +49,7 @@ void HouseAdNative::Awake() {
     initVideoScale = t.LocalScale().x;
   }
   if (engine::Button* b = button.Get()) b->onClick.AddListener(*this, [this] { OnClickButton(); });
-  HouseAdManager::LoadNativeDataEndAction.Add(*this, [this] { Init(); });
+  HouseAdManager::LoadNativeDataEndAction->Add(*this, [this] { Init(); });
 }
 
 void HouseAdNative::Init() {

@@ -1,6 +1,7 @@
 #include "framework/publishing/publish_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/platform_services.h"
 #include "framework/core/run_services.h"
 #include "framework/core/single_instance.h"
 #include "framework/ui/common_ui.h"
@@ -9,11 +10,17 @@ namespace framework {
 
 PublishManager* PublishManager::Instance() { return LiveInstance(instance_); }
 
-void PublishManager::SetServerOverride(std::string_view url) { serverOverride_ = url; }
+namespace {
+// The run's `--server`, or empty.
+std::string ContentServer() {
+  const engine::PlatformServices* platform = RunServices::Platform();
+  return platform ? platform->application.ContentServer() : std::string();
+}
+}  // namespace
 
 void PublishManager::Awake() {
   if (!ClaimInstance(instance_, *this)) return;
-  if (!serverOverride_.empty()) domain = serverOverride_;
+  if (std::string server = ContentServer(); !server.empty()) domain = std::move(server);
   if (std::optional<engine::DateTime> date = engine::DateTime::Make(releaseYear, releaseMonth, releaseDay, releaseHour)) {
     releaseDate = *date;
   } else {
@@ -27,7 +34,7 @@ void PublishManager::Awake() {
 
 std::string PublishManager::Domain() {
   const PublishManager* p = Instance();
-  return p ? p->domain : serverOverride_;
+  return p ? p->domain : ContentServer();
 }
 
 std::string PublishManager::ControllerFolder() {
@@ -80,12 +87,6 @@ bool PublishManager::OpenTwitterPage() { return OpenOnline(TwitterPage); }
 void PublishManager::OpenPolicyPage() {
   const PublishManager* p = Instance();
   OpenOnline(p && !p->privacyPage.empty() ? std::string_view(p->privacyPage) : std::string_view(PolicyPage));
-}
-
-void PublishManager::ResetStatics() {
-  instance_.Reset();
-  serverOverride_.clear();
-  missingReported_ = false;
 }
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/platform/date_time.h"
 #include "framework/core/preferences_manager.h"
 
@@ -45,10 +46,9 @@ class PublishManager final : public engine::Component {
   engine::DateTime releaseDate = kFallbackReleaseDate;
 
   static PublishManager* Instance();
-  /// The `--server` address: from now on it replaces `domain` of every manager created. Empty
-  /// removes the override.
-  static void SetServerOverride(std::string_view url);
 
+  /// The instance's `domain`, which the run's content server (`--server`,
+  /// Application::ContentServer) replaces when it has one; without an instance, that server.
   static std::string Domain();
   static std::string ControllerFolder();
   static std::string GameFolder();
@@ -69,15 +69,11 @@ class PublishManager final : public engine::Component {
   /// a result.
   static void OpenPolicyPage();
 
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<PublishManager> instance_;
-  static inline std::string serverOverride_;
-  static inline bool missingReported_ = false;
+  static inline engine::RunStatic<engine::Ref<PublishManager>> instance_;
+  static inline engine::RunStatic<bool> missingReported_{false};
 };
 
 }  // namespace framework

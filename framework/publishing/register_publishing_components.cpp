@@ -1,7 +1,6 @@
 #include "framework/publishing/register_publishing_components.h"
 
 #include "engine/core/component_registry.h"
-#include "engine/core/run_end_resets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -21,19 +20,7 @@
 #include "framework/ui/publishing_pages.h"
 
 namespace framework {
-namespace {
-
-void ResetPublishingStatics() {
-  PublishManager::ResetStatics();
-  AdManager::ResetStatics();
-  HouseAdManager::ResetStatics();
-  SocialScreen::ResetStatics();
-}
-
-}  // namespace
-
 void RegisterPublishingComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetPublishingStatics);
   // Every stored date of the preferences defaults to the release date, a publishing setting.
   PreferencesManager::SetReleaseDateSource(&PublishManager::ReleaseDate);
   // The common dialogs and the settings panel open these pages but sit below this folder.

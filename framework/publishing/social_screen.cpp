@@ -69,6 +69,4 @@ void SocialScreen::OnClickBackButton() {
   if (!takeCharacter) Close();
 }
 
-void SocialScreen::ResetStatics() { instance_ = nullptr; }
-
 }  // namespace framework

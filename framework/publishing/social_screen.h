@@ -4,6 +4,7 @@
 // and a confirmation shows the character just won (with a chime) until the screen closes.
 #include "engine/core/action.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "framework/ui/base_screen.h"
 
 namespace engine {
@@ -45,12 +46,10 @@ class SocialScreen final : public BaseScreen {
   /// Closes unless the character is being taken.
   void OnClickBackButton() override;
 
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<SocialScreen> instance_;
+  static inline engine::RunStatic<engine::Ref<SocialScreen>> instance_;
   void Take(bool (*openPage)());
   void Close();
 };

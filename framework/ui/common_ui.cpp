@@ -202,8 +202,8 @@ engine::Transform* CommonUI::Probe() {
 }
 
 engine::Vector2 CommonUI::WorldToCanvasPos(engine::Vector3 worldPos) {
-  if (!mainCamera_.Get()) mainCamera_ = engine::Camera::Main();
-  const engine::Camera* camera = mainCamera_.Get();
+  if (!mainCamera_->Get()) mainCamera_ = engine::Camera::Main();
+  const engine::Camera* camera = mainCamera_->Get();
   if (!camera) return {};
   return GetCanvasPosByScreenPos(camera->WorldToScreenPoint(worldPos));
 }
@@ -234,11 +234,6 @@ engine::Vector2 CommonUI::GetStandardCanvasPos(engine::Transform& rect) {
   const engine::Vector2 result = AnchoredPosition(*probe);
   probe->SetParent(&Instance()->GetTransform(), true);
   return result;
-}
-
-void CommonUI::ResetStatics() {
-  instance_.Reset();
-  mainCamera_.Reset();
 }
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/core/common_ui_base.h"
@@ -107,8 +108,6 @@ class CommonUI final : public CommonUIBase {
   /// Where `rect` sits in the probe's terms, measured on the rect's own canvas.
   static engine::Vector2 GetStandardCanvasPos(engine::Transform& rect);
 
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
 
@@ -116,8 +115,8 @@ class CommonUI final : public CommonUIBase {
   /// The probe when the layer, the probe and a usable canvas scale exist, else null.
   static engine::Transform* Probe();
 
-  static inline engine::Ref<CommonUI> instance_;
-  static inline engine::Ref<engine::Camera> mainCamera_;
+  static inline engine::RunStatic<engine::Ref<CommonUI>> instance_;
+  static inline engine::RunStatic<engine::Ref<engine::Camera>> mainCamera_;
   engine::Ref<engine::CanvasScaler> canvasScaler_;
 };
 

@@ -44,6 +44,4 @@ void LogoScreen::EndOnce() {
   DeactivateAction.Invoke();
 }
 
-void LogoScreen::ResetStatics() { instance_.Reset(); }
-
 }  // namespace framework

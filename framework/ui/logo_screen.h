@@ -5,6 +5,7 @@
 #include "engine/core/action.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 
 namespace framework {
@@ -22,8 +23,6 @@ class LogoScreen final : public engine::Component {
   /// Hides the logo now and ends the start-up once.
   void Hide();
 
-  static void ResetStatics();
-
   void Awake() override;
   void Start() override;
   void OnDisable() override;
@@ -32,7 +31,7 @@ class LogoScreen final : public engine::Component {
   engine::Sequence ShowFor(float seconds);
   void EndOnce();
 
-  static inline engine::Ref<LogoScreen> instance_;
+  static inline engine::RunStatic<engine::Ref<LogoScreen>> instance_;
   bool ended_ = false;
   bool hiding_ = false;
 };

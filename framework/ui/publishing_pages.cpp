@@ -6,7 +6,7 @@ namespace framework {
 
 namespace {
 
-PublishingPages installed;
+PublishingPages installed;  // process-wide: set once by the framework's registration
 
 bool OpenSocial(bool (*open)(), const char* page) {
   if (open) return open();

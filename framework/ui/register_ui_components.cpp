@@ -1,7 +1,6 @@
 #include "framework/ui/register_ui_components.h"
 
 #include "engine/core/component_registry.h"
-#include "engine/core/run_end_resets.h"
 #include "engine/core/fields.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
@@ -24,11 +23,6 @@
 namespace framework {
 
 namespace {
-
-void ResetUiStatics() {
-  CommonUI::ResetStatics();
-  LogoScreen::ResetStatics();
-}
 
 template <typename T>
 void RegisterPerClass(engine::ComponentTypeBuilder<T> builder) {
@@ -57,7 +51,6 @@ void RegisterPerClass(engine::ComponentTypeBuilder<T> builder) {
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetUiStatics);
   // The device manager converts by the common canvas but sits below this folder.
   DeviceManager::SetCommonCanvasSource(&CommonUI::Metrics);
   registry.Register<CommonUI>("CommonUI")

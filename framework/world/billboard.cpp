@@ -6,11 +6,11 @@
 namespace framework {
 
 engine::Transform* Billboard::MainCamera() {
-  if (engine::Transform* cam = mainCamera.Get()) return cam;
+  if (engine::Transform* cam = mainCamera->Get()) return cam;
   // The camera of a previous stage or run is gone: take whichever is main now.
   engine::Camera* main = engine::Camera::Main();
   mainCamera = main ? &main->GetTransform() : nullptr;
-  return mainCamera.Get();
+  return mainCamera->Get();
 }
 
 void Billboard::Awake() {

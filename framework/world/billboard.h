@@ -3,6 +3,7 @@
 // tag), turned after every frame's updates.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 
 namespace engine {
 class Transform;
@@ -15,7 +16,7 @@ class Billboard final : public engine::Component {
   // [run-time state]
   engine::Ref<engine::Transform> trans;
   /// The main camera's transform, shared by every billboard; looked up again once it is gone.
-  static inline engine::Ref<engine::Transform> mainCamera;
+  static inline engine::RunStatic<engine::Ref<engine::Transform>> mainCamera;
 
   void Awake() override;
   void LateUpdate() override;

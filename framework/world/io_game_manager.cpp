@@ -100,12 +100,12 @@ void IoGameManager::Awake() {
   CountryNamesHigh = LoadList(CountryNamesHighFile, &ParseCountryList, Name());
   EnglishNamesMake = LoadList(EnglishNamesMakeFile, &ParseNameList, Name());
   EnglishNamesGenerated = LoadList(EnglishNamesGeneratedFile, &ParseNameList, Name());
-  countryNamesLow_.clear();
+  countryNamesLow_->clear();
   for (const std::string& country : CountryNames)
-    if (std::find(CountryNamesHigh.begin(), CountryNamesHigh.end(), country) == CountryNamesHigh.end())
-      countryNamesLow_.push_back(country);
-  PreferencesManager::SetNameCounts(static_cast<int>(EnglishNamesMake.size()),
-                                    static_cast<int>(EnglishNamesGenerated.size()));
+    if (std::find(CountryNamesHigh->begin(), CountryNamesHigh->end(), country) == CountryNamesHigh->end())
+      countryNamesLow_->push_back(country);
+  PreferencesManager::SetNameCounts(static_cast<int>(EnglishNamesMake->size()),
+                                    static_cast<int>(EnglishNamesGenerated->size()));
 
   flags.clear();
   flagList.clear();
@@ -215,14 +215,5 @@ std::string IoGameManager::UsedNameMake() { return PreferencesManager::UsedNameM
 void IoGameManager::SetUsedNameMake(std::string_view value) { PreferencesManager::SetUsedNameMake(value); }
 std::string IoGameManager::UsedNameGenerated() { return PreferencesManager::UsedNameGenerated(); }
 void IoGameManager::SetUsedNameGenerated(std::string_view value) { PreferencesManager::SetUsedNameGenerated(value); }
-
-void IoGameManager::ResetStatics() {
-  instance_ = nullptr;
-  CountryNames.clear();
-  CountryNamesHigh.clear();
-  EnglishNamesMake.clear();
-  EnglishNamesGenerated.clear();
-  countryNamesLow_.clear();
-}
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 
@@ -28,10 +29,10 @@ class IoGameManager final : public engine::Component {
   engine::SpriteAtlasPtr flagAtlas;       ///< one flag sprite per country, named after it; default none
 
   // [shared lists, filled by the live manager]
-  static inline std::vector<std::string> CountryNames;
-  static inline std::vector<std::string> CountryNamesHigh;
-  static inline std::vector<std::string> EnglishNamesMake;
-  static inline std::vector<std::string> EnglishNamesGenerated;
+  static inline engine::RunStatic<std::vector<std::string>> CountryNames;
+  static inline engine::RunStatic<std::vector<std::string>> CountryNamesHigh;
+  static inline engine::RunStatic<std::vector<std::string>> EnglishNamesMake;
+  static inline engine::RunStatic<std::vector<std::string>> EnglishNamesGenerated;
 
   // [run-time state]
   std::vector<engine::SpritePtr> flags;
@@ -67,15 +68,12 @@ class IoGameManager final : public engine::Component {
   /// `text` compared as letters without their accents: "Réunion" folds to "Reunion".
   static std::string FoldAccents(std::string_view text);
 
-  /// Clears the class-wide lists and the instance at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<IoGameManager> instance_;
+  static inline engine::RunStatic<engine::Ref<IoGameManager>> instance_;
   /// CountryNames without CountryNamesHigh, computed when the lists load.
-  static inline std::vector<std::string> countryNamesLow_;
+  static inline engine::RunStatic<std::vector<std::string>> countryNamesLow_;
 };
 
 }  // namespace framework

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object_space.h"
+#include "engine/core/run_static.h"
 #include "engine/core/runtime.h"
 #include "framework/core/component_extensions.h"
 #include "framework/core/single_instance.h"
@@ -13,8 +14,8 @@ namespace framework {
 namespace {
 
 // The latest reserved push of each object; a push or pull in between makes the reservation stale.
-std::unordered_map<uint64_t, uint64_t> gReserved;
-uint64_t gNextReservation = 0;
+engine::RunStatic<std::unordered_map<uint64_t, uint64_t>> gReserved;
+engine::RunStatic<uint64_t> gNextReservation{0};
 
 uint64_t Key(const engine::GameObject& object) {
   const engine::ObjectId id = object.Id();
@@ -35,21 +36,21 @@ bool IsWaiting(const InstanceSet& set, const engine::GameObject& object) {
 
 }  // namespace
 
-std::unordered_map<std::string, InstanceSet> ObjectManager::objectPool;
+engine::RunStatic<std::unordered_map<std::string, InstanceSet>> ObjectManager::objectPool;
 
 ObjectManager* ObjectManager::Instance() { return LiveInstance(instance_); }
 
 void ObjectManager::Awake() {
   if (!ClaimInstance(instance_, *this)) return;
-  objectPool.clear();
-  gReserved.clear();
+  objectPool->clear();
+  gReserved->clear();
 }
 
 InstanceSet& ObjectManager::GroupFor(const engine::GameObject& original, int reserveNum) {
   ObjectManager& manager = *Instance();
-  auto found = objectPool.find(original.Name());
+  auto found = objectPool->find(original.Name());
   // A group destroyed from outside (a scene load, say) is made again rather than filled dead.
-  if (found != objectPool.end() && found->second.Parent.Get() && !found->second.Parent->IsDestroyed())
+  if (found != objectPool->end() && found->second.Parent.Get() && !found->second.Parent->IsDestroyed())
     return found->second;
   engine::Runtime& runtime = *manager.Owner().Space().Owner();
   engine::GameObject& group = runtime.CreateObject(original.Name(), &manager.GetTransform());
@@ -86,7 +87,7 @@ engine::GameObject* ObjectManager::Pull(const engine::GameObject& original) {
   }
   if (!object) object = CopyNamedLike(*manager, original, nullptr);
   if (!object) return nullptr;
-  gReserved.erase(Key(*object));
+  gReserved->erase(Key(*object));
   object->SetActive(false);
   return object;
 }
@@ -98,7 +99,7 @@ void ObjectManager::Push(engine::GameObject& instance) {
   }
   if (instance.IsDestroyed()) return;
   InstanceSet& set = GroupFor(instance, 0);
-  gReserved.erase(Key(instance));
+  gReserved->erase(Key(instance));
   if (IsWaiting(set, instance)) return;
   set.Instaces.emplace_back(&instance);
   instance.GetTransform().SetParent(&set.Parent->GetTransform());
@@ -119,8 +120,8 @@ void ObjectManager::ReservePush(engine::GameObject& instance, float time, bool u
       [object, reservation] {
         engine::GameObject* o = object.Get();
         if (!o) return;
-        auto it = gReserved.find(Key(*o));
-        if (it == gReserved.end() || it->second != reservation) return;
+        auto it = gReserved->find(Key(*o));
+        if (it == gReserved->end() || it->second != reservation) return;
         Push(*o);
       },
       useRealTime);
@@ -130,12 +131,6 @@ void ObjectManager::PushList(std::vector<engine::GameObject*>& instanceList) {
   for (engine::GameObject* object : instanceList)
     if (object) Push(*object);
   instanceList.clear();
-}
-
-void ObjectManager::ResetStatics() {
-  instance_ = nullptr;
-  objectPool.clear();
-  gReserved.clear();
 }
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 
 namespace framework {
 
@@ -26,7 +27,7 @@ class ObjectManager final : public engine::Component {
   /// The live manager, or null.
   static ObjectManager* Instance();
   /// Created empty by the manager that becomes the instance.
-  static std::unordered_map<std::string, InstanceSet> objectPool;
+  static engine::RunStatic<std::unordered_map<std::string, InstanceSet>> objectPool;
 
   /// A group for `original`'s name with `reserveNum` waiting copies, unless the name has one.
   static void NewTemplate(const engine::GameObject& original, int reserveNum);
@@ -42,13 +43,10 @@ class ObjectManager final : public engine::Component {
   /// Pushes every object in list order, then clears the list.
   static void PushList(std::vector<engine::GameObject*>& instanceList);
 
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
-
   void Awake() override;
 
  private:
-  static inline engine::Ref<ObjectManager> instance_;
+  static inline engine::RunStatic<engine::Ref<ObjectManager>> instance_;
   static InstanceSet& GroupFor(const engine::GameObject& original, int reserveNum);
 };
 

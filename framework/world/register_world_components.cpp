@@ -1,7 +1,6 @@
 #include "framework/world/register_world_components.h"
 
 #include "engine/core/component_registry.h"
-#include "engine/core/run_end_resets.h"
 #include "engine/core/transform.h"
 #include "framework/world/billboard.h"
 #include "framework/world/chasing_camera_unit.h"
@@ -17,19 +16,7 @@
 
 namespace framework {
 
-namespace {
-
-void ResetWorldStatics() {
-  IoGameManager::ResetStatics();
-  Billboard::mainCamera = nullptr;
-  ObjectManager::ResetStatics();
-  SpriteAtlasManager::ResetStatics();
-}
-
-}  // namespace
-
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetWorldStatics);
   registry.Register<ChasingCameraUnit>("ChasingCameraUnit")
       .Field("initHeight", &ChasingCameraUnit::initHeight)
       .Field("initOffset", &ChasingCameraUnit::initOffset)

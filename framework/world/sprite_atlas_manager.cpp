@@ -47,6 +47,4 @@ engine::SpritePtr SpriteAtlasManager::GetStageThumbnail(int stageNum) {
   return GetSprite(fmt::format(fmt::runtime(stageNameFormat), TwoDigits(stageNum)));
 }
 
-void SpriteAtlasManager::ResetStatics() { instance_ = nullptr; }
-
 }  // namespace framework

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 
@@ -33,13 +34,11 @@ class SpriteAtlasManager final : public engine::Component {
   static engine::SpritePtr GetCharacterPreview(int id);
   /// The sprite named "Stage_" + `stageNum` written as for previews ("Stage_03").
   static engine::SpritePtr GetStageThumbnail(int stageNum);
-  /// Clears the class-wide state at the end of a run.
-  static void ResetStatics();
 
   void Awake() override;
 
  private:
-  static inline engine::Ref<SpriteAtlasManager> instance_;
+  static inline engine::RunStatic<engine::Ref<SpriteAtlasManager>> instance_;
 };
 
 }  // namespace framework

@@ -31,7 +31,7 @@ void IKControl::Awake() {
   if (center && groundMask == 0) {
     groundMask = engine::Layers::GetMask({"Ground"});
     groundRay = engine::Ray(Vector3::Zero(), Vector3::Down());
-    groundHit = {};
+    groundHit = GroundHit{};
   }
 }
 
@@ -110,7 +110,7 @@ void IKControl::Drag(Vector3& target, Vector3& dragOffset) {
     target.y = pivot.y + dir.y * minLength;
   }
   if (dragOffset.SqrMagnitude() >= 1e-10f && ProbeGround(target)) {
-    const Vector3 lifted = groundHit.point + Vector3{0.0f, kGroundLift, 0.0f};
+    const Vector3 lifted = groundHit->point + Vector3{0.0f, kGroundLift, 0.0f};
     dragOffset += lifted - target;
     target = lifted;
   }
@@ -140,7 +140,7 @@ void IKControl::LateUpdate() {
 void IKControl::SnapHandleToGround() {
   engine::Transform* h = handle.Get();
   if (!h || !ProbeGround(h->Position())) return;
-  h->SetPosition(groundHit.point + Vector3{0.0f, kGroundLift, 0.0f});
+  h->SetPosition(groundHit->point + Vector3{0.0f, kGroundLift, 0.0f});
   if (IKHandleUI* ui = handleUI.Get()) ui->SnapToHandle();
   if (engine::ChainSolver* solver = chainSolver.Get()) solver->Solve();
 }
@@ -169,12 +169,12 @@ void IKControl::UpdatePole() {
 // [ground probe]
 
 bool IKControl::ProbeGround(Vector3 position) const {
-  groundHit = {};
+  groundHit = GroundHit{};
   engine::PhysicsSystem* physics = GetSystem<engine::PhysicsSystem>();
   // Until a control with a center has set the mask, the probe finds nothing.
   if (groundMask == 0 || !physics) return false;
-  groundRay.origin = position + Vector3{0.0f, kProbeRise, 0.0f};
-  const auto hit = physics->Queries().SphereCast(groundRay.origin, kProbeRadius, groundRay.direction, kProbeLength,
+  groundRay->origin = position + Vector3{0.0f, kProbeRise, 0.0f};
+  const auto hit = physics->Queries().SphereCast(groundRay->origin, kProbeRadius, groundRay->direction, kProbeLength,
                                                  groundMask, engine::QueryTriggers::Ignore);
   if (!hit) return false;
   groundHit = {.found = true, .point = hit->point, .normal = hit->normal, .distance = hit->distance};

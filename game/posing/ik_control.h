@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 
@@ -58,9 +59,10 @@ class IKControl final : public engine::Component {
   engine::Vector3 poleOffset;  ///< from the center, z always 0
 
   // [shared by every control for the run; reset when it ends]
-  static inline uint32_t groundMask = 0;  ///< "Ground" layer mask, set by the first control with a center
-  static inline engine::Ray groundRay{engine::Vector3::Zero(), engine::Vector3::Zero()};
-  static inline GroundHit groundHit;
+  /// "Ground" layer mask, set by the first control with a center.
+  static inline engine::RunStatic<uint32_t> groundMask{0};
+  static inline engine::RunStatic<engine::Ray> groundRay{engine::Vector3::Zero(), engine::Vector3::Zero()};
+  static inline engine::RunStatic<GroundHit> groundHit;
 
   static constexpr float kGroundLift = 0.15f;   ///< world units a handle rests above the ground
   static constexpr float kProbeRadius = 0.05f;  ///< world units

@@ -84,13 +84,13 @@ void IKHandleUI::FollowDelta(Vector3 delta) {
 Vector3 IKHandleUI::GetPointerScreenPoint() const {
   const engine::UISystem* ui = GetSystem<engine::UISystem>();
   const engine::Vector2 pointer = ui ? ui->Events().Pointer().position : engine::Vector2{};
-  const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main();
+  const engine::Camera* camera = mainCamera->Get() ? mainCamera->Get() : engine::Camera::Main();
   const float depth = camera ? -camera->GetTransform().Position().z : 0.0f;
   return {pointer.x, pointer.y, depth};
 }
 
 Vector3 IKHandleUI::PointerWorldPoint() const {
-  const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main();
+  const engine::Camera* camera = mainCamera->Get() ? mainCamera->Get() : engine::Camera::Main();
   if (!camera) return pointerWorld;
   return camera->ScreenToWorldPoint(GetPointerScreenPoint());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/stage/stage_handle.h"
@@ -35,7 +36,7 @@ class IKHandleUI final : public StageHandle, public engine::PointerDownHandler, 
   engine::Vector3 parentStartPosition;
 
   /// The scene's main camera, set by every knob when it starts.
-  static inline engine::Ref<engine::Camera> mainCamera;
+  static inline engine::RunStatic<engine::Ref<engine::Camera>> mainCamera;
 
   void Bind(IKControl& owner);
   void SnapToHandle();

@@ -2,7 +2,6 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
-#include "engine/core/run_end_resets.h"
 #include "game/posing/bone_look.h"
 #include "game/posing/ik_control.h"
 #include "game/posing/ik_handle_ui.h"
@@ -10,18 +9,7 @@
 
 namespace game {
 
-namespace {
-// What the controls and knobs share class-wide; each run finds the ground and the camera afresh.
-void ResetPosingStatics() {
-  IKControl::groundMask = 0;
-  IKControl::groundRay = engine::Ray(engine::Vector3::Zero(), engine::Vector3::Zero());
-  IKControl::groundHit = {};
-  IKHandleUI::mainCamera = nullptr;
-}
-}  // namespace
-
 void RegisterPosingComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetPosingStatics);
   registry.Register<BoneLook>("BoneLook")
       .Field("bone", &BoneLook::bone)
       .Field("offset", &BoneLook::offset)

@@ -1,8 +1,9 @@
 #pragma once
 // Our analytics layer. It records only that it was initialised (time of the run, product version,
 // platform), never anything about the player or the device, as one JSON line in a file of the
-// cache folder; a setting switches it off. Its start and stop are traced (`analytics`, `phase`
-// "start" or "stop").
+// cache folder. Its settings are the run's: the cache folder, platform and version of the run's
+// application, switched off by Application::AnalyticsEnabled (PRANKPOSE_ANALYTICS=off). Its start
+// and stop are traced (`analytics`, `phase` "start" or "stop").
 #include <filesystem>
 #include <string>
 
@@ -25,9 +26,11 @@ class Analytics {
 
   static constexpr const char* kFileName = "analytics.jsonl";
 
-  /// Replaces the settings and forgets an earlier initialisation (a new run).
+  /// Other settings for the rest of this run (another platform's start-up, in tests); it forgets an
+  /// earlier initialisation. The next run starts from its own application's again.
   static void Configure(AnalyticsDef def);
-  static const AnalyticsDef& Settings();
+  /// What Configure set in this run, else the run's application's (none without a run).
+  static AnalyticsDef Settings();
   /// Starts the layer once; later calls do nothing. False when switched off. A record that cannot
   /// be written gives a warning naming the file; the layer and the game go on.
   static bool Initialize();

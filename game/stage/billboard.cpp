@@ -17,7 +17,7 @@ void Billboard::Start() {
 }
 
 void Billboard::LateUpdate() {
-  engine::Transform* camera = cameraTransform.Get();
+  engine::Transform* camera = cameraTransform->Get();
   engine::Transform* self = cachedTransform.Get();
   if (!camera || !self) return;
   const engine::Quaternion q = camera->Rotation();

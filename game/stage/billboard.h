@@ -3,6 +3,7 @@
 // way the camera faces, not towards the camera). Scene data names it "_Billboard".
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class Billboard final : public engine::Component {
   /// Its own transform, taken when created.
   engine::Ref<engine::Transform> cachedTransform;
   /// The main camera's transform, shared by all billboards; the last one to start sets it.
-  static inline engine::Ref<engine::Transform> cameraTransform;
+  static inline engine::RunStatic<engine::Ref<engine::Transform>> cameraTransform;
 
   void Awake() override;
   void Start() override;

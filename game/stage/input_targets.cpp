@@ -133,8 +133,8 @@ engine::Result<engine::Vector2> ResolveInputTarget(std::string_view target) {
   if (target.starts_with("knob:")) {
     if (!ParseIndex(target.substr(5), index)) return engine::Fail("{}: expected knob:<index>", target);
     const auto& knobs = StageManager::handelsUI;
-    const StageHandle* knob = index < knobs.size() ? knobs[index].Get() : nullptr;
-    if (!knob) return engine::Fail("{}: the stage registered {} knobs", target, knobs.size());
+    const StageHandle* knob = index < knobs->size() ? knobs[index].Get() : nullptr;
+    if (!knob) return engine::Fail("{}: the stage registered {} knobs", target, knobs->size());
     return ShownAt(&knob->Owner(), target);
   }
   if (target.starts_with("target:")) {

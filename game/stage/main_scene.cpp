@@ -91,9 +91,13 @@ engine::Sequence MainScene::LoadSequence(engine::Action<> init) {
 }
 
 void MainScene::InitScene() {
-  // The start screen waits for the start-up logo; the logo's end is the end of the start-up.
+  // The start screen waits for the start-up logo; the logo's end is the end of the start-up. The
+  // action outlives the scene it was set for (a scene load, the run's end): it holds the controller
+  // weakly and does nothing once the controller has gone.
   if (framework::LogoScreen::Active()) {
-    framework::GameManager::EndLogoScreenAction = [this] { InitScene(); };
+    framework::GameManager::EndLogoScreenAction = [scene = engine::Ref<MainScene>(this)] {
+      if (MainScene* live = scene.Get(); live && !live->IsDestroyed()) live->InitScene();
+    };
     return;
   }
   if (MainUI* ui = mainUI.Get()) ui->Init();

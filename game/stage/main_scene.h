@@ -7,6 +7,7 @@
 #include "engine/core/action.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/template.h"
 
 namespace game {
@@ -24,13 +25,13 @@ class MainScene final : public engine::Component {
 
   // Class-wide state shared with the play screen, the pranks and the sensors.
   /// Index into `stages` of the current stage.
-  static inline int stageNum = 0;
+  static inline engine::RunStatic<int> stageNum{0};
   /// Running stage number shown to the player: 1 on a first launch, raised by every win.
-  static inline int stageTotalNum = 1;
+  static inline engine::RunStatic<int> stageTotalNum{1};
   /// True from the end of the start sequence until the next stage load.
-  static inline bool gameStart = false;
+  static inline engine::RunStatic<bool> gameStart{false};
   /// True once the current stage is won or lost; blocks a second result.
-  static inline bool endGame = false;
+  static inline engine::RunStatic<bool> endGame{false};
 
   /// Scene data: the screen switcher; default none.
   engine::Ref<MainUI> mainUI;

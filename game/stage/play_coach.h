@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 #include "engine/core/sequence.h"
 
 namespace engine {
@@ -48,7 +49,6 @@ class PlayCoach final : public engine::Component {
 
   /// The hand has been shown and a target touched since: it shows no more in this run.
   static bool TutorialDone() { return tutorialDone_; }
-  static void ResetStatics() { tutorialDone_ = false; }
 
   void Awake() override;
   /// A new stage's play begins: nothing shown, the hand started on a first stage.
@@ -67,7 +67,7 @@ class PlayCoach final : public engine::Component {
   std::optional<TargetTip> TipToGive() const;
   void TraceHint(std::string_view name, bool shown) const;
 
-  static inline bool tutorialDone_ = false;
+  static inline engine::RunStatic<bool> tutorialDone_{false};
 
   engine::Ref<PlayScreen> screen_;
   engine::Ref<engine::GameObject> lastHeld_;

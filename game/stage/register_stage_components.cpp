@@ -4,7 +4,6 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
-#include "engine/core/run_end_resets.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -36,18 +35,6 @@
 namespace game {
 
 namespace {
-// Class-wide state the stage loop keeps during a run; each run starts as a fresh process does.
-void ResetStageStatics() {
-  MainScene::stageNum = 0;
-  MainScene::stageTotalNum = 1;
-  MainScene::gameStart = false;
-  MainScene::endGame = false;
-  StagePrank::isClear = false;
-  StageManager::handelsUI.clear();
-  Billboard::cameraTransform = nullptr;
-  PlayCoach::ResetStatics();
-}
-
 template <typename T>
 engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& registry, const char* name) {
   // The fields live on the shared base, so the member pointers are named for T explicitly.
@@ -59,7 +46,6 @@ engine::ComponentTypeBuilder<T> RegisterResultScreen(engine::ComponentRegistry& 
 }  // namespace
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
-  engine::RunEndResets::Instance().Add(&ResetStageStatics);
   registry.Register<StageAds>("StageAds")
       .Field("freeStagesPerLaunch", &StageAds::freeStagesPerLaunch)
       .Field("stagesPerInterstitial", &StageAds::stagesPerInterstitial)

@@ -1,6 +1,6 @@
 #pragma once
-// Explicit registration of the stage loop's components for scene data, and the run-end reset of
-// its class-wide state; one line of the game's list (game/register_game.cpp).
+// Explicit registration of the stage loop's components for scene data; one line of the game's list
+// (game/register_game.cpp).
 namespace engine {
 class ComponentRegistry;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_static.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class StageManager final : public engine::Component {
   float handleSize = 1.0f;
   /// The knobs of the stage started last, in hierarchy order; replaced by each stage start, never
   /// cleared (knobs of a destroyed stage read as none).
-  static inline std::vector<engine::Ref<StageHandle>> handelsUI;
+  static inline engine::RunStatic<std::vector<engine::Ref<StageHandle>>> handelsUI;
 
   void Start() override;
 };

@@ -16,20 +16,24 @@ class RuntimeDriver {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit RuntimeDriver(Runtime& runtime) : runtime_(runtime) {}
+  explicit RuntimeDriver(Runtime& runtime) : runtime_(&runtime) {}
   RuntimeDriver(const RuntimeDriver&) = delete;
   RuntimeDriver& operator=(const RuntimeDriver&) = delete;
 
-  Runtime& Rt() { return runtime_; }
+  Runtime& Rt() { return *runtime_; }
   void Step(int frames = 1, float realDelta = kFrame) {
-    for (int i = 0; i < frames; ++i) runtime_.Frame(realDelta);
+    for (int i = 0; i < frames; ++i) runtime_->Frame(realDelta);
   }
   GameObject& Spawn(std::string name, Transform* parent = nullptr) {
-    return runtime_.CreateObject(std::move(name), parent);
+    return runtime_->CreateObject(std::move(name), parent);
   }
 
+ protected:
+  /// The owner made a new runtime (a relaunch).
+  void Drive(Runtime& runtime) { runtime_ = &runtime; }
+
  private:
-  Runtime& runtime_;
+  Runtime* runtime_;
 };
 
 namespace detail {

@@ -5,6 +5,8 @@
 //   engine::test::RunTestContext ctx{{.group = framework::RegisterFramework}};
 //   ctx.Spawn("Manager").AddComponent<...>();
 //   ctx.Step(10);
+//   ctx.Relaunch({...});   // the next launch of the game: class-wide state starts afresh
+#include <optional>
 #include <utility>
 
 #include "engine/setup/run.h"
@@ -14,16 +16,24 @@ namespace engine::test {
 
 namespace detail {
 struct OwnedRun {
-  explicit OwnedRun(RunDef def) : owned(std::move(def)) {}
-  Run owned;
+  explicit OwnedRun(RunDef def) { owned.emplace(std::move(def)); }
+  std::optional<Run> owned;
 };
 }  // namespace detail
 
 class RunTestContext : private detail::OwnedRun, public RuntimeDriver {
  public:
-  explicit RunTestContext(RunDef def = {}) : OwnedRun(std::move(def)), RuntimeDriver(owned.Rt()) {}
+  explicit RunTestContext(RunDef def = {}) : OwnedRun(std::move(def)), RuntimeDriver(owned->Rt()) {}
 
-  engine::Run& GetRun() { return owned; }
+  engine::Run& GetRun() { return *owned; }
+
+  /// Ends this run as the app ends one (objects, then services; every RunStatic back to its
+  /// declared value once no other run is live) and makes the next one from `def`.
+  void Relaunch(RunDef def) {
+    owned.reset();
+    owned.emplace(std::move(def));
+    Drive(owned->Rt());
+  }
 };
 
 }  // namespace engine::test

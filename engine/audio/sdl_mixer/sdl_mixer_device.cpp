@@ -18,9 +18,11 @@ constexpr int kOutputChannels = 2;
 
 // SDL_mixer reports ends through one global callback, on its audio thread. A channel plays while
 // its starts outnumber its ends: every start yields exactly one end (natural, halted or replaced).
+// process-wide: the mixer has one output for the process
 std::array<std::atomic<uint32_t>, SdlMixerDevice::kMaxChannels> gStarts{};
+// process-wide: as gStarts
 std::array<std::atomic<uint32_t>, SdlMixerDevice::kMaxChannels> gEnds{};
-std::atomic<bool> gOpen{false};
+std::atomic<bool> gOpen{false};  // process-wide: as gStarts
 
 void OnChannelFinished(int channel) {
   if (channel >= 0 && channel < SdlMixerDevice::kMaxChannels) gEnds[static_cast<size_t>(channel)].fetch_add(1);

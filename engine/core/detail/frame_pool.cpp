@@ -54,7 +54,7 @@ struct Pool {
 };
 
 Pool& ThePool() {
-  static Pool pool;
+  static Pool pool;  // process-wide: an allocator of coroutine frames
   return pool;
 }
 

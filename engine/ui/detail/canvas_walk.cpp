@@ -20,7 +20,7 @@ enum Kind : uint8_t { kGroup = 1, kGraphic = 2, kGrid = 4 };
 /// one per class for the whole process): the casts it saves were most of a walk's cost, three a
 /// component every walk, each comparing type names along the class's bases.
 uint8_t KindOf(const Component& c) {
-  static std::unordered_map<const ComponentType*, uint8_t> kinds;
+  static std::unordered_map<const ComponentType*, uint8_t> kinds;  // process-wide: per class, which never changes
   auto [at, fresh] = kinds.try_emplace(&c.Type(), uint8_t{0});
   if (fresh)
     at->second = static_cast<uint8_t>((dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |

@@ -47,7 +47,7 @@ struct FfmpegDecoder::State {
 
 FfmpegDecoder::FfmpegDecoder() {
   // Failures come back as our own error texts; FFmpeg's console lines would only repeat them.
-  static std::once_flag quiet;
+  static std::once_flag quiet;  // process-wide: FFmpeg's log level is the process's
   std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
 }
 FfmpegDecoder::~FfmpegDecoder() = default;

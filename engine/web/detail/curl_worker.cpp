@@ -11,7 +11,7 @@
 namespace engine::detail {
 namespace {
 
-std::once_flag gCurlInit;
+std::once_flag gCurlInit;  // process-wide: libcurl starts once per process
 
 long Milliseconds(double seconds) {
   if (!(seconds > 0.0)) return 1;

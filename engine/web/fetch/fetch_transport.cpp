@@ -122,7 +122,7 @@ std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& f
 
 // The live transports by number: the page's callbacks find theirs, or none once it is gone.
 std::map<int, FetchTransport*>& Live() {
-  static std::map<int, FetchTransport*> live;
+  static std::map<int, FetchTransport*> live;  // process-wide: the page's callbacks outlive a run
   return live;
 }
 
@@ -130,7 +130,7 @@ constexpr std::string_view kNoCors = "the server sends no CORS headers";
 
 // Servers already warned about, by origin (scheme, host and port).
 bool FirstCorsWarning(std::string_view url) {
-  static std::set<std::string, std::less<>> warned;
+  static std::set<std::string, std::less<>> warned;  // process-wide: one warning a server a page
   const size_t scheme = url.find("://");
   const size_t end = scheme == std::string_view::npos ? url.size() : url.find_first_of("/?#", scheme + 3);
   return warned.emplace(url.substr(0, end)).second;
@@ -147,7 +147,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void prankpose_fetch_done(int owner, int key, in
 }
 
 FetchTransport::FetchTransport() {
-  static int next = 0;
+  static int next = 0;  // process-wide: numbers never repeat, so a late callback finds none
   number_ = ++next;
   Live()[number_] = this;
 }

@@ -23,7 +23,7 @@ std::string ScreenJson(const engine::Result<engine::Vector2>& p) {
 std::string KnobsJson() {
   std::string out = "[";
   const auto& knobs = StageManager::handelsUI;
-  for (size_t i = 0; i < knobs.size(); ++i) {
+  for (size_t i = 0; i < knobs->size(); ++i) {
     const StageHandle* knob = knobs[i].Get();
     const engine::Result<engine::Vector2> p = knob ? ScreenPointOf(knob->GetTransform()) : engine::Fail("no knob");
     out += fmt::format("{}{{\"index\":{},\"screen\":{}}}", i ? "," : "", i, ScreenJson(p));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/run_end_resets.h"
+#include "engine/core/run_static.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 
@@ -114,19 +114,24 @@ TEST_F(RuntimeSystems, ASecondSystemOfATypeIsRefusedAndARemovedOneIsGone) {
   EXPECT_EQ(Said(), (Calls{"kept.made", "kept.ended"}));
 }
 
-int gResets = 0;
-void CountReset() { ++gResets; }
+// Class-wide fields of a test's own, as a component declares them.
+struct Counters {
+  static inline RunStatic<int> count{7};
+  static inline RunStatic<std::vector<std::string>> names{std::vector<std::string>{"first"}};
+};
 
-TEST_F(RuntimeSystems, RunEndResetsRunOnceWhenTheLastRuntimeEnds) {
-  RunEndResets::Instance().Add(&CountReset);
-  RunEndResets::Instance().Add(&CountReset);
-  gResets = 0;
+TEST_F(RuntimeSystems, RunStaticsGoBackToTheirDeclaredValuesWhenTheLastRuntimeEnds) {
   auto a = std::make_unique<Runtime>();
   auto b = std::make_unique<Runtime>();
+  Counters::count = 3;
+  ++Counters::count;
+  Counters::names->push_back("second");
   a.reset();
-  EXPECT_EQ(gResets, 0) << "a run still goes on";
+  EXPECT_EQ(Counters::count, 4) << "a run still goes on";
   b.reset();
-  EXPECT_EQ(gResets, 1);
+  EXPECT_EQ(Counters::count, 7);
+  EXPECT_EQ(*Counters::names, std::vector<std::string>{"first"});
+  EXPECT_GE(detail::RunStaticBase::Count(), 2) << "each field registered itself where it is declared";
 }
 
 }  // namespace

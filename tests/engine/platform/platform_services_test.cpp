@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform_backend.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -32,6 +37,48 @@ TEST(PlatformServicesTest, ChosenProfileShapesTheDeviceAndFoldersAreMade) {
   EXPECT_EQ(p.random.NextUInt(), RandomSource(5).NextUInt());
   EXPECT_FALSE(p.bridge.Call("getPackageInfo", {std::string("com.prankpose.game"), int64_t{0}}).HasError());
   EXPECT_TRUE(p.urls.Open("https://example.org")) << "headless runs trace addresses without starting a browser";
+}
+
+// Another machine under the same services, as a browser build brings its own: what it tells and
+// what it is asked.
+class ScriptedMachine final : public PlatformBackend {
+ public:
+  DeviceProfile MachineFacts() const override {
+    DeviceProfile p;
+    p.operatingSystem = "Browser 1.0";
+    p.country = "JP";
+    return p;
+  }
+  bool NetworkUp() const override { return online; }
+  bool OpenUrl(const std::string& url, std::string& error) override {
+    opened.push_back(url);
+    if (refuse) error = "popup blocked";
+    return !refuse;
+  }
+  bool online = false;
+  bool refuse = false;
+  std::vector<std::string> opened;
+};
+
+TEST(PlatformServicesTest, TheMachineAnswersThroughItsBackend) {
+  TempFolder dir;
+  auto machine = std::make_shared<ScriptedMachine>();
+  const Result<std::unique_ptr<PlatformServices>> r =
+      CreatePlatformServices({.application = {.dataDir = dir.path}, .backend = machine});
+  ASSERT_FALSE(r.HasError()) << r.GetError();
+  PlatformServices& p = *r.Get();
+  EXPECT_EQ(p.device.operatingSystem, "Browser 1.0") << "the machine's facts, over the shipped defaults";
+  EXPECT_EQ(p.device.country, "JP");
+  EXPECT_FALSE(p.network.InternetReachable());
+  machine->online = true;
+  EXPECT_TRUE(p.network.InternetReachable()) << "asked each time";
+  EXPECT_TRUE(p.urls.Open("https://example.org/a"));
+  EXPECT_FALSE(p.urls.Open("file:///etc/passwd")) << "the checks stay above the backend";
+  machine->refuse = true;
+  LogCapture log;
+  EXPECT_FALSE(p.urls.Open("mailto:help@example.org"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "popup blocked"));
+  EXPECT_EQ(machine->opened, (std::vector<std::string>{"https://example.org/a", "mailto:help@example.org"}));
 }
 
 TEST(PlatformServicesTest, ACacheFolderThatCannotBeMadeStopsNothingAndIsNamed) {

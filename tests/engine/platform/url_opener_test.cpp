@@ -1,19 +1,13 @@
-#include "tests/support/browser_skip.h"
 #include "engine/platform/url_opener.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/core/files.h"
-#include "tests/support/temp_folder.h"
+#include "engine/platform/platform_backend.h"
 
 namespace engine {
 namespace {
-namespace fs = std::filesystem;
 
 TEST(UrlOpenerTest, OnlyWebAndMailAddressesAreOpenable) {
   const std::pair<const char*, bool> cases[] = {
@@ -36,6 +30,20 @@ TEST(UrlOpenerTest, OnlyWebAndMailAddressesAreOpenable) {
   for (auto [url, ok] : cases) EXPECT_EQ(IsOpenableUrl(url), ok) << url;
 }
 
+// Stands for the machine: records what reached it and fails on demand.
+class RecordingBackend final : public PlatformBackend {
+ public:
+  DeviceProfile MachineFacts() const override { return {}; }
+  bool NetworkUp() const override { return true; }
+  bool OpenUrl(const std::string& url, std::string& error) override {
+    opened.push_back(url);
+    if (refuse) error = "could not start 'opener': No such file or directory";
+    return !refuse;
+  }
+  std::vector<std::string> opened;
+  bool refuse = false;
+};
+
 class UrlOpenerTraceTest : public ::testing::Test {
  protected:
   UrlOpenerTraceTest() {
@@ -47,47 +55,37 @@ class UrlOpenerTraceTest : public ::testing::Test {
   std::vector<std::string> trace;
 };
 
-TEST_F(UrlOpenerTraceTest, AddressReachesTheProgramAsOneArgumentWithoutAShell) {
-  SKIP_IN_BROWSER_BUILD("a page opens addresses in a new tab, not through a program");
-  TempFolder dir;
-  const fs::path script = dir.path / "fake-open";
-  const fs::path out = dir.path / "args.txt";
-  ASSERT_TRUE(Files::WriteText(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" + out.string() + ".part\"\nmv \"" +
-                                           out.string() + ".part\" \"" + out.string() + "\"\n")
-                  .Ok());
-  fs::permissions(script, fs::perms::owner_all);
+TEST_F(UrlOpenerTraceTest, AnOpenableAddressReachesTheBackendOnceAndIsTraced) {
+  RecordingBackend machine;
+  UrlOpener opener({.backend = &machine});
   const std::string url = "mailto:a@b.c?subject=Hi $(touch pwned); `id` 'q'&body=x";
-  UrlOpener opener({.program = script.string()});
   EXPECT_TRUE(opener.Open(url));
-  for (int i = 0; i < 500 && !Files::FileExists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(Files::FileExists(out));
-  EXPECT_EQ(Files::ReadText(out).value, "1|" + url + "|");
-  EXPECT_FALSE(Files::FileExists(dir.path / "pwned"));
-  ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(trace[0], "open_url \"url\":" + Trace::Quote(url));
+  EXPECT_EQ(machine.opened, std::vector<std::string>{url});
+  EXPECT_EQ(trace, std::vector<std::string>{"open_url \"url\":" + Trace::Quote(url)});
 }
 
-TEST_F(UrlOpenerTraceTest, RefusedAddressIsWarnedTracedAndNotStarted) {
-  TempFolder dir;
-  UrlOpener opener({.program = (dir.path / "must-not-run").string()});
+TEST_F(UrlOpenerTraceTest, RefusedAddressIsWarnedTracedAndNeverReachesTheBackend) {
+  RecordingBackend machine;
+  UrlOpener opener({.backend = &machine});
   LogCapture log;
   EXPECT_FALSE(opener.Open("file:///etc/passwd"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "only http, https and mailto"));
-  ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(trace[0], "open_url \"url\":\"file:///etc/passwd\",\"refused\":true");
+  EXPECT_TRUE(machine.opened.empty());
+  EXPECT_EQ(trace, std::vector<std::string>{"open_url \"url\":\"file:///etc/passwd\",\"refused\":true"});
 }
 
-TEST_F(UrlOpenerTraceTest, WithoutAProgramAddressesAreOnlyTraced) {
-  UrlOpener opener({.program = ""});
+TEST_F(UrlOpenerTraceTest, WithoutABackendAddressesAreOnlyTraced) {
+  UrlOpener opener;
   EXPECT_TRUE(opener.Open("https://example.org/page"));
   EXPECT_FALSE(opener.Open("ftp://example.org"));
   EXPECT_EQ(trace, (std::vector<std::string>{R"(open_url "url":"https://example.org/page")",
                                               R"(open_url "url":"ftp://example.org","refused":true)"}));
 }
 
-TEST_F(UrlOpenerTraceTest, MissingProgramIsAWarningNotACrash) {
-  SKIP_IN_BROWSER_BUILD("a page opens addresses in a new tab, not through a program");
-  UrlOpener opener({.program = "/nonexistent/prankpose-opener"});
+TEST_F(UrlOpenerTraceTest, ABackendThatCannotOpenIsAWarningNotACrash) {
+  RecordingBackend machine;
+  machine.refuse = true;
+  UrlOpener opener({.backend = &machine});
   LogCapture log;
   EXPECT_FALSE(opener.Open("https://example.org"));
   EXPECT_TRUE(log.Contains(LogLevel::Warn, "could not start"));

@@ -46,17 +46,27 @@ engine::DeviceFacts Online(engine::Reachability network = engine::Reachability::
 
 class DataManagerTest : public ::testing::Test {
  protected:
-  explicit DataManagerTest(engine::DeviceFacts facts = Online())
-      : ctx({.group = RegisterFramework,
-             .platform = std::make_unique<engine::PlatformServices>(
-                 engine::PlatformDef{.application = {.dataDir = dir.path, .assetsDir = dir.path / "assets"},
-                                     .headless = true},
-                 facts)}) {
-    engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
+  explicit DataManagerTest(engine::DeviceFacts facts = Online()) : ctx(RunDefOf(std::move(facts))) {
     engine::Log::SetConsoleEnabled(false);
     manager = ctx.Spawn("Data").AddComponent<DataManager>();
   }
   ~DataManagerTest() override { engine::Log::SetConsoleEnabled(true); }
+
+  /// A run over the test's folder (assets in dir/assets) with its data and cache folders made.
+  engine::RunDef RunDefOf(engine::DeviceFacts facts) const {
+    auto services = std::make_unique<engine::PlatformServices>(
+        engine::PlatformDef{.application = {.dataDir = dir.path, .assetsDir = dir.path / "assets"}, .headless = true},
+        std::move(facts));
+    services->application.CreateFolders();
+    return {.group = RegisterFramework, .platform = std::move(services)};
+  }
+  /// The next launch: a new run over the same folder, with its data manager.
+  void Relaunch() {
+    ctx.Relaunch(RunDefOf(platform->device));
+    platform = &ctx.GetRun().Platform();
+    manager = ctx.Spawn("Data").AddComponent<DataManager>();
+  }
+  engine::WebClient& Web() { return ctx.GetRun().Web(); }
 
   std::filesystem::path Cache(std::string_view name) const {
     return platform->application.TemporaryCacheFolder() / std::string(name);
@@ -69,7 +79,7 @@ class DataManagerTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       if (done()) return true;
       // The web and video workers need real time to answer between frames.
-      std::this_thread::sleep_for(std::chrono::microseconds(web.LiveRequests() > 0 ? 1000 : 200));
+      std::this_thread::sleep_for(std::chrono::microseconds(Web().LiveRequests() > 0 ? 1000 : 200));
       ctx.Step();
       if (std::chrono::steady_clock::now() > wallDeadline) return false;
     }
@@ -83,7 +93,6 @@ class DataManagerTest : public ::testing::Test {
   engine::LocalHttpServer server;
   engine::test::RunTestContext ctx;
   engine::PlatformServices* platform = &ctx.GetRun().Platform();
-  engine::WebClient& web = ctx.GetRun().Web();
   DataManager* manager = nullptr;
 };
 
@@ -154,10 +163,7 @@ TEST_F(DataManagerTest, TheDataManagerRemovesWhatARunKilledMidWriteLeftInTheCach
   engine::Files::CreateFolders(Cache("videos"));
   for (const auto& file : {stale, staleVideo, live}) engine::Files::WriteText(file, "half a file");
   engine::Files::WriteText(Cache("native_data.tsv"), "26.12.30\n");
-  engine::Destroy(&manager->Owner());
-  ctx.Step();
-  DataManager::ResetStatics();
-  ctx.Spawn("Data again").AddComponent<DataManager>();
+  Relaunch();
   EXPECT_FALSE(engine::Files::FileExists(stale));
   EXPECT_FALSE(engine::Files::FileExists(staleVideo));
   EXPECT_TRUE(engine::Files::FileExists(live)) << "a writer that still runs may yet rename it";
@@ -253,7 +259,7 @@ TEST_F(DataManagerTest, AFinishedOrStoppedLoadNeverLeavesTheCallerADanglingBuffe
   ctx.Step(2);
   EXPECT_FALSE(text->arrived);
   text->text = "the caller's buffer is still its own";
-  EXPECT_EQ(web.LiveRequests(), 0u) << "the stopped load released its request";
+  EXPECT_EQ(Web().LiveRequests(), 0u) << "the stopped load released its request";
 }
 
 // The app's house ads end many runs this way: the player quits while a video is still loading.

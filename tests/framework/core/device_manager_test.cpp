@@ -33,15 +33,10 @@ engine::DeviceFacts Phone() {
 class DeviceManagerTest : public test::FrameworkTest {
  protected:
   DeviceManagerTest() {
-    DeviceManager::ResetStatics();
     const engine::DeviceFacts phone = Phone();
     platform->device = phone;
     platform->network = engine::NetworkReachability(phone.network);
     engine::Screen::Set(phone.screenWidth, phone.screenHeight, phone.dpi);
-  }
-  ~DeviceManagerTest() override {
-    DeviceManager::ResetStatics();
-    SoundManager::ResetStatics();
   }
 
   DeviceManager& Spawn() { return *ctx.Spawn("Device").AddComponent<DeviceManager>(); }

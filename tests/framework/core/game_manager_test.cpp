@@ -22,12 +22,15 @@ class GameManagerTest : public test::FrameworkTest {
  protected:
   GameManagerTest() { SpawnPublishManager(2027, 3, 1); }
 
-  /// One launch of the app at `now`: a fresh game manager is created and started.
+  /// One launch of the app at `now`: the first is this test's run, each later one a new run that
+  /// finds the store as the last left it; a fresh game manager is created and started.
   void Launch(DateTime now) {
-    if (manager) ctx.Rt().Destroy(&manager->Owner());
-    ctx.Step();
-    GameManager::ResetStatics();
-    SetNow(now);
+    if (manager) {
+      Relaunch(now);
+      SpawnPublishManager(2027, 3, 1);
+    } else {
+      SetNow(now);
+    }
     engine::GameObject& root = ctx.Spawn("GameManager");
     manager = root.AddComponent<GameManager>();
     ctx.Step();
@@ -71,7 +74,7 @@ TEST_F(GameManagerTest, DaysAreCountedByCalendarDate) {
   };
   for (const Launches& c : cases) {
     SCOPED_TRACE(c.name);
-    store.DeleteAll();
+    store->DeleteAll();
     for (const DateTime& at : c.at) Launch(at);
     EXPECT_EQ(PM::AccessDayInRowNum(), c.dayInRow);
     EXPECT_EQ(PM::AccessDayNum(), c.days);
@@ -204,7 +207,8 @@ TEST_F(GameManagerTest, StaticRoutinesRunOnTheManagerAndOutliveTheirCaller) {
   caller.SetActive(false);
   ctx.Step(5);
   EXPECT_EQ(steps, 3);
-  GameManager::ResetStatics();
+  ctx.Rt().Destroy(&manager->Owner());
+  ctx.Step();
   EXPECT_FALSE(GameManager::StartStaticRoutine([]() -> engine::Sequence { co_return; }()))
       << "no manager: the routine is dropped";
 }

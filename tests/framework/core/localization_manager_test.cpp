@@ -78,11 +78,11 @@ TEST_F(LocalizationTest, TheDeviceLanguageIsSpokenAndThePlayersChoiceIsStoredAnd
   EXPECT_EQ(LocalizationManager::Language(), "fr");
 
   // The next start: the stored choice wins over the device.
-  LocalizationManager::ResetStatics();
+  Relaunch();
   EXPECT_EQ(LocalizationManager::Language(), "fr");
   EXPECT_EQ(TraceOf("language").back(), R"("code":"fr","source":"stored")");
   engine::Prefs::SetString("Language", "tlh");
-  LocalizationManager::ResetStatics();
+  Relaunch();
   EXPECT_EQ(LocalizationManager::Language(), "de") << "an unknown stored language follows the device";
   EXPECT_TRUE(Logged("the stored language \"tlh\" has no text table"));
 }

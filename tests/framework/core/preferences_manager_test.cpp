@@ -88,7 +88,7 @@ TEST_F(PreferencesManagerTest, EveryKeyReadsItsDefaultThenFollowsItsStoredValueA
   SpawnPublishManager(2026, 3, 5, 7);
   for (const KeyRow& row : KeyTable()) {
     SCOPED_TRACE(row.key);
-    store.DeleteAll();
+    store->DeleteAll();
     EXPECT_EQ(row.read(), row.freshValue) << "fresh install";
     switch (row.kind) {
       case Kind::Int:
@@ -111,7 +111,7 @@ TEST_F(PreferencesManagerTest, EveryKeyReadsItsDefaultThenFollowsItsStoredValueA
       }
     }
     if (row.writeSample) {
-      store.DeleteAll();
+      store->DeleteAll();
       row.writeSample();
       if (row.kind == Kind::String)
         EXPECT_EQ(Prefs::GetString(row.key, "?"), "x");
@@ -174,7 +174,7 @@ TEST_F(PreferencesManagerTest, DayChangesCompareCalendarDates) {
   };
   for (const DayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    store.DeleteAll();
+    store->DeleteAll();
     if (c.lastAccess) {
       SetNow(*c.lastAccess);
       PM::UpdateLastAccess();
@@ -201,12 +201,12 @@ TEST_F(PreferencesManagerTest, StoredDatesThatFormNoDateReadAsAbsent) {
   for (const Case& c : std::vector<Case>{{"LastAccessMonth", 13}, {"LastAccessDay", 31}, {"LastAccessHour", 24},
                                          {"LastAccessMinute", -1}, {"LastAccessYear", 0}}) {
     SCOPED_TRACE(c.key);
-    store.DeleteAll();
+    store->DeleteAll();
     Prefs::SetInt("LastAccessMonth", 4);  // April has 30 days
     Prefs::SetInt(c.key, c.value);
     EXPECT_EQ(PM::LastAccessDateTime(), (DateTime{2026, 3, 5, 0, 0, 0})) << "the release date at 00:00";
   }
-  store.DeleteAll();
+  store->DeleteAll();
   Prefs::SetString("LastAccessYear", "2030");
   EXPECT_EQ(PM::LastAccessDateTime(), (DateTime{2026, 3, 5})) << "a key of the wrong kind reads as absent";
   Prefs::SetInt("HouseAdNativeHour", 99);
@@ -264,7 +264,7 @@ TEST_F(PreferencesManagerTest, TakeExpRaisesTheRankPastEachThresholdReached) {
            {0, 1, 25, 25, 2, 0},      // exactly on it
            {100, 3, -60, 40, 3, -35}, // experience goes down, the rank never
        }) {
-    store.DeleteAll();
+    store->DeleteAll();
     PM::SetExp(c.exp);
     PM::SetMainRank(c.rank);
     PM::TakeExp(c.amount);
@@ -272,7 +272,7 @@ TEST_F(PreferencesManagerTest, TakeExpRaisesTheRankPastEachThresholdReached) {
     EXPECT_EQ(PM::MainRank(), c.rankAfter);
     EXPECT_EQ(PM::GetCurMainRankExp(), c.curAfter);
   }
-  store.DeleteAll();
+  store->DeleteAll();
   PM::SetExp(kMax - 10);
   PM::TakeExp(kMax);
   EXPECT_EQ(PM::Exp(), kMax) << "sums saturate instead of wrapping";

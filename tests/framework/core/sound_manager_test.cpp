@@ -218,7 +218,7 @@ TEST_F(SoundManagerTest, ADelayedLoopStartsLaterAndStopLoopCancelsIt) {
 }
 
 TEST_F(SoundManagerTest, MissingFilesClipsAndManagersNeverBreakAPlay) {
-  Spawn({kFiles[0], kFiles[1]}, 2);
+  SoundManager& manager = Spawn({kFiles[0], kFiles[1]}, 2);
   SoundManager::RestoreSoundState();
   SoundManager::PlayOneShot(SoundType::Wall);
   SoundManager::PlayOneShot(SoundType::Count);
@@ -226,7 +226,8 @@ TEST_F(SoundManagerTest, MissingFilesClipsAndManagersNeverBreakAPlay) {
   SoundManager::PlayOneShot(SoundType::Button);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"chair_blast play"}));
   EXPECT_TRUE(Logged("2 of 6 sound files"));
-  SoundManager::ResetStatics();
+  ctx.Rt().Destroy(&manager.Owner());
+  ctx.Step();
   EXPECT_EQ(SoundManager::Instance(), nullptr);
   SoundManager::SetVolumeLoop(0.3f);
   SoundManager::SetVolumeOneShot(0.3f);

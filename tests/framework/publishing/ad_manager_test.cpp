@@ -17,9 +17,6 @@ namespace {
 
 class AdManagerTest : public test::FrameworkTest {
  protected:
-  AdManagerTest() { AdManager::ResetStatics(); }
-  ~AdManagerTest() override { AdManager::ResetStatics(); }
-
   TestAdAdapter& SpawnAdapter(int closeAfterFrames = 3) {
     engine::GameObject& o = ctx.Spawn("Ads");
     o.SetActive(false);
@@ -174,7 +171,7 @@ TEST_F(AdManagerTest, DeactivatingTheAdManagerDropsItsWaitingRequestAndSaysWhich
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    AdManager::ResetStatics();
+    Relaunch();
     order.clear();
     log.clear();
     TestAdAdapter& adapter = SpawnAdapter(30);

@@ -40,8 +40,7 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 
 class HouseAdTest : public test::FrameworkTest {
  protected:
-  HouseAdTest() {
-    Launch(true);
+  HouseAdTest() : FrameworkTest(Device(true)) {
     server.Serve("/served/ads/version.txt", 200, ShippedContent("native_version.txt"));
     server.Serve("/served/ads/data.tsv", 200,
                  Replace(ShippedContent("native_data.tsv"), "@SERVER@/houseads", server.Url("/served/ads")));
@@ -49,24 +48,26 @@ class HouseAdTest : public test::FrameworkTest {
     server.Serve("/served/ads/marble_run.webm", 200, ShippedContent("marble_run.webm"));
   }
 
-  /// The device and the clock as the next launch finds them: its network state, its installed
-  /// packages and, when given, the local time.
-  void Launch(bool online, std::vector<std::string> installed = {}, std::optional<engine::DateTime> now = {}) {
-    platform->network.SetOverride(online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable);
-    platform->device.installedPackages = std::move(installed);
-    if (now) SetNow(*now);
-    engine::Files::CreateFolders(platform->application.TemporaryCacheFolder());
+  /// A device online or not, with the given packages installed.
+  static engine::DeviceFacts Device(bool online, std::vector<std::string> installed = {}) {
+    engine::DeviceFacts facts;
+    facts.network = online ? engine::Reachability::ViaLocalNetwork : engine::Reachability::NotReachable;
+    facts.installedPackages = std::move(installed);
+    return facts;
   }
 
-  /// A fresh run's managers: publishing settings pointing at the server (or at none), data and
-  /// house-ad managers.
+  /// The next launch, on that device and, when given, at that local time.
+  void Launch(bool online, std::vector<std::string> installed = {}, std::optional<engine::DateTime> now = {}) {
+    Relaunch(now, Device(online, std::move(installed)));
+    started = false;
+  }
+
+  /// A launch's managers: publishing settings pointing at the server (or at none), data and
+  /// house-ad managers. Once they have started, the next call is the next launch on the same device.
   HouseAdManager& StartManagers(bool withServer = true) {
-    if (engine::GameObject* previous = managers.Get()) ctx.Rt().Destroy(previous);
-    HouseAdManager::ResetStatics();
-    DataManager::ResetStatics();
-    PublishManager::ResetStatics();
+    if (started) Relaunch();
+    started = true;
     engine::GameObject& root = ctx.Spawn("Managers");
-    managers = &root;
     root.SetActive(false);
     auto* publishing = root.AddComponent<PublishManager>();
     publishing->domain = withServer ? server.Url("/served") : "";
@@ -82,7 +83,7 @@ class HouseAdTest : public test::FrameworkTest {
   bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(web.LiveRequests() > 0 ? 1000 : 100));
+      std::this_thread::sleep_for(std::chrono::microseconds(Web().LiveRequests() > 0 ? 1000 : 100));
       ctx.Step();
     }
     return done();
@@ -90,19 +91,20 @@ class HouseAdTest : public test::FrameworkTest {
 
   std::filesystem::path Cache(const char* name) const { return platform->application.TemporaryCacheFolder() / name; }
 
+  engine::WebClient& Web() { return ctx.GetRun().Web(); }
+
   engine::LocalHttpServer server;
-  engine::WebClient& web = ctx.GetRun().Web();
-  engine::Ref<engine::GameObject> managers;
+  bool started = false;  ///< this launch's managers are there
 };
 
 TEST_F(HouseAdTest, FetchesParsesAndCachesThenKeepsTheCacheWhileTheVersionStands) {
   int ended = 0;
   StartManagers();
-  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  HouseAdManager::LoadNativeDataEndAction->Add([&] { ++ended; });
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   EXPECT_EQ(ended, 1);
-  ASSERT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
-  ASSERT_EQ(HouseAdManager::NativeNormalDatas.size(), 1u);
+  ASSERT_EQ(HouseAdManager::NativeBoostDatas->size(), 1u);
+  ASSERT_EQ(HouseAdManager::NativeNormalDatas->size(), 1u);
   EXPECT_EQ(HouseAdManager::NativeBoostDatas[0].gameName, "Paper Plane Dash");
   EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
   EXPECT_TRUE(HouseAdManager::HaveToShowNativeBoost);
@@ -112,15 +114,15 @@ TEST_F(HouseAdTest, FetchesParsesAndCachesThenKeepsTheCacheWhileTheVersionStands
   // The next launch finds the same version: the cache serves, the data file is not asked again.
   const int dataHits = server.Hits("/served/ads/data.tsv");
   StartManagers();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   EXPECT_EQ(server.Hits("/served/ads/data.tsv"), dataHits);
-  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "each parse starts from empty lists";
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas->size(), 1u) << "each parse starts from empty lists";
 }
 
 TEST_F(HouseAdTest, AnInstalledBoostGameGivesWayToTheNormalList) {
   Launch(true, {"org.prankpose.paperplane"});
   StartManagers();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   EXPECT_FALSE(HouseAdManager::HaveToShowNativeBoost);
   EXPECT_TRUE(HouseAdManager::HaveToShowNativeNormal);
   EXPECT_EQ(HouseAdManager::ListInUse()[0].gameName, "Marble Run");
@@ -135,10 +137,10 @@ TEST_F(HouseAdTest, OfflineTheCacheIsParsedAtOnceAndTheOnlineLoadWaits) {
   ctx.Step(120);
   EXPECT_EQ(server.Hits("/served/ads/version.txt"), 0);
   int ended = 0;
-  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  HouseAdManager::LoadNativeDataEndAction->Add([&] { ++ended; });
   platform->network.SetOverride(engine::Reachability::ViaLocalNetwork);
   ASSERT_TRUE(StepUntil([&] { return ended == 1; }));
-  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u) << "the online parse replaces the cached lists";
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas->size(), 1u) << "the online parse replaces the cached lists";
   EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, server.Url("/served/ads"));
 }
 
@@ -156,11 +158,11 @@ TEST_F(HouseAdTest, TheCacheShowsWithoutAServerAndWhileANewerDataFileKeepsFailin
   server.Serve("/served/ads/data.tsv", 503, "<html>busy</html>");
   StartManagers();
   int ended = 0;
-  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  HouseAdManager::LoadNativeDataEndAction->Add([&] { ++ended; });
   ctx.Step();
   EXPECT_TRUE(HouseAdManager::LoadedNativeData) << "from the first frame";
   ASSERT_TRUE(StepUntil([&] { return server.Hits("/served/ads/data.tsv") >= 2; }));
-  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas->size(), 1u);
   EXPECT_EQ(HouseAdManager::NativeVideoFolderUrl, "http://cached/houseads");
   EXPECT_EQ(ended, 0);
   // Once it comes, the new file replaces the cached lists.
@@ -193,10 +195,10 @@ TEST_F(HouseAdTest, AHostileServerNeverMovesTheStoredDateNorLeavesTheCacheFolder
     server.Serve("/served/ads/data.tsv", 200, c.data);
     int ended = 0;
     StartManagers();
-    HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+    HouseAdManager::LoadNativeDataEndAction->Add([&] { ++ended; });
     ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
     EXPECT_EQ(engine::Files::FileExists(Cache("data.tsv")), c.cachePresent);
-    EXPECT_EQ(HouseAdManager::NativeNormalDatas.size(), 1u) << "the cached games stay in use";
+    EXPECT_EQ(HouseAdManager::NativeNormalDatas->size(), 1u) << "the cached games stay in use";
     EXPECT_EQ(PM::LastUpdateHouseAdNative() != (engine::DateTime{2026, 1, 1, 0, 0, 0}), c.dateMoves);
   }
   EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2027, 1, 2, 7, 0, 0}));
@@ -210,7 +212,7 @@ TEST_F(HouseAdTest, AVersionOfTheNextDecadeIsNewerThanTheCache) {
   server.Serve("/served/ads/version.txt", 200, "31.01.02\n");
   StartManagers();
   int ended = 0;
-  HouseAdManager::LoadNativeDataEndAction.Add([&] { ++ended; });
+  HouseAdManager::LoadNativeDataEndAction->Add([&] { ++ended; });
   ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
   EXPECT_EQ(server.Hits("/served/ads/data.tsv"), 1);
   EXPECT_EQ(PM::LastUpdateHouseAdNative(), (engine::DateTime{2031, 1, 2, 0, 0, 0}));
@@ -221,9 +223,9 @@ TEST_F(HouseAdTest, AnUnreadableCacheIsDeletedAndFetchedAgain) {
   PM::UpdateLastHouseAdNativeDate({2030, 1, 1, 0, 0, 0});  // the cache looks newer than the server
   engine::Files::WriteText(Cache("data.tsv"), "truncated garbage without a single tab");
   StartManagers();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   EXPECT_EQ(server.Hits("/served/ads/data.tsv"), 1);
-  EXPECT_EQ(HouseAdManager::NativeBoostDatas.size(), 1u);
+  EXPECT_EQ(HouseAdManager::NativeBoostDatas->size(), 1u);
 }
 
 class HouseAdViewTest : public HouseAdTest {
@@ -259,7 +261,7 @@ class HouseAdViewTest : public HouseAdTest {
 TEST_F(HouseAdViewTest, ShowsTheGameRotatesAfterThreeShowingsAndOpensItsStorePage) {
   StartManagers();
   SpawnView();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   ASSERT_TRUE(StepUntil([&] { return view->video.Get()->IsPrepared() && !view->loadingImage.Get()->ActiveSelf(); }));
   EXPECT_EQ(view->gameName.Get()->GetText(), "Paper Plane Dash");
   EXPECT_TRUE(engine::Files::FileExists(Cache("videos/paper_plane.webm"))) << "downloads have their own folder";
@@ -316,7 +318,7 @@ TEST_F(HouseAdViewTest, ATapOpensOnlyWebAddressesAndCountsAsATapEitherWay) {
 TEST_F(HouseAdViewTest, ATappedGameStaysForSixShowingsAndTheNextStartsUntapped) {
   StartManagers();
   SpawnView();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   ASSERT_EQ(PM::NativeShowNum(), 1) << "the view showed the game once the data came";
   view->button.Get()->Press();
   for (int showing = 2; showing <= 6; ++showing) {
@@ -390,7 +392,7 @@ TEST_F(HouseAdViewTest, ALongVideoNameIsCachedOnceAndAPlayerHasOneLoadAtATime) {
   const int before = server.Hits("/served/ads/" + name);
   size_t most = 0;
   StepUntil([&] {
-    most = std::max(most, web.LiveRequests());
+    most = std::max(most, Web().LiveRequests());
     return false;
   }, 480);
   EXPECT_LE(most, 1u) << "one request at a time";
@@ -404,7 +406,7 @@ TEST_F(HouseAdViewTest, AVideoThatWillNotPlayIsFetchedAgainTwiceThenTheViewShows
   server.Serve("/served/ads/paper_plane.webm", 200, std::string("\x1a\x45\xdf\xa3") + " not really a video");
   StartManagers();
   SpawnView();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   ASSERT_FALSE(view->noAd.Get()->ActiveSelf());
   ASSERT_TRUE(StepUntil([&] { return view->noAd.Get()->ActiveSelf(); }, 1200));
   EXPECT_EQ(server.Hits("/served/ads/paper_plane.webm"), 3) << "three files in a row, then not asked again";
@@ -423,7 +425,7 @@ TEST_F(HouseAdViewTest, ServerVideoNamesStayInTheCacheFolderAndBadLinksDoNotOpen
                        "https://games.prankpose.example/paper-plane", "file:///etc/passwd#http"));
   StartManagers();
   SpawnView();
-  ASSERT_TRUE(StepUntil([] { return HouseAdManager::LoadedNativeData; }));
+  ASSERT_TRUE(StepUntil([] { return *HouseAdManager::LoadedNativeData; }));
   StepUntil([] { return false; }, 240);
   EXPECT_FALSE(engine::Files::FileExists(dir.path / "escaped.webm"));
   EXPECT_FALSE(engine::Files::FileExists(platform->application.TemporaryCacheFolder().parent_path() / "escaped.webm"));

@@ -48,16 +48,10 @@ class FrameworkTest : public ::testing::Test {
  protected:
   /// `facts`: the device the run plays (network state, installed packages...); default a plain one.
   /// `ownAssets`: the packaged assets are the test's own folder, `dir/assets`, empty until the test
-  /// writes there; default the shipped data/ folder.
+  /// writes there (in every launch); default the shipped data/ folder.
   explicit FrameworkTest(engine::DeviceFacts facts = {}, bool ownAssets = false)
-      : ctx({.group = RegisterFramework,
-             .platform = std::make_unique<engine::PlatformServices>(
-                 engine::PlatformDef{.application = {.dataDir = dir.path,
-                                                     .assetsDir = ownAssets ? std::optional(dir.path / "assets")
-                                                                            : std::nullopt},
-                                     .now = engine::DateTime{2027, 3, 10, 12, 0, 0},
-                                     .headless = true},
-                 std::move(facts))}) {
+      : application{.assetsDir = ownAssets ? std::optional(dir.path / "assets") : std::nullopt},
+        ctx(RunDefOf(std::move(facts), engine::DateTime{2027, 3, 10, 12, 0, 0}, {})) {
     engine::Trace::SetSink([this](std::string_view e, std::string_view f) {
       trace.push_back({std::string(e), std::string(f)});
     });
@@ -70,6 +64,18 @@ class FrameworkTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
+  }
+
+  /// The next launch of the game, as when the player starts it again: this run ends (class-wide
+  /// state starts afresh) and the next finds the store as this one left it, on the device `facts`
+  /// (default: this run's) with its clock at `now` (default: where this run's clock is). Objects of
+  /// this run are gone; `store` and `platform` point at the new run's.
+  void Relaunch(std::optional<engine::DateTime> now = {}, std::optional<engine::DeviceFacts> facts = {}) {
+    engine::PreferenceStore kept = std::move(*store);
+    ctx.Relaunch(RunDefOf(facts ? std::move(*facts) : platform->device, now ? *now : platform->clock.Now(),
+                          std::move(kept)));
+    store = &ctx.GetRun().Preferences();
+    platform = &ctx.GetRun().Platform();
   }
 
   /// The run's UI system (EngineSetup made it).
@@ -184,9 +190,22 @@ class FrameworkTest : public ::testing::Test {
     return false;
   }
 
+  /// The framework's run over the test's data folder, its clock at `now` and following game time,
+  /// with its data and cache folders made (as the app's start makes them).
+  engine::RunDef RunDefOf(engine::DeviceFacts facts, engine::DateTime now, engine::PreferenceStore prefs) const {
+    engine::ApplicationDef app = application;
+    app.dataDir = dir.path;
+    auto services = std::make_unique<engine::PlatformServices>(
+        engine::PlatformDef{.application = std::move(app), .now = now, .headless = true}, std::move(facts));
+    services->application.CreateFolders();
+    return {.group = RegisterFramework, .platform = std::move(services), .prefs = std::move(prefs)};
+  }
+
   engine::TempFolder dir;  ///< the run's data folder (its cache in dir/cache)
+  /// The application of the next launch (Relaunch); its data folder is always `dir`.
+  engine::ApplicationDef application{};
   engine::test::RunTestContext ctx;
-  engine::PreferenceStore& store = ctx.GetRun().Preferences();
+  engine::PreferenceStore* store = &ctx.GetRun().Preferences();
   engine::PlatformServices* platform = &ctx.GetRun().Platform();
   std::vector<TraceLine> trace;
   std::vector<std::string> log;

@@ -225,8 +225,11 @@ TEST_F(CommonUITest, StorePagesOpenAlsoOfflineAndSocialPagesOnlyOnline) {
   }
 }
 
-TEST_F(CommonUITest, TheServerOverrideReplacesTheConfiguredDomain) {
-  PublishManager::SetServerOverride("http://127.0.0.1:8080");
+TEST_F(CommonUITest, TheRunsContentServerReplacesTheConfiguredDomain) {
+  EXPECT_EQ(PublishManager::Domain(), "") << "no server and no manager";
+  application.contentServer = "http://127.0.0.1:8080";  // --server
+  Relaunch();
+  EXPECT_EQ(PublishManager::Domain(), "http://127.0.0.1:8080") << "before any manager";
   PublishManager& p = SpawnPublishManager(2026, 1, 1);
   EXPECT_EQ(p.domain, "http://127.0.0.1:8080");
   EXPECT_EQ(PublishManager::Domain(), "http://127.0.0.1:8080");

@@ -8,7 +8,6 @@
 
 #include "engine/prefs/prefs.h"
 #include "framework/core/game_manager.h"
-#include "framework/core/sound_manager.h"
 #include "framework/ui/consent_screen.h"
 #include "framework/ui/settings_screen.h"
 #include "tests/framework/support/framework_fixture.h"
@@ -19,17 +18,14 @@ namespace {
 class ConsentTest : public test::FrameworkTest {
  protected:
   ConsentTest() { SpawnPublishManager(2027, 3, 1); }
-  ~ConsentTest() override {
-    GameManager::ResetStatics();
-    SoundManager::ResetStatics();
-  }
 
-  /// One start of the game: a game manager with the common layer (a short logo and the consent
-  /// dialog) under it, past its logo.
+  /// One start of the game (a later one is a new run over the same stored data): a game manager
+  /// with the common layer (a short logo and the consent dialog) under it, past its logo.
   void Launch() {
-    if (root) ctx.Rt().Destroy(root);
-    ctx.Step();
-    GameManager::ResetStatics();
+    if (root) {
+      Relaunch();
+      SpawnPublishManager(2027, 3, 1);
+    }
     root = &ctx.Spawn("GameManager");
     root->SetActive(false);
     layer = SpawnCommonLayer(&root->GetTransform(), 0.5f);
@@ -59,7 +55,7 @@ TEST_F(ConsentTest, TheFirstStartAsksAfterTheLogoAndLaterStartsUseTheStoredAnswe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store.DeleteAll();
+    store->DeleteAll();
     trace.clear();
     Launch();
     ASSERT_TRUE(Asked());
@@ -135,7 +131,7 @@ TEST_F(ConsentTest, WithoutAConsentDialogNobodyIsAskedAndNothingPersonalIsUsed) 
 }
 
 TEST_F(ConsentTest, TheSettingsPanelsPrivacyRowAsksAgain) {
-  store.SetInt("Consent", 1);
+  store->SetInt("Consent", 1);
   Launch();
   ASSERT_FALSE(Asked());
   engine::GameObject& panelObject = Rect("SettingsScreen", nullptr);

@@ -205,8 +205,8 @@ TEST_F(ScreensTest, ScreenClassesByRatio) {
                                          {1000, 1900, false, true, false, false},
                                          {1000, 1450, false, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Relaunch();  // a phone of that screen: the device manager measures once per run
     engine::Screen::Set(c.w, c.h, 420);
-    DeviceManager::ResetStatics();
     EXPECT_EQ(DeviceManager::StandardScreen(), c.standard);
     EXPECT_EQ(DeviceManager::GalaxyScreen(), c.galaxy);
     EXPECT_EQ(DeviceManager::GalaxyTabScreen(), c.galaxyTab);
@@ -216,7 +216,6 @@ TEST_F(ScreensTest, ScreenClassesByRatio) {
 
 TEST_F(ScreensTest, TheRatioIsReadyForLayoutsMadeBeforeTheDeviceManager) {
   engine::Screen::Set(1080, 2340, 420);
-  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Title", nullptr, {.anchoredPosition = {35, 80}});
   o.SetActive(false);
   auto* layout = o.AddComponent<LayoutRectByResolution>();
@@ -250,7 +249,6 @@ TEST_F(ScreensTest, InsetsMoveEdgesInwardsAndFullScreenCoversTheParent) {
 
 TEST_F(ScreensTest, AResolverAppliesItsClassRecordAndZerosKeepTheDesign) {
   engine::Screen::Set(1536, 2048, 420);
-  DeviceManager::ResetStatics();
   engine::GameObject& o = Rect("Board", nullptr, {.anchoredPosition = {5, 6}, .sizeDelta = {100, 200}});
   o.SetActive(false);
   auto* r = o.AddComponent<ResolutionResolver>();

@@ -27,12 +27,13 @@ class NameGeneratorTest : public FrameworkTest {
     dir = std::filesystem::temp_directory_path() /
           ("pp_names_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir / "Data");
+    UseTheseLists();
+  }
+  ~NameGeneratorTest() override { std::filesystem::remove_all(dir); }
+  /// The run reads the test's lists and draws from a fixed seed.
+  void UseTheseLists() {
     platform->assets = engine::PackagedAssets(dir);
     platform->random.Reseed(7);
-  }
-  ~NameGeneratorTest() override {
-    IoGameManager::ResetStatics();
-    std::filesystem::remove_all(dir);
   }
   void Write(const std::string& resource, const std::string& text) {
     std::ofstream(dir / (resource + ".txt"), std::ios::binary) << text;
@@ -61,8 +62,8 @@ class NameGeneratorTest : public FrameworkTest {
   }
   /// The next run: class-wide state is gone, the store is kept.
   void NextRun() {
-    PreferencesManager::ResetStatics();
-    IoGameManager::ResetStatics();
+    Relaunch();
+    UseTheseLists();
   }
   static bool IsMadeUp(const std::string& name) {
     if (name.size() != 11 || name.rfind("Player", 0) != 0) return false;
@@ -294,7 +295,7 @@ TEST_F(NameGeneratorTest, ASecondManagerStaysInertAndMissingFilesLeaveListsEmpty
   lone.SetActive(false);
   lone.AddComponent<IoGameManager>()->CountryNamesFile = "../outside";
   lone.SetActive(true);
-  EXPECT_TRUE(IoGameManager::CountryNames.empty());
+  EXPECT_TRUE(IoGameManager::CountryNames->empty());
   EXPECT_TRUE(Logged("could not be read"));
 }
 

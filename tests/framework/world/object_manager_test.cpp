@@ -15,7 +15,7 @@ using engine::GameObject;
 
 class ObjectManagerTest : public ::testing::Test {
  protected:
-  // The framework's run-end resets clear the pool when the test's runtime ends.
+  // The pool is a RunStatic: it is empty again when the test's run ends.
   static void SetUpTestSuite() { engine::EngineSetup::Register(RegisterFramework); }
 
   ObjectManagerTest()
@@ -24,9 +24,9 @@ class ObjectManagerTest : public ::testing::Test {
   }
 
   std::vector<engine::Ref<GameObject>>& Waiting(const std::string& name) {
-    return ObjectManager::objectPool.at(name).Instaces;
+    return ObjectManager::objectPool->at(name).Instaces;
   }
-  GameObject* Group(const std::string& name) { return ObjectManager::objectPool.at(name).Parent.Get(); }
+  GameObject* Group(const std::string& name) { return ObjectManager::objectPool->at(name).Parent.Get(); }
 
   engine::test::EngineTestContext ctx;
   ObjectManager& manager;
@@ -119,7 +119,8 @@ TEST_F(ObjectManagerTest, ASecondManagerStaysInertAndNoManagerWarns) {
   EXPECT_FALSE(other.ActiveSelf());
   EXPECT_EQ(ObjectManager::Instance(), &manager);
 
-  ObjectManager::ResetStatics();
+  ctx.Rt().Destroy(&manager.Owner());
+  ctx.Step();
   engine::LogCapture log;
   EXPECT_EQ(ObjectManager::Pull(original), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "no ObjectManager"));

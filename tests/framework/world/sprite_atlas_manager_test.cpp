@@ -13,7 +13,7 @@ namespace {
 
 class SpriteAtlasManagerTest : public ::testing::Test {
  protected:
-  // The framework's run-end resets clear the index's instance when the test's runtime ends.
+  // The index's instance is a RunStatic: gone again when the test's run ends.
   static void SetUpTestSuite() { engine::EngineSetup::Register(RegisterFramework); }
 
   SpriteAtlasManager& Place(std::string_view spritesJson) {

@@ -64,7 +64,7 @@ TEST_F(PosingTest, DragBelowTheGroundHoldsTheHandleAboveItAndGrowsTheGrabOffsetB
   EXPECT_TRUE(Near(target, {0.4f, 0.15f, 0}, 1e-3f));
   EXPECT_TRUE(Near(arm.HandlePos(), target));
   EXPECT_TRUE(Near(offset, {0, 0.2f + 0.45f, 0}, 1e-3f));
-  EXPECT_TRUE(IKControl::groundHit.found);
+  EXPECT_TRUE(IKControl::groundHit->found);
 }
 
 TEST_F(PosingTest, DragWithAZeroGrabOffsetSkipsTheGround) {
@@ -184,7 +184,7 @@ TEST_F(PosingTest, FirstControlWithACenterSetsTheSharedGroundProbe) {
   AddArm({});
   Wake();
   EXPECT_EQ(IKControl::groundMask, 1u << engine::Layers::kGround);
-  EXPECT_EQ(IKControl::groundRay.direction, engine::Vector3::Down());
+  EXPECT_EQ(IKControl::groundRay->direction, engine::Vector3::Down());
 }
 
 struct PoleCase {

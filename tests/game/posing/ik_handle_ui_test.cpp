@@ -266,7 +266,7 @@ TEST_F(PosingTest, StageManagerRegistersAndHidesTheKnobsLikeAnyStageHandle) {
   stage->AddComponent<StageManager>()->handleSize = 1.5f;
   Arm& arm = AddArm({});
   Wake();
-  ASSERT_EQ(StageManager::handelsUI.size(), 1u);
+  ASSERT_EQ(StageManager::handelsUI->size(), 1u);
   EXPECT_EQ(StageManager::handelsUI[0].Get(), arm.knob);
   EXPECT_FALSE(arm.knobObject->ActiveSelf());
   EXPECT_EQ(arm.knobObject->GetTransform().LocalScale(), (Vector3{1.5f, 1.5f, 1.5f}));

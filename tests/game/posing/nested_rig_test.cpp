@@ -53,7 +53,7 @@ TEST_F(NestedRigTest, NestedCharacterKeepsItsOwnReferencesAndRegistersItsKnobs) 
   engine::GameObject* first = Load();
   ASSERT_NE(first, nullptr);
   ctx.Step();
-  ASSERT_EQ(StageManager::handelsUI.size(), 5u);
+  ASSERT_EQ(StageManager::handelsUI->size(), 5u);
   engine::Transform& player = *first->GetTransform().Find("Player");
   for (const auto& knob : StageManager::handelsUI) {
     ASSERT_NE(knob.Get(), nullptr);

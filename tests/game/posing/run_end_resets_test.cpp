@@ -18,11 +18,11 @@ TEST(PosingRunEnd, ClassWideStateIsBackToItsDefaultsWhenTheRunEnds) {
     engine::Runtime runtime;
     IKHandleUI::mainCamera = runtime.CreateObject("Camera").AddComponent<engine::Camera>();
     IKControl::groundMask = 0x40;
-    IKControl::groundHit.found = true;
+    IKControl::groundHit->found = true;
   }
-  EXPECT_EQ(IKHandleUI::mainCamera.Get(), nullptr);
+  EXPECT_EQ(IKHandleUI::mainCamera->Get(), nullptr);
   EXPECT_EQ(IKControl::groundMask, 0u);
-  EXPECT_FALSE(IKControl::groundHit.found);
+  EXPECT_FALSE(IKControl::groundHit->found);
 }
 
 }  // namespace

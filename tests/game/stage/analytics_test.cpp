@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,40 +15,38 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "framework/core/consent.h"
+#include "game/register_game.h"
 #include "game/stage/analytics_bootstrap.h"
 #include "tests/support/browser_skip.h"
 #include "tests/support/run_test_context.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
 
+// A run whose application keeps its cache in the test's folder, with analytics allowed or not.
+engine::RunDef RunOver(const std::filesystem::path& dataDir, bool analytics = true) {
+  return {.group = RegisterGame,
+          .platform = engine::HeadlessPlatform({.application = {.dataDir = dataDir, .analytics = analytics}})};
+}
+
 class AnalyticsTest : public ::testing::Test {
  protected:
-  AnalyticsTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("prankpose-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-  }
-  ~AnalyticsTest() override {
-    std::filesystem::remove_all(folder);
-    Analytics::Configure({});
-    framework::Consent::ResetStatics();
-  }
   std::string Record() const {
-    std::ifstream in(folder / Analytics::kFileName);
+    std::ifstream in(dir.path / "cache" / Analytics::kFileName);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
   AnalyticsBootstrap& Bootstrap() { return *ctx.Spawn("Analytics").AddComponent<AnalyticsBootstrap>(); }
 
-  engine::test::RunTestContext ctx;
-  std::filesystem::path folder;
+  engine::TempFolder dir;
+  engine::test::RunTestContext ctx{RunOver(dir.path)};
 };
 
 TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart) {
   framework::Consent::SetRunAnswer(true);
-  Analytics::Configure({.folder = folder, .platform = "Linux", .version = "0.1.0"});
+  EXPECT_EQ(Analytics::Settings().folder, dir.path / "cache") << "the run's cache folder";
   Bootstrap();
   EXPECT_FALSE(Analytics::IsInitialized()) << "not before its object starts";
   ctx.Step();
@@ -57,7 +56,23 @@ TEST_F(AnalyticsTest, BootstrapInitialisesOnceWhenItStartsAndRecordsOnlyTheStart
   const std::string record = Record();
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << record;
   EXPECT_NE(record.find(R"("event":"initialize")"), std::string::npos) << record;
-  EXPECT_NE(record.find(R"("platform":"Linux","version":"0.1.0")"), std::string::npos) << record;
+  const std::string platform(ctx.GetRun().Platform().application.Platform());  // "WebGL" in a page
+  EXPECT_NE(record.find(R"("platform":")" + platform + R"(","version":")"), std::string::npos) << record;
+}
+
+TEST_F(AnalyticsTest, EachRunInitialisesOnceWithItsOwnSettings) {
+  framework::Consent::SetRunAnswer(true);
+  Bootstrap();
+  ctx.Step();
+  ctx.Relaunch(RunOver(dir.path, /*analytics=*/false));
+  EXPECT_FALSE(Analytics::IsInitialized()) << "a new run starts uninitialised";
+  framework::Consent::SetRunAnswer(true);
+  AnalyticsBootstrap& b = Bootstrap();
+  ctx.Step();
+  b.OnTrackingAuthorized();
+  EXPECT_FALSE(Analytics::IsInitialized()) << "switched off in this run's application";
+  const std::string record = Record();
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1) << "only the first run's start: " << record;
 }
 
 TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
@@ -66,7 +81,7 @@ TEST_F(AnalyticsTest, OnIOSOnlyATrackingOutcomeInitialises) {
                                &AnalyticsBootstrap::OnTrackingRestricted, &AnalyticsBootstrap::OnTrackingNotDetermined};
   framework::Consent::SetRunAnswer(true);
   for (Callback outcome : outcomes) {
-    Analytics::Configure({.folder = folder, .platform = "iOS"});
+    Analytics::Configure({.folder = dir.path, .platform = "iOS"});
     AnalyticsBootstrap& b = Bootstrap();
     ctx.Step();
     EXPECT_FALSE(Analytics::IsInitialized());
@@ -80,14 +95,13 @@ TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsI
   engine::Trace::SetSink([&](std::string_view e, std::string_view f) {
     if (e == "analytics") trace.emplace_back(f);
   });
-  Analytics::Configure({.folder = folder, .platform = "Linux"});
   Bootstrap();
   ctx.Step(3);
   EXPECT_FALSE(Analytics::IsInitialized()) << "unanswered is no";
   framework::Consent::Answer(false, framework::ConsentSource::Dialog);
   ctx.Step();
   EXPECT_FALSE(Analytics::IsInitialized());
-  EXPECT_FALSE(std::filesystem::exists(folder / Analytics::kFileName)) << "nothing recorded before a yes";
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "cache" / Analytics::kFileName)) << "nothing recorded before a yes";
   framework::Consent::Answer(true, framework::ConsentSource::Settings);
   EXPECT_TRUE(Analytics::IsInitialized()) << "a yes starts it at once";
   framework::Consent::Answer(false, framework::ConsentSource::Settings);
@@ -99,7 +113,7 @@ TEST_F(AnalyticsTest, NothingIsMeasuredUntilThePlayerSaysYesAndAWithdrawalStopsI
 }
 
 TEST_F(AnalyticsTest, OnIOSItWaitsForBothTheTrackingOutcomeAndTheConsent) {
-  Analytics::Configure({.folder = folder, .platform = "iOS"});
+  Analytics::Configure({.folder = dir.path, .platform = "iOS"});
   framework::Consent::SetRunAnswer(false);
   Bootstrap().OnTrackingAuthorized();
   ctx.Step();
@@ -114,18 +128,18 @@ TEST_F(AnalyticsTest, OnIOSItWaitsForBothTheTrackingOutcomeAndTheConsent) {
 
 TEST_F(AnalyticsTest, SwitchedOffItNeverInitialisesNorWrites) {
   framework::Consent::SetRunAnswer(true);
-  Analytics::Configure({.folder = folder, .enabled = false});
+  ctx.Relaunch(RunOver(dir.path, /*analytics=*/false));
+  framework::Consent::SetRunAnswer(true);
   AnalyticsBootstrap& b = Bootstrap();
   ctx.Step();
   b.OnTrackingAuthorized();
   EXPECT_FALSE(Analytics::IsInitialized());
-  EXPECT_FALSE(std::filesystem::exists(folder / Analytics::kFileName));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "cache" / Analytics::kFileName));
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "file") << "x";
-  Analytics::Configure({.folder = folder / "file"});  // a file where the folder should be
+  std::ofstream(dir.path / "file") << "x";
+  Analytics::Configure({.folder = dir.path / "file"});  // a file where the folder should be
   engine::LogCapture log;
   EXPECT_TRUE(Analytics::Initialize());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write"));
@@ -133,7 +147,8 @@ TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
 
 TEST_F(AnalyticsTest, AnythingButAFileInTheRecordsPlaceIsRefusedWithoutWaitingOrFollowing) {
   SKIP_IN_BROWSER_BUILD("a page's file system has no pipes or links");
-  const std::filesystem::path outside = folder.string() + "-outside";
+  const std::filesystem::path folder = dir.path / "cache";
+  const std::filesystem::path outside = dir.path / "outside";
   struct Case {
     const char* name;
     std::function<void(const std::filesystem::path& record)> make;
@@ -165,7 +180,6 @@ TEST_F(AnalyticsTest, AnythingButAFileInTheRecordsPlaceIsRefusedWithoutWaitingOr
     }
     EXPECT_FALSE(std::filesystem::exists(outside / "new.jsonl")) << "nothing was made where the link points";
   }
-  std::filesystem::remove_all(outside);
 }
 
 }  // namespace

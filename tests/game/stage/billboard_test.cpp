@@ -53,7 +53,7 @@ TEST_F(BillboardTest, ABillboardCreatedAfterTheCameraMovedFacesTheCamerasWayNotI
   ctx.Step();
   EXPECT_LT(Angle(late.GetTransform().Rotation(), camera.GetTransform().Rotation()), 0.05f);
   EXPECT_EQ(late.cachedTransform.Get(), &late.GetTransform());
-  EXPECT_EQ(Billboard::cameraTransform.Get(), &camera.GetTransform());
+  EXPECT_EQ(Billboard::cameraTransform->Get(), &camera.GetTransform());
 }
 
 TEST_F(BillboardTest, WithoutAMainCameraItWarnsAndKeepsItsRotation) {

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/render/particle_system.h"
+#include "framework/core/game_manager.h"
+#include "framework/ui/logo_screen.h"
 
 #include "stage_fixture.h"
 
@@ -29,6 +31,33 @@ TEST_F(MainSceneTest, FirstLaunchLoadsStageZeroAtTheOriginWithRunningNumberOne) 
   EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false}));
   EXPECT_FALSE(store.HasKey("StageNum"));
   EXPECT_FALSE(store.HasKey("StageTotalNum"));
+}
+
+// The framework's start-up logo, shown until the test hides it.
+framework::LogoScreen& ShowLogo(engine::test::RuntimeDriver& ctx) {
+  auto* logo = ctx.Spawn("LogoScreen").AddComponent<framework::LogoScreen>();
+  logo->showTime = 60.0f;
+  return *logo;
+}
+
+TEST_F(MainSceneTest, TheStartScreenWaitsForTheLogosEnd) {
+  framework::LogoScreen& logo = ShowLogo(ctx);
+  BuildAndLoad();
+  EXPECT_FALSE(mainScreen->Owner().ActiveSelf()) << "the start screen does not show over the logo";
+  ASSERT_TRUE(framework::GameManager::EndLogoScreenAction);
+  logo.Hide();
+  framework::GameManager::EndLogoScreenAction();  // as the game manager runs it when the logo has gone
+  EXPECT_EQ(Screens(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(MainSceneTest, TheLogosEndAfterTheControllerHasGoneCallsNothing) {
+  framework::LogoScreen& logo = ShowLogo(ctx);
+  BuildAndLoad();
+  ctx.Rt().Destroy(&scene->Owner());
+  ctx.Step();  // the controller is freed; the game manager's action still holds what it set
+  logo.Hide();
+  framework::GameManager::EndLogoScreenAction();
+  EXPECT_FALSE(mainScreen->Owner().ActiveSelf()) << "no start screen from a gone scene";
 }
 
 TEST_F(MainSceneTest, CreationAddsToWhatTheScreenActionsAlreadyHold) {
@@ -112,7 +141,7 @@ TEST_F(MainSceneTest, LoadDestroysTheOldStageAndInitsOneFrameLater) {
 TEST_F(MainSceneTest, StartShowsThePlayScreenAfterATenthOfASecond) {
   AddStage({.knobs = 2});
   BuildAndLoad();
-  ASSERT_EQ(StageManager::handelsUI.size(), 2u);
+  ASSERT_EQ(StageManager::handelsUI->size(), 2u);
   Click(mainScreen->StartButton.Get());
   const int delayFrames = FramesFor(MainScene::kStartDelay);  // 6 frames of 1/60 s
   ctx.Step(delayFrames - 1);

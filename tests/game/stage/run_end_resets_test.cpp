@@ -22,7 +22,7 @@ TEST(StageRunEnd, ClassWideStateIsBackToItsDefaultsWhenTheRunEnds) {
   {
     engine::Runtime runtime;
     engine::GameObject& o = runtime.CreateObject("Knob");
-    StageManager::handelsUI.emplace_back(o.AddComponent<Knob>());
+    StageManager::handelsUI->emplace_back(o.AddComponent<Knob>());
     Billboard::cameraTransform = &o.GetTransform();
     MainScene::stageNum = 3;
     MainScene::stageTotalNum = 9;
@@ -30,8 +30,8 @@ TEST(StageRunEnd, ClassWideStateIsBackToItsDefaultsWhenTheRunEnds) {
     MainScene::endGame = true;
     StagePrank::isClear = true;
   }
-  EXPECT_TRUE(StageManager::handelsUI.empty());
-  EXPECT_EQ(Billboard::cameraTransform.Get(), nullptr);
+  EXPECT_TRUE(StageManager::handelsUI->empty());
+  EXPECT_EQ(Billboard::cameraTransform->Get(), nullptr);
   EXPECT_EQ(MainScene::stageNum, 0);
   EXPECT_EQ(MainScene::stageTotalNum, 1);
   EXPECT_FALSE(MainScene::gameStart);

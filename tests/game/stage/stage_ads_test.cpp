@@ -39,7 +39,6 @@ class ScriptedAds final : public framework::AdManager {
 class StageAdsTest : public StageTest {
  protected:
   StageAdsTest() {
-    framework::AdManager::ResetStatics();
     for (int i = 0; i < 3; ++i) AddStage({.name = "Stage" + std::to_string(i)});
     engine::GameObject& adsObject = ctx.Spawn("Ads");
     ads = adsObject.AddComponent<ScriptedAds>();
@@ -48,7 +47,6 @@ class StageAdsTest : public StageTest {
       stageAds->skipButton = MakeButton("SkipButton", failScreen->Owner().GetTransform(), {540, 600});
     });
   }
-  ~StageAdsTest() override { framework::AdManager::ResetStatics(); }
 
   /// Plays the current stage to its result screen and presses next; the next stage is loaded.
   void PlayStage(bool win) {

@@ -12,7 +12,7 @@ class StageManagerTest : public StageTest {};
 TEST_F(StageManagerTest, StartRegistersActiveKnobsInHierarchyOrderSizesAndHidesThem) {
   AddStage({.knobs = 3, .hiddenKnobs = 1, .handleSize = 1.5f});
   BuildAndLoad();
-  ASSERT_EQ(StageManager::handelsUI.size(), 3u) << "a knob hidden in the data is not registered";
+  ASSERT_EQ(StageManager::handelsUI->size(), 3u) << "a knob hidden in the data is not registered";
   for (size_t i = 0; i < 3; ++i) {
     StageHandle* knob = StageManager::handelsUI[i].Get();
     ASSERT_NE(knob, nullptr);
@@ -30,13 +30,13 @@ TEST_F(StageManagerTest, EachStageStartReplacesTheListAndOldKnobsReadAsNone) {
   AddStage({.name = "a", .knobs = 2});
   AddStage({.name = "b", .knobs = 1});
   BuildAndLoad();
-  auto firstList = StageManager::handelsUI;
+  const std::vector<engine::Ref<StageHandle>> firstList = *StageManager::handelsUI;
   ASSERT_EQ(firstList.size(), 2u);
   StartPlay();
   scene->WinGame();
   Click(completeScreen->nextButton.Get());
   ctx.Step(2);
-  EXPECT_EQ(StageManager::handelsUI.size(), 1u);
+  EXPECT_EQ(StageManager::handelsUI->size(), 1u);
   EXPECT_EQ(StageManager::handelsUI[0]->Owner().GetTransform().Parent()->Owner().Name(), "b(Clone)");
   for (auto& old : firstList) EXPECT_EQ(old.Get(), nullptr);
 }
