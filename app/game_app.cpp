@@ -181,7 +181,6 @@ Outcome Parse(const Options& o, GameRun& run) {
 
 void SetUpRun(const Options& o, GameRun& run) {
   const engine::Application& application = run.services->application;
-  engine::Assets::Instance().SetRoot(application.AssetsFolder());
 
   const float dpi = run.services->device.dpi;
   engine::PrefsOpenResult prefs = engine::PreferenceStore::Open(application.DataFolder());

@@ -1,11 +1,10 @@
 #pragma once
 // The run a fuzzed scene plays in, made by the app's own definition (engine/setup/run.h): every
-// group's components, the assets folder, a store kept in memory, headless platform services, and a
+// group's components, the assets folder (the run sets it as the asset root), a store kept in memory, headless platform services, and a
 // web transport that refuses every request, so a fuzzed scene never reaches the network.
 #include <memory>
 #include <string>
 
-#include "engine/core/assets.h"
 #include "engine/setup/run.h"
 #include "game/register_game.h"
 #include "harness.h"
@@ -16,7 +15,6 @@ namespace fuzz {
 inline void SetUpGame() {
   QuietLogs();
   engine::EngineSetup::Register(game::RegisterGame);
-  engine::Assets::Instance().SetRoot(DataFolder());
 }
 
 /// A fresh run for one input: nothing one input stores reaches the next.

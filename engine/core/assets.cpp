@@ -21,6 +21,8 @@ Assets& Assets::Instance() {
 }
 
 void Assets::SetRoot(std::filesystem::path root) {
+  // Each run names its folder: the cache outlives runs over the same one.
+  if (root == root_) return;
   root_ = std::move(root);
   Clear();
 }

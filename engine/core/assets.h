@@ -30,6 +30,8 @@ class Assets {
 
   static Assets& Instance();
 
+  /// The folder asset paths are under; a run sets its own application's when it is made. A new
+  /// folder forgets every cached asset (the same one keeps them).
   void SetRoot(std::filesystem::path root);
   const std::filesystem::path& Root() const { return root_; }
   /// The file an asset path names, or empty (with `error` set) for an absolute path or one that

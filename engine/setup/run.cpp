@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/assets.h"
 #include "engine/core/display_poses.h"
 #include "engine/ik/ik_system.h"
 #include "engine/physics/physics_system.h"
@@ -18,6 +19,7 @@ std::unique_ptr<PlatformServices> HeadlessPlatform(PlatformDef def) {
 Run::Run(RunDef def) : runtime_(def.runtime) {
   EngineSetup::Register(def.group);
   platform_ = runtime_.AdoptSystem(def.platform ? std::move(def.platform) : HeadlessPlatform());
+  Assets::Instance().SetRoot(platform_->application.AssetsFolder());
   platform_->backKey.SetSource(std::move(def.backKey));
   prefs_ = runtime_.AdoptSystem(std::make_unique<PreferenceStore>(std::move(def.prefs)));
   web_ = runtime_.AdoptSystem(std::make_unique<WebClient>(std::move(def.web)));

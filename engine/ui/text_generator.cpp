@@ -16,11 +16,16 @@ namespace {
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 bool IsWhitespace(char32_t c) { return IsBreakSpace(c) || c == U'\n' || c == U'\r' || c == 0xA0; }
 
-// Line breaking at one pixel size; widths are pixels. `splitWord` is set when a word longer than
-// the width had to be broken inside.
-std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, float px, bool wrap, float maxWidth,
-                                 bool& splitWord) {
+struct BrokenLines {
   std::vector<TextLine> lines;
+  bool wrapped = false;    // a line was broken to the width
+  bool splitWord = false;  // a word wider than the width was broken inside
+};
+
+// Line breaking at one pixel size; widths are pixels.
+BrokenLines BreakLines(const std::u32string& chars, const Font& font, float px, bool wrap, float maxWidth) {
+  BrokenLines out;
+  std::vector<TextLine>& lines = out.lines;
   TextLine line;
   float pen = 0.0f;
   int lastSpace = -1;        // index of the last break space on this line
@@ -43,6 +48,7 @@ std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, 
     const float kern = prev ? font.Kerning(prev, c, px) : 0.0f;
     const float advance = font.Metrics(c, px).advance;
     if (wrap && !IsBreakSpace(c) && pen + kern + advance > maxWidth + 1e-3f && i > line.firstChar) {
+      out.wrapped = true;
       if (lastSpace >= line.firstChar) {
         line.charCount = lastSpace - line.firstChar;
         line.width = widthAtSpace;
@@ -57,7 +63,7 @@ std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, 
           prev = chars[k];
         }
       } else {
-        splitWord = true;
+        out.splitWord = true;
         line.charCount = i - line.firstChar;
         line.width = pen;
         lines.push_back(line);
@@ -82,15 +88,14 @@ std::vector<TextLine> BreakLines(const std::u32string& chars, const Font& font, 
   if (line.charCount > 0 && chars[n - 1] == U'\r') --line.charCount;
   line.width = pen;
   lines.push_back(line);
-  return lines;
+  return out;
 }
 
 struct Fit {
-  std::vector<TextLine> lines;
+  BrokenLines broken;
   int visible = 0;
   float blockHeight = 0.0f;  // pixels, ascent of the first line to descent of the last shown
   bool fitsAll = false;
-  bool splitWord = false;
 };
 
 // How far a line's ink reaches out of its pen width, on both ends together.
@@ -103,36 +108,39 @@ float InkOverhang(const std::u32string& chars, const TextLine& line, const Font&
   return std::max(0.0f, -first.minX) + std::max(0.0f, last.maxX - last.advance) + kRasterSlack;
 }
 
-Fit Measure(const std::u32string& chars, const TextSettings& s, float px) {
+// The lines at `px`, wrapped to the rect's width or not, and the block they make; with `judge`,
+// also whether all of it fits the rect (the sizing of best fit and shrink to fit; laying out the
+// chosen size needs no verdict).
+Fit Measure(const std::u32string& chars, const TextSettings& s, float px, bool wrap, bool judge) {
   const Font& font = *s.font;
   const float width = s.extents.width * s.pixelsPerUnit;
   const float height = s.extents.height * s.pixelsPerUnit;
   Fit f;
-  f.lines = BreakLines(chars, font, px, s.horizontalOverflow == HorizontalWrapMode::Wrap, width, f.splitWord);
+  f.broken = BreakLines(chars, font, px, wrap, width);
+  const std::vector<TextLine>& lines = f.broken.lines;
   const float ascent = font.Ascent(px), descent = font.Descent(px);
   const float step = font.LineHeight(px) * s.lineSpacing;
-  const int total = static_cast<int>(f.lines.size());
+  const int total = static_cast<int>(lines.size());
   f.visible = total;
   if (s.verticalOverflow == VerticalWrapMode::Truncate) {
     f.visible = 0;
     while (f.visible < total && ascent - descent + f.visible * step <= height + 1e-3f) ++f.visible;
   }
   f.blockHeight = f.visible > 0 ? ascent - descent + (f.visible - 1) * step : 0.0f;
+  if (!judge || f.visible != total || ascent - descent + (total - 1) * step > height + 1e-3f) return f;
   // By ink, not pen: a glyph that reaches past its advance (an italic end, a wide first letter)
   // would stick out of a line that fits by advance alone.
   float widestInk = 0.0f;
-  for (const TextLine& l : f.lines) widestInk = std::max(widestInk, l.width + InkOverhang(chars, l, font, px));
-  f.fitsAll = f.visible == total && ascent - descent + (total - 1) * step <= height + 1e-3f && widestInk <= width + 1e-3f;
+  for (const TextLine& l : lines) widestInk = std::max(widestInk, l.width + InkOverhang(chars, l, font, px));
+  f.fitsAll = widestInk <= width + 1e-3f;
   return f;
 }
 
 // Whether the text fits at `size` (canvas units), with or without wrapping; wrapped only between
 // words ("EINSTELL/UNGEN" does not count as fitting).
 bool FitsAt(const std::u32string& chars, const TextSettings& s, int size, bool wrap) {
-  TextSettings t = s;
-  t.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
-  const Fit f = Measure(chars, t, std::round(static_cast<float>(size) * s.pixelsPerUnit));
-  return f.fitsAll && !f.splitWord;
+  const Fit f = Measure(chars, s, std::round(static_cast<float>(size) * s.pixelsPerUnit), wrap, true);
+  return f.fitsAll && !f.broken.splitWord;
 }
 
 // The largest size in [lo, hi] at which it fits, or none; fitting only gets easier as the size falls.
@@ -202,7 +210,7 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
     size = lo;
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
-      if (Measure(chars, s, std::round(mid * ppu)).fitsAll) {
+      if (Measure(chars, s, std::round(mid * ppu), wrap, true).fitsAll) {
         size = mid;
         lo = mid + 1;
       } else {
@@ -211,11 +219,9 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
     }
   }
   const int px = std::max(1, static_cast<int>(std::round(size * ppu)));
-  TextSettings laidOut = s;
-  laidOut.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
-  fit = Measure(chars, laidOut, static_cast<float>(px));
+  fit = Measure(chars, s, static_cast<float>(px), wrap, false);
   out.fontSizeUsed = size;
-  out.wrapped = wrap && fit.lines.size() > static_cast<size_t>(std::count(chars.begin(), chars.end(), U'\n')) + 1;
+  out.wrapped = fit.broken.wrapped;
 
   const Font& font = *s.font;
   const float ascent = font.Ascent(static_cast<float>(px));
@@ -226,7 +232,7 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
   // Every glyph first, so that one growth of the atlas cannot leave earlier UVs stale.
   std::u32string shown;
   for (int li = 0; li < fit.visible; ++li)
-    shown.append(chars, static_cast<size_t>(fit.lines[li].firstChar), static_cast<size_t>(fit.lines[li].charCount));
+    shown.append(chars, static_cast<size_t>(fit.broken.lines[li].firstChar), static_cast<size_t>(fit.broken.lines[li].charCount));
   font.RequestCharacters(shown, px);
 
   const int hAlign = static_cast<int>(s.alignment) % 3;  // 0 left, 1 centre, 2 right
@@ -237,8 +243,8 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
   else if (vAlign == 2) top = r.YMin() + blockH;
 
   const Color32 color = s.color;
-  for (int li = 0; li < static_cast<int>(fit.lines.size()); ++li) {
-    TextLine& line = fit.lines[li];
+  for (int li = 0; li < static_cast<int>(fit.broken.lines.size()); ++li) {
+    TextLine& line = fit.broken.lines[li];
     line.width *= inv;
     line.baseline = top - (ascent + li * step) * inv;
     out.preferredWidth = std::max(out.preferredWidth, line.width);
@@ -267,9 +273,9 @@ TextLayout GenerateText(std::string_view utf8, const TextSettings& s, UIMesh& me
   }
   const float fullStep = step * inv;
   const float lineBox = (ascent - font.Descent(static_cast<float>(px))) * inv;
-  out.preferredHeight = fit.lines.empty() ? 0.0f : lineBox + (static_cast<float>(fit.lines.size()) - 1) * fullStep;
+  out.preferredHeight = fit.broken.lines.empty() ? 0.0f : lineBox + (static_cast<float>(fit.broken.lines.size()) - 1) * fullStep;
   out.visibleLines = fit.visible;
-  out.lines = std::move(fit.lines);
+  out.lines = std::move(fit.broken.lines);
   return out;
 }
 

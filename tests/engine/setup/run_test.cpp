@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/animation/animation_system.h"
+#include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/template.h"
 #include "engine/core/screen.h"
 #include "engine/core/sequence.h"
 #include "engine/ik/ik_system.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/window/input_state.h"
 #include "tests/support/held_web_transport.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -118,6 +122,24 @@ TEST(Run, EndsItsObjectsFirstThenItsServicesNewestFirst) {
   ASSERT_TRUE(log->ended);
   EXPECT_EQ(atWebEnd, (std::vector<std::string>{"platform", "prefs"}))
       << "the web client ends after the systems made after it and before the services made before it";
+}
+
+TEST(Run, ItsAssetsComeFromItsOwnApplicationsFolder) {
+  TempFolder first, second;
+  ASSERT_TRUE(Files::WriteText(first.path / "which.json", R"({"object": {"name": "First"}})").Ok());
+  ASSERT_TRUE(Files::WriteText(second.path / "which.json", R"({"object": {"name": "Second"}})").Ok());
+  // The name of the template the current run's assets folder holds at "which.json".
+  const auto which = [] {
+    LoadError error;
+    const Template* found = Assets::Instance().LoadTemplate("which.json", error);
+    return found ? found->Root().Name() : error.ToString();
+  };
+  {
+    engine::Run run({.platform = HeadlessPlatform({.application = {.assetsDir = first.path}})});
+    EXPECT_EQ(which(), "First");
+  }
+  engine::Run next({.platform = HeadlessPlatform({.application = {.assetsDir = second.path}})});
+  EXPECT_EQ(which(), "Second") << "a run with another folder finds nothing the last one cached";
 }
 
 }  // namespace
