@@ -30,7 +30,7 @@ struct LoadBudget {
 };
 
 LoadBudget& Budget() {
-  static LoadBudget budget;
+  static LoadBudget budget;  // process-wide: one load's count, started afresh by each outermost load
   return budget;
 }
 
