@@ -14,14 +14,12 @@
 
 namespace game::test {
 
-/// Registers what the rig's data uses and points the assets at the source tree's data/ folder,
-/// which it returns.
+/// Registers what the rig's data uses and returns the source tree's data/ folder, which a run
+/// made without a platform of its own has as its assets folder.
 inline std::filesystem::path UseRigData() {
   engine::EngineSetup::Register(RegisterGame);
   const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-  const auto data = std::filesystem::path(source ? source : ".") / "data";
-  engine::Assets::Instance().SetRoot(data);
-  return data;
+  return std::filesystem::path(source ? source : ".") / "data";
 }
 
 class CharacterRigTest : public PosingTest {
