@@ -22,9 +22,8 @@ inline engine::RunDef GameRunDef() {
   const std::filesystem::path dataDir = ScratchFile("", ".dir").parent_path() / "data";
   return {.group = game::RegisterGame,
           .platform = engine::HeadlessPlatform({.application = {.dataDir = dataDir, .assetsDir = DataFolder()}}),
-          .web = {.transport = [](std::string* error) -> std::unique_ptr<engine::WebTransport> {
-            *error = "no network while fuzzing";
-            return nullptr;
+          .web = {.transport = []() -> engine::Result<std::unique_ptr<engine::WebTransport>> {
+            return engine::Failure{"no network while fuzzing"};
           }}};
 }
 

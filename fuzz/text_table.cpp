@@ -13,10 +13,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const framework::TextTableResult table = framework::ParseTextTable(fuzz::Text(data, size));
-  if (!table.Ok() && (!table.texts.empty() || table.error.rfind("line ", 0) != 0)) __builtin_trap();
+  const engine::Result<framework::TextTable> table = framework::ParseTextTable(fuzz::Text(data, size));
+  if (table.HasError()) {
+    if (!table.GetError().starts_with("line ")) __builtin_trap();
+    return 0;
+  }
   const std::vector<std::string> values{"7", "Bob"};
-  for (const auto& [key, text] : table.texts) {
+  for (const auto& [key, text] : table.Get()) {
     if (key.empty() || text.empty()) __builtin_trap();
     for (int n : framework::TextPlaceholders(text))
       if (n < 0 || n > 999) __builtin_trap();

@@ -24,12 +24,12 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::filesystem::path wav = std::filesystem::temp_directory_path() / "prankpose-bench-shot.wav";
   engine::WriteSineWav(wav, 0.2);
-  std::string error;
-  auto device = engine::SdlMixerDevice::Open(error);
-  if (!device) {
-    std::fprintf(stderr, "no audio output: %s\n", error.c_str());
+  engine::Result<std::unique_ptr<engine::SdlMixerDevice>> opened = engine::SdlMixerDevice::Open();
+  if (opened.HasError()) {
+    std::fprintf(stderr, "no audio output: %s\n", opened.GetError().c_str());
     return 1;
   }
+  const std::unique_ptr<engine::SdlMixerDevice> device = std::move(opened).Get();
   constexpr int kStreams = 6;
   constexpr int kShots = 1000;
   engine::SoundPool pool(*device, {.streams = kStreams});

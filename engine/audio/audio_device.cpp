@@ -12,16 +12,15 @@
 namespace engine {
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-  std::string error;
 #if defined(__EMSCRIPTEN__)
-  if (std::unique_ptr<AudioDevice> device = WebAudioDevice::Open(error)) return device;
+  Result<std::unique_ptr<WebAudioDevice>> device = WebAudioDevice::Open();
 #else
   const SdlMixerDevice::WarnFn warn = [](const std::string& message) { Log::Warn("{}", message); };
-  if (std::unique_ptr<AudioDevice> device = MakeFromPlugin<AudioDevice>(
-          kSdlMixerPluginName, PRANKPOSE_AUDIO_PLUGIN, kOpenSdlMixerSymbol, &error, &error, warn))
-    return device;
+  Result<std::unique_ptr<AudioDevice>> device =
+      MakeFromPlugin<AudioDevice>(kSdlMixerPluginName, PRANKPOSE_AUDIO_PLUGIN, kOpenSdlMixerSymbol, warn);
 #endif
-  Log::Warn("no audio output ({}); sounds are silent", error);
+  if (!device.HasError()) return std::move(device).Get();
+  Log::Warn("no audio output ({}); sounds are silent", device.GetError());
   return std::make_unique<NullAudioDevice>();
 }
 

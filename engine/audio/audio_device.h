@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 class AudioDevice {
@@ -19,8 +21,8 @@ class AudioDevice {
   /// Sets aside `count` channels for one user; the first channel's number, or -1 when the device
   /// has no more room.
   virtual int ReserveChannels(int count) = 0;
-  /// Decodes a WAV or OGG file; the sound's number (> 0), or 0 with `error` set.
-  virtual int LoadSound(const std::filesystem::path& file, std::string& error) = 0;
+  /// Decodes a WAV or OGG file: the sound's number (> 0), or why the file gives no sound.
+  virtual Result<int> LoadSound(const std::filesystem::path& file) = 0;
   /// A new sound that plays `sound` at `rate` times its speed (and pitch); 0 on failure.
   virtual int ResampleSound(int sound, float rate) = 0;
   virtual void FreeSound(int sound) = 0;

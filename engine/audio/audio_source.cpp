@@ -48,10 +48,9 @@ void AudioSource::ApplyVolume(int channel, float scale) const {
 AudioChannelTicket AudioSource::StartOnChannel(const AudioClip& what, bool repeat, float volumeScale) {
   AudioSystem* system = GetSystem<AudioSystem>();
   if (!system) return {};
-  std::string error;
-  const int sound = system->SoundFor(what, pitch_, error);
-  if (sound == 0) {
-    Log::Warn("AudioSource '{}' cannot play '{}': {}", Name(), what.Name(), error);
+  const Result<int> sound = system->SoundFor(what, pitch_);
+  if (sound.HasError()) {
+    Log::Warn("AudioSource '{}' cannot play '{}': {}", Name(), what.Name(), sound.GetError());
     return {};
   }
   const AudioChannelTicket ticket = system->Claim();
@@ -61,7 +60,7 @@ AudioChannelTicket AudioSource::StartOnChannel(const AudioClip& what, bool repea
     return {};
   }
   ApplyVolume(channel, volumeScale);
-  if (!system->Device().Play(channel, sound, repeat ? -1 : 0)) return {};
+  if (!system->Device().Play(channel, sound.Get(), repeat ? -1 : 0)) return {};
   TraceEvent("sound").Str("name", what.Name()).Str("action", repeat ? "loop" : "play").Emit();
   return ticket;
 }
@@ -147,7 +146,13 @@ void RegisterAudioAssetLoaders(Assets& assets) {
     // silent sound later.
     Runtime* runtime = Runtime::Current();
     AudioSystem* system = runtime ? runtime->System<AudioSystem>() : nullptr;
-    if (system && system->SoundFor(*clip, 1.0f, error) == 0) return nullptr;
+    if (system) {
+      const Result<int> sound = system->SoundFor(*clip, 1.0f);
+      if (sound.HasError()) {
+        error = sound.GetError();
+        return nullptr;
+      }
+    }
     if (!system && !std::filesystem::is_regular_file(file)) {
       error = file.string() + ": no such file";
       return nullptr;

@@ -20,23 +20,21 @@ AudioSystem::~AudioSystem() {
   for (const auto& [key, sound] : sounds_) device_->FreeSound(sound);
 }
 
-int AudioSystem::SoundFor(const AudioClip& clip, float pitch, std::string& error) {
+Result<int> AudioSystem::SoundFor(const AudioClip& clip, float pitch) {
   const int key = static_cast<int>(pitch * 100.0f + 0.5f);
   if (auto it = sounds_.find({clip.File(), key}); it != sounds_.end()) return it->second;
   int base = 0;
   if (auto it = sounds_.find({clip.File(), 100}); it != sounds_.end()) {
     base = it->second;
   } else {
-    base = device_->LoadSound(clip.File(), error);
-    if (base == 0) return 0;
+    const Result<int> loaded = device_->LoadSound(clip.File());
+    if (loaded.HasError()) return loaded;
+    base = loaded.Get();
     sounds_.emplace(std::make_pair(clip.File(), 100), base);
   }
   if (key == 100) return base;
   const int sound = device_->ResampleSound(base, static_cast<float>(key) / 100.0f);
-  if (sound == 0) {
-    error = clip.File().string() + ": cannot change its speed";
-    return 0;
-  }
+  if (sound == 0) return Failure{clip.File().string() + ": cannot change its speed"};
   sounds_.emplace(std::make_pair(clip.File(), key), sound);
   return sound;
 }

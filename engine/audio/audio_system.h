@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -39,9 +40,9 @@ class AudioSystem {
   /// Unique per system for the process, so a claim never outlives the system it came from.
   uint64_t Serial() const { return serial_; }
 
-  /// The device's sound for `clip` at `pitch` (decoded and speed-changed once, then cached);
-  /// 0 with `error` set when the file cannot be decoded.
-  int SoundFor(const AudioClip& clip, float pitch, std::string& error);
+  /// The device's sound for `clip` at `pitch` (decoded and speed-changed once, then cached), or
+  /// why the file cannot be decoded or changed in speed.
+  Result<int> SoundFor(const AudioClip& clip, float pitch);
 
   /// A free channel (one whose sound has ended), or an invalid ticket when all play.
   AudioChannelTicket Claim();

@@ -33,12 +33,10 @@ int NullAudioDevice::ReserveChannels(int count) {
   return first;
 }
 
-int NullAudioDevice::LoadSound(const std::filesystem::path& file, std::string& error) {
+Result<int> NullAudioDevice::LoadSound(const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = file.string() + ": no such sound file";
-    return 0;
-  }
+  if (!std::filesystem::is_regular_file(file, ec))
+    return Failure{file.string() + ": no such sound file"};
   sounds_.push_back(soundSeconds_);
   return static_cast<int>(sounds_.size());
 }

@@ -27,7 +27,7 @@ class NullAudioDevice final : public AudioDevice {
 
   std::string_view Name() const override { return "null"; }
   int ReserveChannels(int count) override;
-  int LoadSound(const std::filesystem::path& file, std::string& error) override;
+  Result<int> LoadSound(const std::filesystem::path& file) override;
   int ResampleSound(int sound, float rate) override;
   void FreeSound(int sound) override;
   double SoundSeconds(int sound) const override;

@@ -52,13 +52,12 @@ bool SoundPool::Usable(const char* call) const {
 
 SoundFileId SoundPool::Load(const std::filesystem::path& file) {
   if (!Usable("Load")) return {};
-  std::string error;
-  const int sound = device_.LoadSound(file, error);
-  if (sound == 0) {
-    Log::Warn("SoundPool::Load failed: {}", error);
+  const Result<int> sound = device_.LoadSound(file);
+  if (sound.HasError()) {
+    Log::Warn("SoundPool::Load failed: {}", sound.GetError());
     return {};
   }
-  return files_.Insert({.sound = sound, .name = file.stem().string(), .resampled = {}});
+  return files_.Insert({.sound = sound.Get(), .name = file.stem().string(), .resampled = {}});
 }
 
 const SoundPool::Slot* SoundPool::Find(SoundStreamId stream) const {

@@ -19,13 +19,11 @@ std::vector<std::filesystem::path> PluginCandidates(const char* fileName, const 
 
 #if defined(__EMSCRIPTEN__)
 // The browser build links its backends in; its dlopen aborts rather than fail.
-PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>&, const char* symbol) {
-  return {.address = nullptr,
-          .error = "no plug-in with " + std::string(symbol) + " (the browser build has no plug-in modules)"};
+Result<void*> OpenPluginSymbol(const std::vector<std::filesystem::path>&, const char* symbol) {
+  return Fail("no plug-in with {} (the browser build has no plug-in modules)", symbol);
 }
 #else
-PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidates, const char* symbol) {
-  PluginSymbol found;
+Result<void*> OpenPluginSymbol(const std::vector<std::filesystem::path>& candidates, const char* symbol) {
   std::string tried;
   for (const std::filesystem::path& file : candidates) {
     if (!tried.empty()) tried += "; ";
@@ -35,19 +33,17 @@ PluginSymbol OpenPluginSymbol(const std::vector<std::filesystem::path>& candidat
       tried += why ? why : file.string() + ": cannot open";
       continue;
     }
-    found.address = dlsym(module, symbol);
-    if (found.address) return found;
+    if (void* address = dlsym(module, symbol)) return address;
     tried += file.string() + ": no " + symbol;
     dlclose(module);
   }
-  found.error = "no plug-in with " + std::string(symbol) + " (" + tried + ")";
-  return found;
+  return Fail("no plug-in with {} ({})", symbol, tried);
 }
 #endif
 
-const PluginSymbol& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
+const Result<void*>& OpenPluginOnce(const char* fileName, const char* buildPath, const char* symbol) {
   static std::mutex mutex;  // process-wide: a module is opened once per process
-  static std::map<std::string, PluginSymbol, std::less<>> opened;  // process-wide: a module is opened once per process
+  static std::map<std::string, Result<void*>, std::less<>> opened;  // process-wide: a module is opened once per process
   std::lock_guard lock(mutex);
   auto it = opened.find(fileName);
   if (it == opened.end())

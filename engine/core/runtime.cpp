@@ -29,6 +29,16 @@ void CollectActiveSubtree(GameObject& root, std::vector<ObjectId>& out) {
     if (child->Owner().ActiveSelf()) CollectActiveSubtree(child->Owner(), out);
 }
 
+// Calls `fn` on each object of the active subtree as it stood when the walk began. Call points may
+// create, destroy or deactivate anything: the walk goes over a snapshot and skips what is gone.
+template <typename Fn>
+void ForEachOfActiveSubtree(GameObject& root, Fn&& fn) {
+  std::vector<ObjectId> ids;
+  CollectActiveSubtree(root, ids);
+  for (ObjectId id : ids)
+    if (auto* object = static_cast<GameObject*>(Object::Resolve(id))) fn(*object);
+}
+
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.GetTransform().Children()) CollectSubtree(child->Owner(), out);
@@ -178,38 +188,30 @@ void Runtime::Register(Component& c) {
 }
 
 void Runtime::Activate(GameObject& root) {
-  // Call points may create, destroy or deactivate anything: walk a snapshot and re-check each step.
-  std::vector<ObjectId> ids;
-  CollectActiveSubtree(root, ids);
-  for (ObjectId id : ids) {
-    auto* object = static_cast<GameObject*>(Object::Resolve(id));
-    if (!object) continue;
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-      if (object->destroyed_ || !object->ActiveInHierarchy()) break;
-      Component* c = object->components_[i].get();
+  ForEachOfActiveSubtree(root, [this](GameObject& object) {
+    // Each call may deactivate or destroy the object or the component: re-checked at every step.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      if (object.destroyed_ || !object.ActiveInHierarchy()) break;
+      Component* c = object.components_[i].get();
       if (c->destroyed_) continue;
       if (!c->awakeCalled_) {
         c->awakeCalled_ = true;
         c->Awake();
       }
-      if (c->enabled_ && !c->enableCalled_ && !c->destroyed_ && !object->destroyed_ && object->ActiveInHierarchy())
+      if (c->enabled_ && !c->enableCalled_ && !c->destroyed_ && !object.destroyed_ && object.ActiveInHierarchy())
         EnableComponent(*c);
     }
-  }
+  });
 }
 
 void Runtime::Deactivate(GameObject& root) {
-  std::vector<ObjectId> ids;
-  CollectActiveSubtree(root, ids);
-  for (ObjectId id : ids) {
-    auto* object = static_cast<GameObject*>(Object::Resolve(id));
-    if (!object) continue;
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-      Component* c = object->components_[i].get();
+  ForEachOfActiveSubtree(root, [this](GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component* c = object.components_[i].get();
       c->StopAllSequences();
       if (c->enableCalled_) DisableComponent(*c);
     }
-  }
+  });
 }
 
 void Runtime::EnableComponent(Component& c) {

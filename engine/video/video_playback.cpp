@@ -48,15 +48,14 @@ struct VideoPlayback::Worker {
   std::thread thread;
 
   void Run(std::filesystem::path file) {
-    std::string why;
-    std::unique_ptr<detail::VideoDecoder> made = detail::CreateVideoDecoder(&why);
-    if (!made || !made->Open(file)) {
+    Result<std::unique_ptr<detail::VideoDecoder>> made = detail::CreateVideoDecoder();
+    if (made.HasError() || !made.Get()->Open(file)) {
       std::lock_guard lock(mutex);
       failed = true;
-      error = made ? made->Error() : why;
+      error = made.HasError() ? made.GetError() : made.Get()->Error();
       return;
     }
-    detail::VideoDecoder& decoder = *made;
+    detail::VideoDecoder& decoder = *made.Get();
     {
       std::lock_guard lock(mutex);
       opened = true;

@@ -28,7 +28,7 @@ namespace {
 // This platform's transport: the libcurl plug-in on the desktop, the page's fetch in a browser.
 WebTransportFactory PlatformTransport() {
 #if defined(__EMSCRIPTEN__)
-  return [](std::string*) -> std::unique_ptr<WebTransport> { return std::make_unique<FetchTransport>(); };
+  return []() -> Result<std::unique_ptr<WebTransport>> { return std::make_unique<FetchTransport>(); };
 #else
   return &detail::CreateCurlTransport;
 #endif
@@ -50,11 +50,13 @@ WebRequestId WebClient::Send(WebRequestDef def) {
   record.sequence = ++sequence_;
   const WebRequestId id = requests_.Insert(std::move(record));
   // The transport (and libcurl with it) loads at the first request, not at start-up.
-  std::string why;
-  if (!worker_) worker_ = makeTransport_(&why);
   if (!worker_) {
-    Complete(*requests_.Get(id), {.id = id, .error = why});
-    return id;
+    Result<std::unique_ptr<WebTransport>> made = makeTransport_();
+    if (made.HasError()) {
+      Complete(*requests_.Get(id), {.id = id, .error = made.GetError()});
+      return id;
+    }
+    worker_ = std::move(made).Get();
   }
   worker_->Submit({.id = id, .sequence = sequence_, .def = std::move(def)});
   return id;

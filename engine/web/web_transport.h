@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/web/web_request.h"
 
 namespace engine {
@@ -48,8 +49,8 @@ class WebTransport {
   virtual void WaitForOutcome(double seconds) = 0;
 };
 
-/// Makes the transport at the first request; null with the reason in `error` (every request then
-/// fails with it). The default is the platform's: the libcurl plug-in, or a page's fetch.
-using WebTransportFactory = std::function<std::unique_ptr<WebTransport>(std::string* error)>;
+/// Makes the transport at the first request, or says why it cannot (every request then fails with
+/// that). The default is the platform's: the libcurl plug-in, or a page's fetch.
+using WebTransportFactory = std::function<Result<std::unique_ptr<WebTransport>>()>;
 
 }  // namespace engine

@@ -14,15 +14,14 @@ namespace engine {
 Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
   if (def.screenWidth <= 0 || def.screenHeight <= 0)
     return Fail("screen size {}x{} must be positive", def.screenWidth, def.screenHeight);
-  std::string error;
 #if defined(__EMSCRIPTEN__)
-  std::unique_ptr<detail::WindowBackend> backend = detail::CreateHtml5WindowBackend(def, &error);
+  Result<std::unique_ptr<detail::WindowBackend>> backend = detail::CreateHtml5WindowBackend(def);
 #else
-  std::unique_ptr<detail::WindowBackend> backend = MakeFromPlugin<detail::WindowBackend>(
-      detail::kWindowPluginName, PRANKPOSE_WINDOW_PLUGIN, detail::kCreateWindowBackendSymbol, &error, &def, &error);
+  Result<std::unique_ptr<detail::WindowBackend>> backend = MakeFromPlugin<detail::WindowBackend>(
+      detail::kWindowPluginName, PRANKPOSE_WINDOW_PLUGIN, detail::kCreateWindowBackendSymbol, &def);
 #endif
-  if (!backend) return Failure{std::move(error)};
-  auto window = std::make_unique<Window>(std::move(backend), def);
+  if (backend.HasError()) return backend.GetFailure();
+  auto window = std::make_unique<Window>(std::move(backend).Get(), def);
   Log::Info("Window {}x{} for a {}x{} screen, {}, vsync {}, {} Hz", window->mapping_.windowWidth,
             window->mapping_.windowHeight, def.screenWidth, def.screenHeight, window->ContextKind(),
             window->VsyncGranted() ? "on" : "off", window->RefreshRate());

@@ -27,15 +27,13 @@ constexpr LanguageInfo kLanguages[] = {
     {"en", "English"}, {"es", "Español"}, {"pt-BR", "Português (Brasil)"}, {"de", "Deutsch"}, {"fr", "Français"},
 };
 
-using Table = std::unordered_map<std::string, std::string>;
-
 struct LocalizationState {
   bool loaded = false;
   std::string language;
-  Table english;
+  TextTable english;
   bool englishLoaded = false;
   /// The language's own table; empty for English and for a table that failed.
-  Table own;
+  TextTable own;
   bool ownFailed = false;
   /// Keys already warned about, so each costs one line a run.
   std::unordered_set<std::string> warned;
@@ -56,19 +54,19 @@ bool Known(std::string_view code) {
 }
 
 // Missing or unparsable: none, after a line that says English is shown instead.
-std::optional<Table> LoadTable(std::string_view code) {
+std::optional<TextTable> LoadTable(std::string_view code) {
   const std::string name = TableName(code);
   const std::string text = DataManager::GetStringFromLocalText(name);
   if (text.empty()) {
     engine::Log::Error("text table 'Data/{}' could not be read: the game shows English instead", name);
     return std::nullopt;
   }
-  TextTableResult parsed = ParseTextTable(text);
-  if (!parsed.Ok()) {
-    engine::Log::Error("text table 'Data/{}' does not parse, {}: the game shows English instead", name, parsed.error);
+  engine::Result<TextTable> parsed = ParseTextTable(text);
+  if (parsed.HasError()) {
+    engine::Log::Error("text table 'Data/{}' does not parse, {}: the game shows English instead", name, parsed.GetError());
     return std::nullopt;
   }
-  return std::move(parsed.texts);
+  return std::move(parsed).Get();
 }
 
 // A translation whose placeholders differ from the English text would lose a number or show a
@@ -92,13 +90,13 @@ void Load(std::string_view code, std::string_view source) {
   LocalizationState& s = LocalizationStatics();
   s.language = std::string(code);
   if (!s.englishLoaded) {
-    s.english = LoadTable(LocalizationManager::kFallbackLanguage).value_or(Table{});
+    s.english = LoadTable(LocalizationManager::kFallbackLanguage).value_or(TextTable{});
     s.englishLoaded = true;
   }
   s.own.clear();
   s.ownFailed = false;
   if (code != LocalizationManager::kFallbackLanguage) {
-    std::optional<Table> own = LoadTable(code);
+    std::optional<TextTable> own = LoadTable(code);
     s.ownFailed = !own;
     if (own) s.own = std::move(*own);
     DropMismatchedPlaceholders(s);

@@ -26,13 +26,10 @@ int PlaceholderAt(std::string_view text, size_t at, size_t& end) {
   return value;
 }
 
-bool Unescape(std::string_view raw, std::string& out, std::string& why) {
-  out.clear();
+engine::Result<std::string> Unescape(std::string_view raw) {
+  std::string out;
   for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\t') {
-      why = "a second tab (a tab inside a text is written \\t)";
-      return false;
-    }
+    if (raw[i] == '\t') return engine::Failure{"a second tab (a tab inside a text is written \\t)"};
     if (raw[i] != '\\') {
       out += raw[i];
       continue;
@@ -43,26 +40,21 @@ bool Unescape(std::string_view raw, std::string& out, std::string& why) {
       case 't': out += '\t'; break;
       case '\\': out += '\\'; break;
       default:
-        why = next ? fmt::format("unknown escape \\{} (\\n, \\t and \\\\ are known)", engine::Escaped({&next, 1}))
-                   : std::string("a backslash at the end of the text");
-        return false;
+        if (!next) return engine::Failure{"a backslash at the end of the text"};
+        return engine::Fail("unknown escape \\{} (\\n, \\t and \\\\ are known)", engine::Escaped({&next, 1}));
     }
     ++i;
   }
-  return true;
+  return out;
 }
 
 }  // namespace
 
-TextTableResult ParseTextTable(std::string_view table) {
-  TextTableResult result;
+engine::Result<TextTable> ParseTextTable(std::string_view table) {
+  TextTable texts;
   if (table.starts_with("\xEF\xBB\xBF")) table.remove_prefix(3);
   int lineNumber = 0;
-  auto fail = [&](const std::string& why) {
-    result.texts.clear();
-    result.error = fmt::format("line {}: {}", lineNumber, why);
-    return result;
-  };
+  auto fail = [&](std::string_view why) { return engine::Fail("line {}: {}", lineNumber, why); };
   while (!table.empty()) {
     ++lineNumber;
     const size_t newline = table.find('\n');
@@ -76,13 +68,12 @@ TextTableResult ParseTextTable(std::string_view table) {
     if (key.empty()) return fail("no key before the tab");
     if (!std::all_of(key.begin(), key.end(), IsKeyChar))
       return fail("the key may hold only letters, digits and . _ -");
-    std::string text, why;
-    if (!Unescape(line.substr(tab + 1), text, why)) return fail(why);
-    if (text.empty()) return fail(fmt::format("no text for '{}'", key));
-    if (!result.texts.emplace(std::string(key), std::move(text)).second)
-      return fail(fmt::format("'{}' is given twice", key));
+    engine::Result<std::string> text = Unescape(line.substr(tab + 1));
+    if (text.HasError()) return fail(text.GetError());
+    if (text.Get().empty()) return fail(fmt::format("no text for '{}'", key));
+    if (!texts.emplace(std::string(key), std::move(text).Get()).second) return fail(fmt::format("'{}' is given twice", key));
   }
-  return result;
+  return texts;
 }
 
 std::vector<int> TextPlaceholders(std::string_view text) {

@@ -9,18 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace framework {
 
-struct TextTableResult {
-  std::unordered_map<std::string, std::string> texts;
-  /// "line 12: no tab between the key and the text"; empty when the table parsed.
-  std::string error;
+/// A language's texts by key.
+using TextTable = std::unordered_map<std::string, std::string>;
 
-  bool Ok() const { return error.empty(); }
-};
-
-/// The whole table, or none of it: a line that does not parse, a key given twice, a bad escape.
-TextTableResult ParseTextTable(std::string_view table);
+/// The whole table, or none of it: a line that does not parse, a key given twice, a bad escape
+/// fails the table naming the line ("line 12: no tab between the key and the text").
+engine::Result<TextTable> ParseTextTable(std::string_view table);
 
 /// The placeholder numbers a text holds ("{1} of {0}" -> 0, 1), ascending, each once.
 std::vector<int> TextPlaceholders(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
@@ -25,9 +26,10 @@ void CompleteScreen::OnEnable() {
     const int cleared = engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1) - 1;
     // From 1, so that a first stage never reads "STAGE 0"; the number stands where the language
     // puts it.
+    constexpr std::string_view kNumber = "{0}";
     const std::string line = framework::LocalizationManager::Text("complete.count");
-    const size_t number = line.find("{0}");
-    counter->Init(1, line.substr(0, number), number == std::string::npos ? "" : line.substr(number + 3));
+    const size_t number = line.find(kNumber);
+    counter->Init(1, line.substr(0, number), number == std::string::npos ? "" : line.substr(number + kNumber.size()));
     counter->StartAnimation(cleared);
   }, true);
 }

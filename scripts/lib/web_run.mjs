@@ -24,8 +24,9 @@
 // and runtimeReadyAtMs, when the program ended and when its runtime was ready, in ms after the
 // navigation began; downloads, when each of the page's downloads began and ended; served, each
 // file the page downloaded by then with its size and its size gzipped).
-// DevTools talks over a pipe (fds 3 and 4), so no npm package and no open port is needed.
-import {spawn, execFileSync} from 'node:child_process';
+// DevTools talks over a pipe (fds 3 and 4, scripts/lib/chromium.mjs), so no npm package and no
+// open port is needed.
+import {spawn} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -33,6 +34,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
+
+import {DevTools, chromiumFlags, findChromium, waitForProfile} from './chromium.mjs';
 
 const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 // Where the game keeps its data folder inside the page (emscripten's home, kept in IndexedDB).
@@ -242,109 +245,11 @@ function serve(site, hostFiles, portFile, served) {
   return listen(server, portFile).then(() => server);
 }
 
-// [browser] Chromium with DevTools on a pipe: messages are JSON, each ended by a NUL byte.
-function findChromium() {
-  const given = process.env.PRANKPOSE_CHROMIUM;
-  if (given) return given;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
-    } catch {
-      // next
-    }
-  }
-  fail('no chromium found (install Debian\'s chromium, or set PRANKPOSE_CHROMIUM)');
-}
-
-class DevTools {
-  constructor(toBrowser, fromBrowser) {
-    this.toBrowser = toBrowser;
-    this.nextId = 1;
-    this.pending = new Map();
-    this.handlers = new Map();
-    let buffer = Buffer.alloc(0);
-    fromBrowser.on('data', (chunk) => {
-      buffer = Buffer.concat([buffer, chunk]);
-      for (let end = buffer.indexOf(0); end >= 0; end = buffer.indexOf(0)) {
-        const message = JSON.parse(buffer.subarray(0, end).toString('utf8'));
-        buffer = buffer.subarray(end + 1);
-        this.dispatch(message);
-      }
-    });
-  }
-
-  dispatch(message) {
-    if (message.id && this.pending.has(message.id)) {
-      const {resolve, reject, method} = this.pending.get(message.id);
-      this.pending.delete(message.id);
-      if (message.error) reject(new Error(`${method}: ${message.error.message}`));
-      else resolve(message.result);
-      return;
-    }
-    const handler = this.handlers.get(message.method);
-    if (handler) handler(message.params, message.sessionId);
-  }
-
-  send(method, params = {}, sessionId = undefined) {
-    const id = this.nextId++;
-    const message = {id, method, params};
-    if (sessionId) message.sessionId = sessionId;
-    return new Promise((resolve, reject) => {
-      this.pending.set(id, {resolve, reject, method});
-      this.toBrowser.write(JSON.stringify(message) + '\0');
-    });
-  }
-
-  on(method, handler) {
-    this.handlers.set(method, handler);
-  }
-}
-
-// [windowWidth, windowHeight] of a run that draws in the page: --screen's size, else a square.
+// [browser] The browser window of a run that draws in the page: --screen's size, else a square.
 function windowSize(args) {
   const screen = optionValues(args, '--screen').pop();
   const m = screen && /^(\d+)x(\d+)$/.exec(screen.value);
   return m ? [Number(m[1]), Number(m[2])] : [1280, 1280];
-}
-
-function chromiumFlags(profile, [width, height]) {
-  const flags = [
-    '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
-    // The closed network refuses Chromium's own connections, and they would make runs differ.
-    '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-default-apps', '--disable-extensions', '--mute-audio',
-    // WebGL 2 on SwiftShader where no GPU is: the same pixels on every machine.
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    // A page in the background is not slowed down: headless runs go as fast as they can.
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-    '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required',
-    `--window-size=${width},${height}`,
-  ];
-  // Chromium's sandbox refuses to start as root; users are not root, so only then is it off.
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  return flags;
-}
-
-// A profile still held by a browser that is going away (a killed driver's) is waited for, or the
-// new browser would hand its page to the old one and end at once.
-async function waitForProfile(profile) {
-  const lock = path.join(profile, 'SingletonLock');
-  for (let i = 0; i < 100; ++i) {
-    let target;
-    try {
-      target = fs.readlinkSync(lock);
-    } catch {
-      return;
-    }
-    const pid = Number(String(target).split('-').pop());
-    try {
-      process.kill(pid, 0);
-    } catch {
-      fs.rmSync(lock, {force: true});
-      return;
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
 }
 
 // SIGINT and SIGTERM end the run as the window's close button does. They are taken from the
@@ -443,7 +348,8 @@ async function main() {
     } : null,
   };
 
-  const browser = spawn(findChromium(), [...chromiumFlags(profile, windowSize(args)), 'about:blank'],
+  const chromium = findChromium() || fail('no chromium found (install Debian\'s chromium, or set PRANKPOSE_CHROMIUM)');
+  const browser = spawn(chromium, [...chromiumFlags(profile, windowSize(args)), 'about:blank'],
                         {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
   if (process.env.PRANKPOSE_WEB_BROWSER_PID_FILE) fs.writeFileSync(process.env.PRANKPOSE_WEB_BROWSER_PID_FILE, `${browser.pid}\n`);
   let browserLog = '';

@@ -45,7 +45,7 @@ class HeldTransport final : public WebTransport {
 
 /// A web client definition whose requests never finish.
 inline WebClientDef HeldWeb(std::shared_ptr<HeldTransportLog> log) {
-  return {.transport = [log](std::string*) -> std::unique_ptr<WebTransport> { return std::make_unique<HeldTransport>(log); }};
+  return {.transport = [log]() -> Result<std::unique_ptr<WebTransport>> { return std::make_unique<HeldTransport>(log); }};
 }
 
 }  // namespace engine::test

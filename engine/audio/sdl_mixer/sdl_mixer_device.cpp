@@ -32,30 +32,25 @@ int Volume128(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 
 }  // namespace
 
-std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error, WarnFn warn) {
+Result<std::unique_ptr<SdlMixerDevice>> SdlMixerDevice::Open(WarnFn warn) {
   // SDL_mixer's own flag covers another copy of this code (the plug-in beside a direct user).
-  if (gOpen.exchange(true)) {
-    error = "an SDL_mixer device is already open";
-    return nullptr;
-  }
+  if (gOpen.exchange(true)) return Failure{"an SDL_mixer device is already open"};
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-    error = "an SDL_mixer device is already open";
     gOpen = false;
-    return nullptr;
+    return Failure{"an SDL_mixer device is already open"};
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = fmt::format("SDL audio: {}", SDL_GetError());
     gOpen = false;
-    return nullptr;
+    return Fail("SDL audio: {}", SDL_GetError());
   }
   Mix_Init(MIX_INIT_OGG);
   // No allowed changes: SDL converts for the hardware, so every chunk is 16-bit stereo at 44.1 kHz.
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, 512, nullptr, 0) != 0) {
-    error = fmt::format("SDL_mixer: {}", Mix_GetError());
+    Failure failed = Fail("SDL_mixer: {}", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
-    return nullptr;
+    return failed;
   }
   Mix_AllocateChannels(0);
   for (size_t i = 0; i < gStarts.size(); ++i) gEnds[i] = gStarts[i].load();
@@ -84,12 +79,9 @@ int SdlMixerDevice::ReserveChannels(int count) {
   return first;
 }
 
-int SdlMixerDevice::LoadSound(const std::filesystem::path& file, std::string& error) {
+Result<int> SdlMixerDevice::LoadSound(const std::filesystem::path& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    error = fmt::format("{}: {}", file.string(), Mix_GetError());
-    return 0;
-  }
+  if (!chunk) return Fail("{}: {}", file.string(), Mix_GetError());
   sounds_.push_back({chunk, {}});
   return static_cast<int>(sounds_.size());
 }

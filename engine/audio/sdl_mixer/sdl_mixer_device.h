@@ -23,16 +23,16 @@ class SdlMixerDevice final : public AudioDevice {
   /// Receives each warning (a sound that could not play), already formatted.
   using WarnFn = void (*)(const std::string& message);
 
-  /// Null, with `error` set, when no audio output opens or another device is open. Without
-  /// `warn` the warnings are dropped.
-  static std::unique_ptr<SdlMixerDevice> Open(std::string& error, WarnFn warn = nullptr);
+  /// The device; or why not: no audio output opens, or another device is open. Without `warn` the
+  /// warnings are dropped.
+  static Result<std::unique_ptr<SdlMixerDevice>> Open(WarnFn warn = nullptr);
   ~SdlMixerDevice() override;
   SdlMixerDevice(const SdlMixerDevice&) = delete;
   SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
   std::string_view Name() const override { return "sdl_mixer"; }
   int ReserveChannels(int count) override;
-  int LoadSound(const std::filesystem::path& file, std::string& error) override;
+  Result<int> LoadSound(const std::filesystem::path& file) override;
   int ResampleSound(int sound, float rate) override;
   void FreeSound(int sound) override;
   double SoundSeconds(int sound) const override;

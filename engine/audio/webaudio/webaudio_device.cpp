@@ -165,11 +165,8 @@ constexpr int kChannels = 64;
 
 }  // namespace
 
-std::unique_ptr<WebAudioDevice> WebAudioDevice::Open(std::string& error) {
-  if (!prankpose_audio_open()) {
-    error = "no WebAudio here (no page, or a browser without it)";
-    return nullptr;
-  }
+Result<std::unique_ptr<WebAudioDevice>> WebAudioDevice::Open() {
+  if (!prankpose_audio_open()) return Failure{"no WebAudio here (no page, or a browser without it)"};
   prankpose_audio_channels(kChannels);
   return std::unique_ptr<WebAudioDevice>(new WebAudioDevice());
 }
@@ -181,23 +178,14 @@ int WebAudioDevice::ReserveChannels(int count) {
   return first;
 }
 
-int WebAudioDevice::LoadSound(const std::filesystem::path& file, std::string& error) {
+Result<int> WebAudioDevice::LoadSound(const std::filesystem::path& file) {
   FileResult<std::vector<std::uint8_t>> bytes = Files::ReadBytes(file);
-  if (!bytes.Ok()) {
-    error = bytes.message;
-    return 0;
-  }
+  if (!bytes.Ok()) return Failure{bytes.message};
   const Result<detail::WavSound> wav = detail::ParseWav(bytes.value);
-  if (wav.HasError()) {
-    error = wav.ErrorIn(file.string()).message;
-    return 0;
-  }
+  if (wav.HasError()) return wav.ErrorIn(file.string());
   const detail::WavSound& sound = wav.Get();
   const int frames = int(sound.samples.size() / size_t(sound.channels));
-  if (frames == 0) {
-    error = file.string() + ": it holds no samples";
-    return 0;
-  }
+  if (frames == 0) return Failure{file.string() + ": it holds no samples"};
   const int buffer = prankpose_audio_buffer(sound.samples.data(), frames, sound.channels, sound.sampleRate);
   return AddSound(buffer, double(frames) / sound.sampleRate, 1.0f);
 }

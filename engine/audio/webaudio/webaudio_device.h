@@ -11,13 +11,13 @@ namespace engine {
 
 class WebAudioDevice final : public AudioDevice {
  public:
-  /// Null with `error` set when the page has no WebAudio (or there is no page: node).
-  static std::unique_ptr<WebAudioDevice> Open(std::string& error);
+  /// The device, or why not: the page has no WebAudio (or there is no page: node).
+  static Result<std::unique_ptr<WebAudioDevice>> Open();
 
   std::string_view Name() const override { return "webaudio"; }
   int ReserveChannels(int count) override;
   /// WAV files (the game's sounds): decoded here, so the length is known at once.
-  int LoadSound(const std::filesystem::path& file, std::string& error) override;
+  Result<int> LoadSound(const std::filesystem::path& file) override;
   int ResampleSound(int sound, float rate) override;
   void FreeSound(int sound) override;
   double SoundSeconds(int sound) const override;

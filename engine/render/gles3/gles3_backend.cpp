@@ -51,7 +51,8 @@ class Gles3Backend final : public RenderBackend {
   explicit Gles3Backend(const Gles3BackendDef& def) : def_(def) {}
   ~Gles3Backend() override;
 
-  bool Init(std::string* error);
+  /// Compiles the programs and makes the targets on the current context, or says why it cannot.
+  Result<void> Init();
 
   bool CreateMesh(uint32_t slot, const MeshData& mesh) override;
   void DestroyMesh(uint32_t slot) override;
@@ -116,21 +117,17 @@ Gles3Backend::~Gles3Backend() {
   glDeleteTextures(1, &white_);
 }
 
-bool Gles3Backend::Init(std::string* error) {
-  auto fail = [&](std::string why) {
-    if (error) *error = std::move(why);
-    return false;
-  };
-  if (!gles3::HasCurrentContext()) return fail("no current GL context");
+Result<void> Gles3Backend::Init() {
+  if (!gles3::HasCurrentContext()) return Failure{"no current GL context"};
   hasContext_ = true;
   const GLubyte* version = glGetString(GL_VERSION);
-  if (!version) return fail("no current GL context");
+  if (!version) return Failure{"no current GL context"};
   const gles3::ContextVersion context = gles3::CurrentContextVersion();
   es_ = context.es;
   const int v = context.version;
   if ((es_ && v < 30) || (!es_ && v < 33))
-    return fail(fmt::format("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL",
-                            v / 10, v % 10));
+    return Fail("{} {}.{} is too old (need OpenGL ES 3.0 or OpenGL 3.3)", es_ ? "OpenGL ES" : "OpenGL", v / 10,
+                v % 10);
   const std::string renderer = gles3::RendererName();
   if (def_.quality == RenderQuality::Auto)
     def_.quality = IsSoftwareRenderer(renderer) || gles3::OnAPhone() ? RenderQuality::Low : RenderQuality::High;
@@ -148,7 +145,7 @@ bool Gles3Backend::Init(std::string* error) {
                   {&colorProgram_, "colour", gles3::kColorVertex, gles3::kColorFragment}};
   for (const auto& p : programs) {
     const Result<GLuint> built = gles3::BuildProgram(es_, p.vertex, p.fragment);
-    if (built.HasError()) return fail(built.ErrorIn(fmt::format("{} shader", p.name)).message);
+    if (built.HasError()) return built.ErrorIn(fmt::format("{} shader", p.name));
     *p.program = built.Get();
   }
 
@@ -189,7 +186,8 @@ bool Gles3Backend::Init(std::string* error) {
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return fail("shadow framebuffer incomplete");
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    return Failure{"shadow framebuffer incomplete"};
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -212,7 +210,8 @@ bool Gles3Backend::Init(std::string* error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, color)));
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return glGetError() == GL_NO_ERROR || fail("GL error during set-up");
+  if (glGetError() != GL_NO_ERROR) return Failure{"GL error during set-up"};
+  return {};
 }
 
 // [SECTION] Resources
@@ -556,7 +555,7 @@ std::string_view RenderQualityName(RenderQuality quality) {
 
 Result<std::unique_ptr<RenderBackend>> CreateGles3Backend(const Gles3BackendDef& def) {
   auto backend = std::make_unique<Gles3Backend>(def);
-  if (std::string error; !backend->Init(&error)) return Failure{std::move(error)};
+  if (const Result<void> ready = backend->Init(); ready.HasError()) return ready.GetFailure();
   return backend;
 }
 

@@ -152,6 +152,6 @@ bool FfmpegDecoder::Rewind() {
 }  // namespace engine::detail
 
 // The plug-in's entry point (video_decoder.h): the engine finds it with dlsym.
-extern "C" __attribute__((visibility("default"))) engine::detail::VideoDecoder* prankpose_create_video_decoder() {
+extern "C" __attribute__((visibility("default"))) engine::detail::VideoDecoder* prankpose_create_video_decoder(std::string*) {
   return new engine::detail::FfmpegDecoder();
 }

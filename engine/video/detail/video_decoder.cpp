@@ -4,8 +4,8 @@
 
 namespace engine::detail {
 
-std::unique_ptr<VideoDecoder> CreateVideoDecoder(std::string* error) {
-  return MakeFromPlugin<VideoDecoder>(kVideoDecoderPluginName, PRANKPOSE_VIDEO_PLUGIN, kCreateVideoDecoderSymbol, error);
+Result<std::unique_ptr<VideoDecoder>> CreateVideoDecoder() {
+  return MakeFromPlugin<VideoDecoder>(kVideoDecoderPluginName, PRANKPOSE_VIDEO_PLUGIN, kCreateVideoDecoderSymbol);
 }
 
 }  // namespace engine::detail

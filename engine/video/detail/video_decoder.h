@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine::detail {
 
 struct DecodedFrame {
@@ -39,8 +41,8 @@ class VideoDecoder {
 inline constexpr const char* kCreateVideoDecoderSymbol = "prankpose_create_video_decoder";
 inline constexpr const char* kVideoDecoderPluginName = "prankpose_video_ffmpeg.so";
 
-/// Opens the plug-in (once per process; see engine/core/plugin_module.h) and makes a decoder; null
-/// with the reason (each file tried and why) in `error`.
-std::unique_ptr<VideoDecoder> CreateVideoDecoder(std::string* error);
+/// Opens the plug-in (once per process; see engine/core/plugin_module.h) and makes a decoder, or
+/// says why not (each file tried and why).
+Result<std::unique_ptr<VideoDecoder>> CreateVideoDecoder();
 
 }  // namespace engine::detail

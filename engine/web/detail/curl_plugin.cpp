@@ -4,8 +4,8 @@
 
 namespace engine::detail {
 
-std::unique_ptr<WebTransport> CreateCurlTransport(std::string* error) {
-  return MakeFromPlugin<WebTransport>(kWebTransportPluginName, PRANKPOSE_WEB_PLUGIN, kCreateWebTransportSymbol, error);
+Result<std::unique_ptr<WebTransport>> CreateCurlTransport() {
+  return MakeFromPlugin<WebTransport>(kWebTransportPluginName, PRANKPOSE_WEB_PLUGIN, kCreateWebTransportSymbol);
 }
 
 }  // namespace engine::detail

@@ -3,8 +3,8 @@
 // module opened at the first request: libcurl and its TLS, Kerberos and LDAP libraries are about
 // 30 shared libraries that a run without a request never needs.
 #include <memory>
-#include <string>
 
+#include "engine/core/result.h"
 #include "engine/web/web_transport.h"
 
 namespace engine::detail {
@@ -13,7 +13,7 @@ namespace engine::detail {
 inline constexpr const char* kCreateWebTransportSymbol = "prankpose_create_web_transport";
 inline constexpr const char* kWebTransportPluginName = "prankpose_web_curl.so";
 
-/// Opens the plug-in (once per process) and makes a transport; null with the reason in `error`.
-std::unique_ptr<WebTransport> CreateCurlTransport(std::string* error);
+/// Opens the plug-in (once per process) and makes a transport, or says why it cannot.
+Result<std::unique_ptr<WebTransport>> CreateCurlTransport();
 
 }  // namespace engine::detail

@@ -271,6 +271,6 @@ void CurlWorker::Run() {
 }  // namespace engine::detail
 
 // The plug-in's entry point (curl_plugin.h): the engine finds it with dlsym.
-extern "C" __attribute__((visibility("default"))) engine::WebTransport* prankpose_create_web_transport() {
+extern "C" __attribute__((visibility("default"))) engine::WebTransport* prankpose_create_web_transport(std::string*) {
   return new engine::detail::CurlWorker();
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/plugin_module.h"
 #include "engine/window/detail/sdl_event_translator.h"
 #include "engine/window/detail/window_backend.h"
 
@@ -31,16 +32,13 @@ class SdlWindowBackend final : public WindowBackend {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  /// Null with `error` set when SDL's video or every kind of GL context fails.
-  static SdlWindowBackend* Create(const WindowDef& def, std::string& error) {
+  /// The backend, or why SDL's video or every kind of GL context fails.
+  static Result<std::unique_ptr<SdlWindowBackend>> Create(const WindowDef& def) {
     // Touch screens report fingers; the pointer is built from those, not from SDL's mouse copies.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = fmt::format("SDL video: {}", SDL_GetError());
-      return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("SDL video: {}", SDL_GetError());
     auto backend = std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend());
 
     // Fit the portrait screen into the usable desktop, keeping its aspect.
@@ -74,14 +72,13 @@ class SdlWindowBackend final : public WindowBackend {
         SDL_GetWindowSize(backend->window_, &ww, &wh);
         backend->translator_.SetWindowSize(ww, wh);
         backend->contextKind_ = kind.name;
-        return backend.release();
+        return backend;
       }
       failures += fmt::format("{}{}: {}", failures.empty() ? "" : "; ", kind.name, SDL_GetError());
       if (backend->window_) SDL_DestroyWindow(backend->window_);
       backend->window_ = nullptr;
     }
-    error = "no window with a GL context: " + failures;
-    return nullptr;
+    return Failure{"no window with a GL context: " + failures};
   }
 
   void PollEvents(std::vector<WindowEvent>& out) override {
@@ -112,6 +109,6 @@ class SdlWindowBackend final : public WindowBackend {
 }  // namespace engine::detail
 
 extern "C" __attribute__((visibility("default"))) engine::detail::WindowBackend* prankpose_create_window_backend(
-    const engine::WindowDef* def, std::string* error) {
-  return engine::detail::SdlWindowBackend::Create(*def, *error);
+    std::string* error, const engine::WindowDef* def) {
+  return engine::HandOverFromPlugin(engine::detail::SdlWindowBackend::Create(*def), error);
 }

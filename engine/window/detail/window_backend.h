@@ -30,7 +30,7 @@ class WindowBackend {
   virtual const std::string& ContextKind() const = 0;
 };
 
-/// The module's factory, `WindowBackend* (const WindowDef* def, std::string* error)`: a window
+/// The module's factory, `WindowBackend* (std::string* error, const WindowDef* def)`: a window
 /// with a GL context for `def`, or null with `error` set.
 inline constexpr const char* kCreateWindowBackendSymbol = "prankpose_create_window_backend";
 inline constexpr const char* kWindowPluginName = "prankpose_window_sdl.so";

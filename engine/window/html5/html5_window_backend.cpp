@@ -140,12 +140,9 @@ static_assert(sizeof(PageEvent) == 16, "the page writes events as four 32-bit va
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> CreateHtml5WindowBackend(const WindowDef&, std::string* error) {
+Result<std::unique_ptr<WindowBackend>> CreateHtml5WindowBackend(const WindowDef&) {
   constexpr const char* kCanvas = "#canvas";
-  if (!prankpose_page_listen(kCanvas)) {
-    *error = "no page with a canvas (#canvas) to draw in";
-    return nullptr;
-  }
+  if (!prankpose_page_listen(kCanvas)) return Failure{"no page with a canvas (#canvas) to draw in"};
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -157,10 +154,7 @@ std::unique_ptr<WindowBackend> CreateHtml5WindowBackend(const WindowDef&, std::s
   attrs.preserveDrawingBuffer = false;
   attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
-  if (context <= 0) {
-    *error = fmt::format("the browser gives no WebGL 2 context (error {})", int(context));
-    return nullptr;
-  }
+  if (context <= 0) return Fail("the browser gives no WebGL 2 context (error {})", int(context));
   return std::make_unique<Html5WindowBackend>(context);
 }
 

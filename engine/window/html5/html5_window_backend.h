@@ -2,13 +2,13 @@
 // The browser build's window backend: the page's canvas with WebGL 2 and the page's input, behind
 // the same interface as the desktop's SDL module. Window::Create makes it in the browser build.
 #include <memory>
-#include <string>
 
+#include "engine/core/result.h"
 #include "engine/window/detail/window_backend.h"
 
 namespace engine::detail {
 
-/// The backend on the page's #canvas, or null with `error` set (no canvas, no WebGL 2).
-std::unique_ptr<WindowBackend> CreateHtml5WindowBackend(const WindowDef& def, std::string* error);
+/// The backend on the page's #canvas, or why there is none (no canvas, no WebGL 2).
+Result<std::unique_ptr<WindowBackend>> CreateHtml5WindowBackend(const WindowDef& def);
 
 }  // namespace engine::detail

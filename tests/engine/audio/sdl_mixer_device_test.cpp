@@ -8,6 +8,7 @@
 
 #include "engine/audio/sound_pool.h"
 #include "engine/core/log.h"
+#include "tests/engine/audio/test_sound.h"
 #include "tests/engine/audio/wav_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,9 +24,9 @@ class SdlMixerDeviceTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     WriteSineWav(dir / "short.wav", 0.05);
     WriteSineWav(dir / "long.wav", 5.0, 44100, 2);
-    std::string error;
-    device = SdlMixerDevice::Open(error);
-    if (!device) GTEST_SKIP() << "no audio output: " << error;
+    Result<std::unique_ptr<SdlMixerDevice>> opened = SdlMixerDevice::Open();
+    if (opened.HasError()) GTEST_SKIP() << "no audio output: " << opened.GetError();
+    device = std::move(opened).Get();
   }
   void TearDown() override {
     device.reset();
@@ -37,18 +38,18 @@ class SdlMixerDeviceTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return !d.IsPlaying(channel);
   }
+  int Load(const std::filesystem::path& file) const { return LoadTestSound(*device, file); }
 
   std::filesystem::path dir;
   std::unique_ptr<SdlMixerDevice> device;
 };
 
 TEST_F(SdlMixerDeviceTest, DecodesWavAndOggToTheDeviceFormat) {
-  std::string error;
-  const int wav = device->LoadSound(dir / "short.wav", error);
-  ASSERT_NE(wav, 0) << error;
+  const int wav = Load(dir / "short.wav");
+  ASSERT_NE(wav, 0);
   EXPECT_NEAR(device->SoundSeconds(wav), 0.05, 0.002);
-  const int ogg = device->LoadSound(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg", error);
-  ASSERT_NE(ogg, 0) << error;
+  const int ogg = Load(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg");
+  ASSERT_NE(ogg, 0);
   EXPECT_NEAR(device->SoundSeconds(ogg), 0.3, 0.02);
   const int fast = device->ResampleSound(ogg, 2.0f);
   EXPECT_NEAR(device->SoundSeconds(fast), 0.15, 0.01);
@@ -58,18 +59,17 @@ TEST_F(SdlMixerDeviceTest, BrokenAndMissingFilesAreErrors) {
   std::filesystem::path junk = dir / "junk.wav";
   { std::ofstream(junk) << "RIFF not really a wave file"; }
   for (const std::filesystem::path& file : {junk, dir / "none.ogg"}) {
-    std::string error;
-    EXPECT_EQ(device->LoadSound(file, error), 0);
-    EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+    const Result<int> sound = device->LoadSound(file);
+    ASSERT_TRUE(sound.HasError()) << file;
+    EXPECT_NE(sound.GetError().find(file.filename().string()), std::string::npos) << sound.GetError();
   }
 }
 
 TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
   const int first = device->ReserveChannels(2);
   ASSERT_GE(first, 0);
-  std::string error;
-  const int shortSound = device->LoadSound(dir / "short.wav", error);
-  const int longSound = device->LoadSound(dir / "long.wav", error);
+  const int shortSound = Load(dir / "short.wav");
+  const int longSound = Load(dir / "long.wav");
   ASSERT_TRUE(device->Play(first, shortSound, 0));
   ASSERT_TRUE(device->Play(first + 1, longSound, -1));
   EXPECT_TRUE(device->IsPlaying(first + 1));
@@ -88,8 +88,7 @@ TEST_F(SdlMixerDeviceTest, SoundsEndByThemselvesAndStopAtOnce) {
 TEST_F(SdlMixerDeviceTest, SuspendingHoldsEverySoundAndKeepsOnesPausedByThemselves) {
   const int first = device->ReserveChannels(2);
   ASSERT_GE(first, 0);
-  std::string error;
-  const int shortSound = device->LoadSound(dir / "short.wav", error);
+  const int shortSound = Load(dir / "short.wav");
   // SDL_mixer marks a pause with the milliseconds since SDL started: one in the first millisecond
   // (a device just opened) would be taken for no pause at all.
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -125,13 +124,14 @@ TEST_F(SdlMixerDeviceTest, PoolOnTheRealMixerStealsAndFrees) {
 }
 
 TEST_F(SdlMixerDeviceTest, OnlyOneMixerDeviceOpensAtATime) {
-  std::string error;
-  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
-  EXPECT_NE(error.find("already open"), std::string::npos);
+  const Result<std::unique_ptr<SdlMixerDevice>> second = SdlMixerDevice::Open();
+  ASSERT_TRUE(second.HasError());
+  EXPECT_NE(second.GetError().find("already open"), std::string::npos) << second.GetError();
+  // The module's factory fails the same way, and its reason comes back across the module's edge.
   LogCapture log;
   std::unique_ptr<AudioDevice> fallback = OpenAudioDevice();
   EXPECT_EQ(fallback->Name(), "null");
-  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warn, "no audio output (an SDL_mixer device is already open)"));
 }
 
 // The game opens the mixer through its plug-in module, not the code linked into this test.
@@ -143,16 +143,16 @@ TEST(OpenAudioDevice, OpensTheMixerModuleAndPlaysThroughIt) {
   ASSERT_EQ(device->Name(), "sdl_mixer") << (log.Lines().empty() ? "" : log.Lines().front().message);
   const std::filesystem::path wav = std::filesystem::temp_directory_path() / ("prankpose-module-" + engine::TestProcessTag() + ".wav");
   WriteSineWav(wav, 1.0);
-  std::string error;
-  const int sound = device->LoadSound(wav, error);
+  const Result<int> sound = device->LoadSound(wav);
   std::filesystem::remove(wav);
-  ASSERT_NE(sound, 0) << error;
+  ASSERT_FALSE(sound.HasError()) << sound.GetError();
   const int channel = device->ReserveChannels(1);
-  ASSERT_TRUE(device->Play(channel, sound, 0));
+  ASSERT_TRUE(device->Play(channel, sound.Get(), 0));
   EXPECT_TRUE(device->IsPlaying(channel));
   // While the module's device is open, the linked copy refuses to open a second one.
-  EXPECT_EQ(SdlMixerDevice::Open(error), nullptr);
-  EXPECT_NE(error.find("already open"), std::string::npos) << error;
+  const Result<std::unique_ptr<SdlMixerDevice>> second = SdlMixerDevice::Open();
+  ASSERT_TRUE(second.HasError());
+  EXPECT_NE(second.GetError().find("already open"), std::string::npos) << second.GetError();
 }
 
 }  // namespace

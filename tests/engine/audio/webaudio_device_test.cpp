@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/engine/audio/test_sound.h"
 #include "tests/support/page_pump.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,9 +26,9 @@ std::filesystem::path Sound(const char* name) {
 class WebAudioDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    device = WebAudioDevice::Open(error);
-    ASSERT_NE(device, nullptr) << error;
+    Result<std::unique_ptr<WebAudioDevice>> opened = WebAudioDevice::Open();
+    ASSERT_FALSE(opened.HasError()) << opened.GetError();
+    device = std::move(opened).Get();
     first = device->ReserveChannels(4);
     ASSERT_GE(first, 0);
   }
@@ -36,29 +37,29 @@ class WebAudioDeviceTest : public ::testing::Test {
 };
 
 TEST_F(WebAudioDeviceTest, ShippedSoundsLoadWithTheirLengthsAndBrokenOnesSayWhy) {
-  std::string error;
-  const int button = device->LoadSound(Sound("button.wav"), error);
-  ASSERT_GT(button, 0) << error;
+  const int button = LoadTestSound(*device, Sound("button.wav"));
+  ASSERT_GT(button, 0);
   EXPECT_GT(device->SoundSeconds(button), 0.02);
   EXPECT_LT(device->SoundSeconds(button), 2.0);
   const int slower = device->ResampleSound(button, 0.5f);
   ASSERT_GT(slower, 0);
   EXPECT_DOUBLE_EQ(device->SoundSeconds(slower), device->SoundSeconds(button) * 2.0);
 
-  EXPECT_EQ(device->LoadSound(Sound("no_such.wav"), error), 0);
-  EXPECT_NE(error.find("no_such.wav"), std::string::npos) << error;
+  const Result<int> missing = device->LoadSound(Sound("no_such.wav"));
+  ASSERT_TRUE(missing.HasError());
+  EXPECT_NE(missing.GetError().find("no_such.wav"), std::string::npos) << missing.GetError();
   TempFolder dir;
   std::FILE* f = std::fopen((dir.path / "fake.wav").c_str(), "wb");
   std::fputs("<html>not a sound</html>", f);
   std::fclose(f);
-  EXPECT_EQ(device->LoadSound(dir.path / "fake.wav", error), 0);
-  EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
+  const Result<int> fake = device->LoadSound(dir.path / "fake.wav");
+  ASSERT_TRUE(fake.HasError());
+  EXPECT_NE(fake.GetError().find("not a WAV file"), std::string::npos) << fake.GetError();
 }
 
 TEST_F(WebAudioDeviceTest, ASoundEndsByItselfALoopGoesOnAndStopEndsIt) {
-  std::string error;
-  const int button = device->LoadSound(Sound("button.wav"), error);
-  ASSERT_GT(button, 0) << error;
+  const int button = LoadTestSound(*device, Sound("button.wav"));
+  ASSERT_GT(button, 0);
   const double seconds = device->SoundSeconds(button);
   ASSERT_TRUE(device->Play(first, button, 0));
   ASSERT_TRUE(device->Play(first + 1, button, -1));
@@ -73,9 +74,8 @@ TEST_F(WebAudioDeviceTest, ASoundEndsByItselfALoopGoesOnAndStopEndsIt) {
 }
 
 TEST_F(WebAudioDeviceTest, APausedSoundHoldsItsChannelUntilResumedThenEnds) {
-  std::string error;
-  const int sound = device->LoadSound(Sound("win_jingle.wav"), error);
-  ASSERT_GT(sound, 0) << error;
+  const int sound = LoadTestSound(*device, Sound("win_jingle.wav"));
+  ASSERT_GT(sound, 0);
   const double seconds = device->SoundSeconds(sound);
   ASSERT_TRUE(device->Play(first, sound, 0));
   device->Pause(first);

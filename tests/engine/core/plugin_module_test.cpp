@@ -10,15 +10,15 @@ namespace {
 TEST(PluginModule, EachFileThatFailsIsNamedAndTheFirstThatHasTheSymbolIsUsed) {
   SKIP_IN_BROWSER_BUILD("its backends are linked in, there are no plug-in modules to open");
   // A file that is not there, and a shared object without the symbol, before one that has it.
-  PluginSymbol found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "prankpose_no_such_factory");
-  EXPECT_EQ(found.address, nullptr);
-  EXPECT_NE(found.error.find("/nonexistent/plugin.so"), std::string::npos) << found.error;
-  EXPECT_NE(found.error.find("libm.so.6: no prankpose_no_such_factory"), std::string::npos) << found.error;
+  const Result<void*> missing = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "prankpose_no_such_factory");
+  ASSERT_TRUE(missing.HasError());
+  EXPECT_NE(missing.GetError().find("/nonexistent/plugin.so"), std::string::npos) << missing.GetError();
+  EXPECT_NE(missing.GetError().find("libm.so.6: no prankpose_no_such_factory"), std::string::npos) << missing.GetError();
 
-  found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "cos");
-  ASSERT_NE(found.address, nullptr) << found.error;
-  EXPECT_TRUE(found.error.empty());
-  EXPECT_DOUBLE_EQ(reinterpret_cast<double (*)(double)>(found.address)(0.0), 1.0);
+  const Result<void*> found = OpenPluginSymbol({"/nonexistent/plugin.so", "libm.so.6"}, "cos");
+  ASSERT_FALSE(found.HasError()) << found.GetError();
+  ASSERT_NE(found.Get(), nullptr);
+  EXPECT_DOUBLE_EQ(reinterpret_cast<double (*)(double)>(found.Get())(0.0), 1.0);
 }
 
 TEST(PluginModule, AModuleIsLookedForNextToTheExecutableFirst) {

@@ -23,7 +23,7 @@ std::string Server() {
 
 class FetchTransportTest : public ::testing::Test {
  protected:
-  WebClient client{{.transport = [](std::string*) { return std::make_unique<FetchTransport>(); }}};
+  WebClient client{{.transport = []() -> Result<std::unique_ptr<WebTransport>> { return std::make_unique<FetchTransport>(); }}};
 
   // Sends `def` and lets the page run until the request is done (or 15 s pass).
   WebRequestId Run(WebRequestDef def) {

@@ -9,7 +9,7 @@ namespace framework {
 namespace {
 
 TEST(TextTable, ReadsKeysAndTextsWithTheirEscapesAndSkipsComments) {
-  const TextTableResult r = ParseTextTable(
+  const engine::Result<TextTable> parsed = ParseTextTable(
       "\xEF\xBB\xBF# a comment\r\n"
       "\r\n"
       "stage\tSTAGE {0}\r\n"
@@ -17,13 +17,14 @@ TEST(TextTable, ReadsKeysAndTextsWithTheirEscapesAndSkipsComments) {
       "odd_chars-ok\ta \\\\ and a \\t tab\n"
       "accents\tPortugu\xC3\xAAs  (trailing spaces stay) \n"
       "last\tno newline at the end");
-  ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_EQ(r.texts.size(), 5u);
-  EXPECT_EQ(r.texts.at("stage"), "STAGE {0}");
-  EXPECT_EQ(r.texts.at("two.lines"), "first\nsecond");
-  EXPECT_EQ(r.texts.at("odd_chars-ok"), "a \\ and a \t tab");
-  EXPECT_EQ(r.texts.at("accents"), "Portugu\xC3\xAAs  (trailing spaces stay) ");
-  EXPECT_EQ(r.texts.at("last"), "no newline at the end");
+  ASSERT_FALSE(parsed.HasError()) << parsed.GetError();
+  const TextTable& texts = parsed.Get();
+  EXPECT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts.at("stage"), "STAGE {0}");
+  EXPECT_EQ(texts.at("two.lines"), "first\nsecond");
+  EXPECT_EQ(texts.at("odd_chars-ok"), "a \\ and a \t tab");
+  EXPECT_EQ(texts.at("accents"), "Portugu\xC3\xAAs  (trailing spaces stay) ");
+  EXPECT_EQ(texts.at("last"), "no newline at the end");
 }
 
 TEST(TextTable, ALineThatDoesNotParseFailsTheWholeTableNamingTheLine) {
@@ -43,10 +44,9 @@ TEST(TextTable, ALineThatDoesNotParseFailsTheWholeTableNamingTheLine) {
       {"# fine\n\na\tA\nb\tB\nc\x01\tC\n", "line 5: the key may hold"},
   };
   for (const Case& c : cases) {
-    const TextTableResult r = ParseTextTable(c.table);
-    EXPECT_FALSE(r.Ok()) << c.table;
-    EXPECT_TRUE(r.texts.empty()) << "nothing half-read: " << c.table;
-    EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.table << "\n  gave: " << r.error;
+    const engine::Result<TextTable> r = ParseTextTable(c.table);
+    ASSERT_TRUE(r.HasError()) << c.table;
+    EXPECT_EQ(r.GetError().rfind(c.error, 0), 0u) << c.table << "\n  gave: " << r.GetError();
   }
 }
 

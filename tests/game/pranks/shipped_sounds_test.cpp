@@ -43,11 +43,10 @@ TEST_P(ShippedSounds, DecodeIntoAShortClipOfAFewTensOfKilobytes) {
   EXPECT_LE(std::filesystem::file_size(file), limits.mostBytes);
   std::unique_ptr<engine::AudioDevice> device = engine::OpenAudioDevice();
   if (device->Name() != "sdl_mixer") GTEST_SKIP() << "no mixer output here, the file cannot be decoded";
-  std::string error;
-  const int sound = device->LoadSound(file, error);
-  ASSERT_NE(sound, 0) << error;
-  EXPECT_GE(device->SoundSeconds(sound), limits.shortest);
-  EXPECT_LE(device->SoundSeconds(sound), limits.longest);
+  const engine::Result<int> sound = device->LoadSound(file);
+  ASSERT_FALSE(sound.HasError()) << sound.GetError();
+  EXPECT_GE(device->SoundSeconds(sound.Get()), limits.shortest);
+  EXPECT_LE(device->SoundSeconds(sound.Get()), limits.longest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pranks, ShippedSounds,

@@ -20,10 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-framework::TextTableResult Table(std::string_view code) {
+engine::Result<framework::TextTable> Table(std::string_view code) {
   const fs::path file = ShippedData() / "Data" / (std::string(framework::LocalizationManager::kTablePrefix) + std::string(code) + ".tsv");
   engine::FileResult<std::string> text = engine::Files::ReadText(file);
-  if (!text.Ok()) return {.texts = {}, .error = text.message};
+  if (!text.Ok()) return engine::Failure{text.message};
   return framework::ParseTextTable(text.value);
 }
 
@@ -53,30 +53,32 @@ void CollectKeys(engine::DataValue value, const std::string& where, std::vector<
 }
 
 TEST(ShippedTexts, EveryTableParsesAndHoldsTheEnglishKeysWithTheirPlaceholders) {
-  const framework::TextTableResult english = Table(framework::LocalizationManager::kFallbackLanguage);
-  ASSERT_TRUE(english.Ok()) << english.error;
-  ASSERT_FALSE(english.texts.empty());
+  const engine::Result<framework::TextTable> englishTable = Table(framework::LocalizationManager::kFallbackLanguage);
+  ASSERT_FALSE(englishTable.HasError()) << englishTable.GetError();
+  const framework::TextTable& english = englishTable.Get();
+  ASSERT_FALSE(english.empty());
   for (const framework::LanguageInfo& language : framework::LocalizationManager::Languages()) {
     SCOPED_TRACE(std::string(language.code));
-    const framework::TextTableResult table = Table(language.code);
-    ASSERT_TRUE(table.Ok()) << table.error;
-    for (const auto& [key, text] : english.texts) {
-      const auto own = table.texts.find(key);
-      if (own == table.texts.end()) {
+    const engine::Result<framework::TextTable> parsed = Table(language.code);
+    ASSERT_FALSE(parsed.HasError()) << parsed.GetError();
+    const framework::TextTable& table = parsed.Get();
+    for (const auto& [key, text] : english) {
+      const auto own = table.find(key);
+      if (own == table.end()) {
         ADD_FAILURE() << "no text for " << key;
         continue;
       }
       EXPECT_EQ(framework::TextPlaceholders(own->second), framework::TextPlaceholders(text)) << key << ": " << own->second;
     }
-    for (const auto& [key, text] : table.texts) EXPECT_TRUE(english.texts.contains(key)) << key << " is not English's";
+    for (const auto& [key, text] : table) EXPECT_TRUE(english.contains(key)) << key << " is not English's";
   }
 }
 
 TEST(ShippedTexts, FrenchPunctuationKeepsToTheLineOfItsWord) {
   // French sets a space before ! ? : ; and a wrap there would start a line with the sign alone.
-  const framework::TextTableResult french = Table("fr");
-  ASSERT_TRUE(french.Ok()) << french.error;
-  for (const auto& [key, text] : french.texts)
+  const engine::Result<framework::TextTable> french = Table("fr");
+  ASSERT_FALSE(french.HasError()) << french.GetError();
+  for (const auto& [key, text] : french.Get())
     for (const char sign : {'!', '?', ':', ';'})
       EXPECT_EQ(text.find(std::string(" ") + sign), std::string::npos) << key << ": \"" << text << "\" wants a no-break space";
 }
@@ -86,7 +88,9 @@ TEST(ShippedTexts, TheFontDrawsEveryCharacterOfEveryTable) {
   ASSERT_NE(font, nullptr);
   for (const framework::LanguageInfo& language : framework::LocalizationManager::Languages()) {
     std::set<char32_t> missing;
-    for (const auto& [key, text] : Table(language.code).texts)
+    const engine::Result<framework::TextTable> table = Table(language.code);
+    ASSERT_FALSE(table.HasError()) << table.GetError();
+    for (const auto& [key, text] : table.Get())
       for (char32_t c : CodePoints(text))
         if (c != U'\n' && !font->HasCharacter(c)) missing.insert(c);
     for (char32_t name : CodePoints(language.name))
@@ -97,8 +101,8 @@ TEST(ShippedTexts, TheFontDrawsEveryCharacterOfEveryTable) {
 }
 
 TEST(ShippedTexts, EveryKeyTheScenesNameIsInTheEnglishTable) {
-  const framework::TextTableResult english = Table(framework::LocalizationManager::kFallbackLanguage);
-  ASSERT_TRUE(english.Ok()) << english.error;
+  const engine::Result<framework::TextTable> english = Table(framework::LocalizationManager::kFallbackLanguage);
+  ASSERT_FALSE(english.HasError()) << english.GetError();
   std::vector<std::pair<std::string, std::string>> keys;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ShippedData())) {
     if (entry.path().extension() != ".json") continue;
@@ -107,7 +111,7 @@ TEST(ShippedTexts, EveryKeyTheScenesNameIsInTheEnglishTable) {
     CollectKeys(doc.Root(), fs::relative(entry.path(), ShippedData()).string(), keys);
   }
   EXPECT_GT(keys.size(), 40u) << "the scenes name their texts by key";
-  for (const auto& [key, where] : keys) EXPECT_TRUE(english.texts.contains(key)) << where << " names " << key;
+  for (const auto& [key, where] : keys) EXPECT_TRUE(english.Get().contains(key)) << where << " names " << key;
 }
 
 }  // namespace
