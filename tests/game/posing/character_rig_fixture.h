@@ -15,13 +15,11 @@
 
 namespace game::test {
 
-/// Registers what the rig's data uses and points the assets at the source tree's data/ folder,
-/// which it returns.
+/// Registers what the rig's data uses and returns the source tree's data/ folder, which a run
+/// made without a platform of its own has as its assets folder.
 inline std::filesystem::path UseRigData() {
   engine::EngineSetup::Register(RegisterGame);
-  const auto data = engine::test::SourcePath("data");
-  engine::Assets::Instance().SetRoot(data);
-  return data;
+  return engine::test::SourcePath("data");
 }
 
 class CharacterRigTest : public PosingTest {

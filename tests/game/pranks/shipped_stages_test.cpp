@@ -44,15 +44,9 @@ namespace {
 
 class ShippedStageTest : public PrankTest {
  protected:
-  ShippedStageTest() {
-    previousRoot = engine::Assets::Instance().Root();
-    engine::Assets::Instance().Clear();
-    engine::Assets::Instance().SetRoot(engine::test::SourcePath("data"));
-  }
-  ~ShippedStageTest() override {
-    engine::Assets::Instance().Clear();
-    engine::Assets::Instance().SetRoot(previousRoot);
-  }
+  // The run's assets folder is the shipped data/: each test loads the stages afresh.
+  ShippedStageTest() { engine::Assets::Instance().Clear(); }
+  ~ShippedStageTest() override { engine::Assets::Instance().Clear(); }
   void Load(const std::string& stage) {
     engine::LoadError error;
     engine::Template* t = engine::Assets::Instance().LoadTemplate(stage, error);
@@ -105,8 +99,6 @@ class ShippedStageTest : public PrankTest {
     for (const engine::Particle& p : effect->Emitter().Particles()) near += (p.position - at).Magnitude() < reach;
     return near;
   }
-
-  std::filesystem::path previousRoot;
 };
 
 TEST_F(ShippedStageTest, TheTrousersStagesShowASignThatSaysWhatTheAudienceDoes) {

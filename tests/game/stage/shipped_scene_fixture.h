@@ -25,9 +25,7 @@ class ShippedSceneTest : public StageTest {
  protected:
   ShippedSceneTest() {
     data = ShippedData();
-    engine::Assets& assets = engine::Assets::Instance();
-    assets.Clear();
-    assets.SetRoot(data);
+    engine::Assets::Instance().Clear();  // the run's assets folder is the shipped one: fresh loads of it
     // As a headless run: the consent question is answered (no) and never shown.
     framework::Consent::SetRunAnswer(false);
   }
