@@ -1,7 +1,6 @@
 #pragma once
 // The shipped posable character (data/rig/character.json) instantiated on the posing test stage,
 // with helpers to read its parts and drag its knobs through the UI event system.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
