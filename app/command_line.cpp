@@ -4,18 +4,49 @@
 #include <charconv>
 
 #include "engine/core/quoted.h"
+#include "engine/core/screen.h"
+#include "engine/platform/random_source.h"
 
 namespace app {
 
 namespace {
-/// One side of WIDTHxHEIGHT: digits only, 16..16384, so "4294967396" never wraps into range.
-bool ParseSide(std::string_view text, int& out) {
-  int value = 0;
+using engine::Screen::kMaxSide;
+using engine::Screen::kMinSide;
+
+/// Decimal digits only, the whole text, within the type: "-1", "+3", "1e3" and "2^64" are no
+/// numbers, and a value past the type's range never wraps into it.
+template <typename T>
+bool ParseDigits(std::string_view text, T& out) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-') return false;
-  if (value < 16 || value > 16384) return false;
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
   out = value;
   return true;
+}
+
+/// One side of WIDTHxHEIGHT, so "4294967396" never wraps into range.
+bool ParseSide(std::string_view text, int& out) {
+  int value = 0;
+  if (!ParseDigits(text, value) || value < kMinSide || value > kMaxSide) return false;
+  out = value;
+  return true;
+}
+
+/// The content server is asked over the web only: no local files, no other schemes, and nothing
+/// that could split a request line or a log line.
+bool IsServerAddress(std::string_view url) {
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
+  std::string_view rest;
+  if (url.starts_with("http://")) {
+    rest = url.substr(7);
+  } else if (url.starts_with("https://")) {
+    rest = url.substr(8);
+  } else {
+    return false;
+  }
+  return rest.find_first_of("/?#") != 0 && !rest.empty();
 }
 
 bool ParseScreen(std::string_view text, int& w, int& h) {
@@ -37,6 +68,7 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
   std::vector<int> shotFrames;
   int frames = -1;
   int stage = -1;
+  std::string seed;
   cli.add_flag("--headless", out.headless,
                "no window; rendering goes to an offscreen target (or is skipped when no screenshot is asked "
                "for); the real delta is a fixed 1/60 s, so runs repeat exactly");
@@ -59,7 +91,8 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
                "the prank button, press next; it uses only the same input events a person would make");
   cli.add_option("--trace", out.trace,
                  "write one JSON object per line for the trace events (- for standard output)");
-  cli.add_option("--screenshot", shotFiles, "save the rendered frame --at-frame N as PNG (repeatable)")
+  cli.add_option("--screenshot", shotFiles,
+                 "save the rendered frame --at-frame N as PNG (repeatable); a frame the run does not reach fails it")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
   cli.add_option("--at-frame", shotFrames, "the frame of the preceding --screenshot")
@@ -67,13 +100,15 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
       ->allow_extra_args(false);
   cli.add_option("--device-profile", out.deviceProfile,
                  "device facts (screen, dpi, model, OS text, locale country, installed packages, network state)");
-  cli.add_option("--seed", out.seed,
+  cli.add_option("--seed", seed,
                  "seed of every random choice in the run, so runs repeat exactly (default: fixed in headless runs; "
-                 "a fresh seed each windowed launch, stored by --record)");
+                 "a fresh seed each windowed launch, stored by --record): 0..9007199254740991")
+      ->type_name("N");
   cli.add_option("--now", out.now,
                  "start the local clock at TIME (2027-03-01T10:00:00); headless runs advance it with game time");
   cli.add_option("--scene", out.scene, "load another scene file instead of the game's main scene");
-  cli.add_option("--server", out.server, "the address of the maker's content server, e.g. a local test server");
+  cli.add_option("--server", out.server,
+                 "the address of the maker's content server (http:// or https://), e.g. a local test server");
   cli.add_option("--ads", out.ads,
                  "the ad adapter: none (the desktop default: ad flows run, nothing shows) or test (the local "
                  "test adapter, settings in <assets>/ads/test_ad_adapter.json)")
@@ -106,13 +141,35 @@ ParseResult ParseCommandLine(int argc, char** argv, Options& out) {
       return {ParseResult::Outcome::ExitError, "prankpose: --at-frame " + std::to_string(f) + ": expected 0 or more"};
   out.screenGiven = !screen.empty();
   if (!screen.empty() && !ParseScreen(screen, out.screenWidth, out.screenHeight))
+    return {ParseResult::Outcome::ExitError, "prankpose: --screen " + engine::Quoted(screen) + ": expected WIDTHxHEIGHT, each " +
+                                                 std::to_string(kMinSide) + ".." + std::to_string(kMaxSide) +
+                                                 " (e.g. 1080x1920)"};
+  if (cli.count("--seed")) {
+    // Below 2^53, as a fresh seed is, so that the trace and a recording store it exactly in JSON.
+    uint64_t value = 0;
+    if (!ParseDigits(seed, value) || value >= engine::RandomSource::kSeedLimit)
+      return {ParseResult::Outcome::ExitError, "prankpose: --seed " + engine::Quoted(seed) +
+                                                   ": expected a whole number 0.." +
+                                                   std::to_string(engine::RandomSource::kSeedLimit - 1)};
+    out.seed = value;
+  }
+  if (cli.count("--server") && !IsServerAddress(out.server))
     return {ParseResult::Outcome::ExitError,
-            "prankpose: --screen " + engine::Quoted(screen) + ": expected WIDTHxHEIGHT, each 16..16384 (e.g. 1080x1920)"};
+            "prankpose: --server " + engine::Quoted(out.server) +
+                ": expected an http:// or https:// address with a host (e.g. http://127.0.0.1:8765/)"};
   if (shotFiles.size() != shotFrames.size())
     return {ParseResult::Outcome::ExitError,
             "prankpose: each --screenshot FILE needs its own --at-frame N (" + std::to_string(shotFiles.size()) +
                 " screenshots, " + std::to_string(shotFrames.size()) + " frames)"};
-  for (size_t i = 0; i < shotFiles.size(); ++i) out.screenshots.push_back({shotFiles[i], shotFrames[i]});
+  for (size_t i = 0; i < shotFiles.size(); ++i) {
+    // Frames run from 0 to N-1: a screenshot at N or later would never be taken.
+    if (frames >= 0 && shotFrames[i] >= frames)
+      return {ParseResult::Outcome::ExitError,
+              "prankpose: --screenshot " + engine::Quoted(shotFiles[i]) + " --at-frame " +
+                  std::to_string(shotFrames[i]) + ": the run ends before that frame (--frames " +
+                  std::to_string(frames) + ")"};
+    out.screenshots.push_back({shotFiles[i], shotFrames[i]});
+  }
   if (frames >= 0) out.frames = frames;
   if (stage >= 0) out.stage = stage;
   return {};

@@ -57,8 +57,8 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 /// The seed of a headless run that names none, so that such runs repeat exactly.
 constexpr uint64_t kHeadlessSeed = 1;
 
-// SIGINT and SIGTERM ask to end the run as the window's close button does, so prefs are saved and
-// the trace closed.
+// SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT ask to end the run as the window's
+// close button does, so prefs are saved and the trace closed.
 volatile std::sig_atomic_t gStopSignal = 0;  // process-wide: a signal reaches the process
 void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -155,7 +155,7 @@ Outcome Parse(const Options& o, GameRun& run) {
   def.headless = o.headless;
   if (!o.now.empty()) {
     engine::DateParseResult now = engine::ParseIsoDateTime(o.now);
-    if (!now.value) return Fail("prankpose: --now " + engine::Quoted(o.now) + ": " + now.error, 2);
+    if (!now.value) return Fail("prankpose: --now: " + now.error, 2);
     def.now = *now.value;
   }
   engine::Result<std::unique_ptr<engine::PlatformServices>> platform = engine::CreatePlatformServices(def);
@@ -443,19 +443,29 @@ FrameStep StepFrame(const Options& o, GameRun& run, int frame, std::string& endR
 
 // [shut down] Saves, reports what failed while running, and closes the trace.
 int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
-  run.engineRun->Preferences().Save();
   int exitCode = 0;
+  // Progress that did not reach the disk (a full disk, a store that could not be kept) must not
+  // look like success either.
+  engine::PreferenceStore& prefs = run.engineRun->Preferences();
+  if (!prefs.Save() && prefs.ReportLostWrites()) exitCode = 1;
   // A player that got stuck has not shown the stages winnable: that must not look like success.
   if (run.autoplayer && !run.autoplayer->Error().empty()) {
     engine::Log::Error("{}", run.autoplayer->Error());
     exitCode = 1;
   }
   // A screenshot that was asked for and not written fails the run: it must never look like success.
-  if (run.sceneRenderer)
+  const uint64_t frames = run.Rt().Time().frameCount;
+  if (run.sceneRenderer) {
     for (const std::string& shotError : run.sceneRenderer->ScreenshotErrors()) {
       engine::Log::Error("{}", shotError);
       exitCode = 1;
     }
+    for (const auto& [frame, file] : run.sceneRenderer->PendingScreenshots()) {
+      engine::Log::Error("--screenshot {} --at-frame {}: the run ended after {} frames, before that one",
+                         engine::Quoted(file), frame, frames);
+      exitCode = 1;
+    }
+  }
   if (!o.record.empty())
     if (const engine::Result<void> saved = run.recorder.Save(o.record); saved.HasError()) {
       engine::Log::Error("--record: {}", saved.GetError());
@@ -463,7 +473,7 @@ int ShutDown(const Options& o, GameRun& run, const std::string& endReason) {
     }
   std::string error;
   engine::TraceEvent("run_end")
-      .Int("frames", static_cast<long long>(run.Rt().Time().frameCount))
+      .Int("frames", static_cast<long long>(frames))
       .Str("reason", endReason)
       .Emit();
   // run_end is the last line: sources that stop as the runtime's objects go are not the run's.
@@ -521,8 +531,19 @@ int Play(const Options& options, std::unique_ptr<GameRun> run) {
 }  // namespace
 
 void InstallStopSignals() {
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  // A file size limit (ulimit -f) makes a write fail as a full disk does, reported like one,
+  // instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previous {};
+    // Under nohup the terminal's hang-up is meant to pass the game by. (Shells also start background
+    // jobs with SIGINT and SIGQUIT ignored, but scripts stop a game they started that way with them.)
+    if (signal == SIGHUP && sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 int RunGame(const Options& given) {

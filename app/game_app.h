@@ -6,7 +6,8 @@
 
 namespace app {
 
-/// SIGINT and SIGTERM end the run like the window's close button (prefs saved, trace closed).
+/// SIGINT, SIGTERM, SIGHUP and SIGQUIT end the run like the window's close button (prefs saved,
+/// trace closed, `run_end` reason "quit"); a SIGHUP that the parent ignores (nohup) stays ignored.
 /// Called first thing in main, so a signal during start-up is not a kill.
 void InstallStopSignals();
 

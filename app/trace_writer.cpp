@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
@@ -14,11 +15,15 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
   if (path == "-") {
     out_ = stdout;
   } else {
-    out_ = std::fopen(path.c_str(), "w");
+    // Never a wait: a named pipe nobody reads is an error at once, not a start that hangs.
+    engine::FileResult<engine::Files::WriteFile> opened =
+        engine::Files::OpenForWriting(path, engine::Files::WriteMode::Replace, engine::Files::WriteTarget::NamedOutput);
+    out_ = opened.Ok() ? fdopen(opened.value.Descriptor(), "w") : nullptr;
     if (!out_) {
-      error = "prankpose: --trace " + engine::Quoted(path) + ": " + std::strerror(errno);
+      error = "prankpose: --trace " + engine::Quoted(path) + ": " + (opened.Ok() ? std::strerror(errno) : opened.cause);
       return false;
     }
+    opened.value.Release();
     ownsFile_ = true;
   }
   path_ = path;

@@ -107,7 +107,8 @@ function(prankpose_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${libs} prankpose_test_support GTest::gtest GTest::gmock GTest::gtest_main
+                                        Threads::Threads)
   prankpose_apply_settings(${name})
   # GoogleTest and GoogleMock are the heaviest headers of every test file: parse them once per build.
   list(LENGTH sources source_count)
@@ -119,7 +120,7 @@ function(prankpose_test name)
   endif()
   # The discovered tests' properties are a flat list, so an ENVIRONMENT with several variables
   # would be cut at its semicolons; the test executor (env) sets them instead, for discovery too.
-  set(runner env PRANKPOSE_SOURCE_DIR=${PRANKPOSE_SOURCE_ROOT} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  set(runner env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   if(EMSCRIPTEN)
     prankpose_web_test_settings(${name})
     list(APPEND runner ${PRANKPOSE_WEB_NODE})

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "engine/platform/random_source.h"
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -35,5 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (options.screenWidth < 16 || options.screenWidth > 16384 || options.screenHeight < 16 ||
        options.screenHeight > 16384))
     __builtin_trap();  // a screen size outside the checked range got through
+  if (r.outcome == app::ParseResult::Outcome::Run && options.seed && *options.seed >= engine::RandomSource::kSeedLimit)
+    __builtin_trap();  // a seed that JSON cannot hold exactly got through
   return 0;
 }

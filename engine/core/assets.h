@@ -55,6 +55,9 @@ class Assets {
   Template* LoadTemplate(std::string_view assetPath, LoadError& error);
   /// Forgets every cached asset and template (references to templates then read as none).
   void Clear();
+  /// The templates being built right now, outermost first (a template's build loads the templates
+  /// it names).
+  const std::vector<std::string>& LoadingChain() const { return loading_; }
 
  private:
   friend class SceneLoader;

@@ -99,26 +99,21 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
   std::error_code ec;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return Fail<std::monostate>(FileError::NotFound, path, "folder does not exist");
-  if (fs::is_directory(path, ec)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder, not a file");
+  // The rename replaces what has the name: a link or a regular file, never a folder or a device
+  // (a screenshot "saved" to /dev/null must not replace /dev/null).
+  const fs::file_status there = fs::symlink_status(path, ec);
+  if (fs::is_directory(there)) return Fail<std::monostate>(FileError::NotAFile, path, "is a folder, not a file");
+  if (fs::exists(there) && !fs::is_regular_file(there) && !fs::is_symlink(there))
+    return Fail<std::monostate>(FileError::NotAFile, path, "is not a regular file");
   // The pid and a counter keep temporary names of concurrent writers (threads, processes) apart.
   static std::atomic<unsigned> counter{0};  // process-wide: temporary names stay unique in the process
   const fs::path temp = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(errno));
-  const auto* bytes = static_cast<const char*>(data);
-  size_t done = 0;
-  int err = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
+  FileResult<WriteFile> opened = OpenForWriting(temp, WriteMode::CreateNew);
+  if (!opened.Ok()) return Fail<std::monostate>(FileError::WriteFailed, path, opened.cause);
+  WriteFile& file = opened.value;
+  int err = file.Write(std::string_view(static_cast<const char*>(data), size));
+  if (err == 0) err = file.Sync();
+  if (const int closed = file.Close(); err == 0) err = closed;
   if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(temp.c_str());
@@ -133,6 +128,76 @@ FileStatus WriteWhole(const fs::path& path, const void* data, size_t size) {
 }
 
 }  // namespace
+
+WriteFile::~WriteFile() { Close(); }
+
+WriteFile& WriteFile::operator=(WriteFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+int WriteFile::Write(std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int WriteFile::Sync() { return ::fsync(fd_) == 0 ? 0 : errno; }
+
+int WriteFile::Close() {
+  if (fd_ < 0) return 0;
+  const int result = ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
+  return result;
+}
+
+FileResult<WriteFile> OpenForWriting(const fs::path& path, WriteMode mode, WriteTarget target) {
+  using Result = FileResult<WriteFile>;
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+  if (mode == WriteMode::Replace) flags |= O_TRUNC;
+  if (mode == WriteMode::Append) flags |= O_APPEND;
+  if (mode == WriteMode::CreateNew) flags |= O_EXCL;
+  const bool own = target == WriteTarget::OwnFile;
+  if (own) flags |= O_NOFOLLOW;
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return Fail<WriteFile>(FileError::NotFound, path, "folder does not exist");
+    if (err == EISDIR) return Fail<WriteFile>(FileError::NotAFile, path, "is a folder, not a file");
+    if (err == ENXIO) return Fail<WriteFile>(FileError::NotAFile, path, "is a named pipe with no reader");
+    if (own && err == ELOOP)
+      return Fail<WriteFile>(FileError::NotAFile, path, "is a symbolic link, which the game does not follow for its own files");
+    return Fail<WriteFile>(FileError::WriteFailed, path, std::strerror(err));
+  }
+  Result r;
+  r.value = WriteFile(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return Fail<WriteFile>(FileError::WriteFailed, path, std::strerror(errno));
+  if (own && !S_ISREG(st.st_mode)) return Fail<WriteFile>(FileError::NotAFile, path, "is not a regular file");
+  // Waiting was only ruled out for the open; a pipe's reader may be slower than the game.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+    return Fail<WriteFile>(FileError::WriteFailed, path, std::strerror(errno));
+  return r;
+}
+
+FileStatus AppendText(const fs::path& path, std::string_view text) {
+  FileResult<WriteFile> opened = OpenForWriting(path, WriteMode::Append);
+  if (!opened.Ok()) return Fail<std::monostate>(opened.error, path, opened.cause);
+  int err = opened.value.Write(text);
+  if (const int closed = opened.value.Close(); err == 0) err = closed;
+  if (err != 0) return Fail<std::monostate>(FileError::WriteFailed, path, std::strerror(err));
+  return {};
+}
 
 bool FileExists(const fs::path& path) {
   std::error_code ec;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,54 @@ FileResult<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& pat
 /// The folder must exist.
 FileStatus WriteText(const std::filesystem::path& path, std::string_view text);
 FileStatus WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+/// How OpenForWriting treats what is there.
+enum class WriteMode {
+  Replace,    ///< truncate an existing file, or create it
+  Append,     ///< write at the end of an existing file, or create it
+  CreateNew,  ///< create the file; one that exists is an error
+};
+
+/// Which files OpenForWriting accepts.
+enum class WriteTarget {
+  /// The game's own files (its store, caches, logs in the data folder): a regular file only, and
+  /// a symbolic link in its place is refused, never followed to wherever it points.
+  OwnFile,
+  /// An output a person names (--trace): a file, a device or a pipe with a reader, links followed.
+  NamedOutput,
+};
+
+/// A file open for writing; closes itself.
+class WriteFile {
+ public:
+  WriteFile() = default;
+  explicit WriteFile(int fd) : fd_(fd) {}
+  ~WriteFile();
+  WriteFile(WriteFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  WriteFile& operator=(WriteFile&& other) noexcept;
+  int Descriptor() const { return fd_; }
+  /// Gives the descriptor up (to fdopen, say): the caller closes it.
+  int Release() { return std::exchange(fd_, -1); }
+  /// Writes all of `bytes`; 0 or the errno of the failure.
+  int Write(std::string_view bytes);
+  /// Flushes to the disk; 0 or the errno.
+  int Sync();
+  /// Closes now; 0 or the errno of a failed close (a delayed write error shows here).
+  int Close();
+
+ private:
+  int fd_ = -1;
+};
+
+/// Opens `path` for writing without ever waiting: a named pipe with no reader fails at once
+/// ("is a named pipe with no reader") instead of blocking the game until one comes. The file is
+/// checked once it is open (not before, so nothing can be swapped in between). The descriptor is
+/// close-on-exec and blocking again for the writes.
+FileResult<WriteFile> OpenForWriting(const std::filesystem::path& path, WriteMode mode,
+                                     WriteTarget target = WriteTarget::OwnFile);
+
+/// Appends `text` to the game's own file at `path` (made when missing), as one write.
+FileStatus AppendText(const std::filesystem::path& path, std::string_view text);
 
 /// Creates the folder and any missing parents; an existing folder is success.
 FileStatus CreateFolders(const std::filesystem::path& folder);

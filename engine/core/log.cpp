@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/quoted.h"
+
 namespace engine {
 
 namespace {
@@ -78,7 +80,9 @@ void Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   if (!Enabled(level) || s.writing) return;
   s.writing = true;
-  if (s.console && s.consoleMutes == 0) s.logger->log(ToSpd(level), "{}", message);
+  // Messages carry text from data, servers and the command line: a newline must not split a line
+  // and an escape sequence must not reach the terminal. Sinks get the text as it is.
+  if (s.console && s.consoleMutes == 0) s.logger->log(ToSpd(level), "{}", Printable(message));
   // Copy: a sink may remove itself.
   auto sinks = s.sinks;
   for (auto& [id, fn] : sinks) fn(level, message);

@@ -1,32 +1,17 @@
 #include "engine/core/quoted.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
+
 namespace {
 
-/// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is not one.
-size_t Utf8Length(std::string_view s, uint32_t& code) {
-  const auto b = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-  const uint8_t c = b(0);
-  size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
-  if (n == 0 || s.size() < n) return 0;
-  code = c & (0x7F >> n);
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (b(i) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not text.
-  if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
-      (code >= 0xD800 && code <= 0xDFFF))
-    return 0;
-  return n;
-}
-
-}  // namespace
-
-std::string Escaped(std::string_view text, size_t maxChars) {
+/// `quotes`: escape '"' and '\\' too, for text that sits inside quotes.
+std::string Escape(std::string_view text, size_t maxChars, bool quotes) {
   std::string out;
   out.reserve(text.size() < maxChars ? text.size() + 8 : maxChars + 8);
   size_t chars = 0;
@@ -35,7 +20,7 @@ std::string Escaped(std::string_view text, size_t maxChars) {
     if (chars == maxChars) return out + "...";
     const auto c = static_cast<uint8_t>(text[i]);
     if (c >= 0x20 && c < 0x7F) {
-      if (c == '"' || c == '\\') out.push_back('\\');
+      if (quotes && (c == '"' || c == '\\')) out.push_back('\\');
       out.push_back(static_cast<char>(c));
       ++i;
       continue;
@@ -46,8 +31,8 @@ std::string Escaped(std::string_view text, size_t maxChars) {
       case '\t': out += "\\t"; ++i; continue;
       default: break;
     }
-    uint32_t code = 0;
-    const size_t n = c >= 0x80 ? Utf8Length(text.substr(i), code) : 0;
+    char32_t code = 0;
+    const size_t n = c >= 0x80 ? Utf8SequenceLength(text.substr(i), code) : 0;
     if (n == 0) {
       std::snprintf(buf, sizeof buf, "\\x%02x", c);
       out += buf;
@@ -65,6 +50,19 @@ std::string Escaped(std::string_view text, size_t maxChars) {
   return out;
 }
 
+}  // namespace
+
+std::string Escaped(std::string_view text, size_t maxChars) { return Escape(text, maxChars, true); }
+
 std::string Quoted(std::string_view text, size_t maxChars) { return "\"" + Escaped(text, maxChars) + "\""; }
+
+std::string Printable(std::string_view text) {
+  // Most lines are plain: they go out as they are, without a copy being built byte by byte.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<uint8_t>(c);
+    return b >= 0x20 && b < 0x7F;
+  });
+  return plain ? std::string(text) : Escape(text, std::string_view::npos, false);
+}
 
 }  // namespace engine

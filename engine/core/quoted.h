@@ -13,5 +13,8 @@ namespace engine {
 std::string Escaped(std::string_view text, std::size_t maxChars = 200);
 /// Escaped(text) in double quotes: "name".
 std::string Quoted(std::string_view text, std::size_t maxChars = 200);
+/// A whole line for a terminal: control characters and invalid UTF-8 escaped as in Escaped, while
+/// quotes, backslashes and the length stay as they are.
+std::string Printable(std::string_view text);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/data_document.h"
 #include "engine/core/fields.h"
 #include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/quoted.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
@@ -13,6 +14,55 @@
 namespace engine {
 
 namespace {
+
+// [load budget] What one load (a scene file, or a template loaded by itself) may build, every
+// nested template and every copy of one counted: templates that fan out (each copying the next
+// many times) end in an error, not in all of the memory. The shipped scenes stay far below (see
+// engine/README.md for the figures).
+constexpr size_t kMaxLoadObjects = 100'000;
+constexpr size_t kMaxLoadBytes = size_t{64} << 20;
+
+struct LoadBudget {
+  int depth = 0;    ///< loads in progress; the outermost one counts for all
+  std::string top;  ///< the scene file of the outermost load, when it is a scene
+  size_t objects = 0;
+  size_t bytes = 0;
+};
+
+LoadBudget& Budget() {
+  static LoadBudget budget;  // process-wide: one load's count, started afresh by each outermost load
+  return budget;
+}
+
+/// Held by every load while it builds: the outermost one starts the count afresh.
+class BudgetScope {
+ public:
+  explicit BudgetScope(std::string_view scene) {
+    LoadBudget& b = Budget();
+    if (b.depth == 0) b = LoadBudget{.top = std::string(scene)};
+    ++b.depth;
+  }
+  ~BudgetScope() { --Budget().depth; }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+};
+
+/// "scene.json -> a.json -> b.json": the files being built, outermost first, and `copied`.
+std::string TemplateChain(std::string_view copied) {
+  std::string chain = Escaped(Budget().top);
+  const auto add = [&chain](std::string_view file) { chain += (chain.empty() ? "" : " -> ") + Escaped(file); };
+  for (const std::string& file : Assets::Instance().LoadingChain()) add(file);
+  if (!copied.empty()) add(copied);
+  return chain;
+}
+
+std::string MiB(size_t bytes) { return fmt::format("{:.1f} MiB", static_cast<double>(bytes) / (1 << 20)); }
+
+/// The outermost load's figures, to measure scenes against the caps (--log-level debug).
+void LogBuilt(std::string_view file) {
+  const LoadBudget& b = Budget();
+  if (b.depth == 1) Log::Debug("{}: the load built {} objects from {} of scene data", Escaped(file), b.objects, MiB(b.bytes));
+}
 
 bool ParseFile(const std::filesystem::path& file, const std::string& displayName, DataDocument& out, LoadError& error) {
   const Result<void> loaded = out.Load(file);
@@ -54,6 +104,30 @@ class FileBuilder final : public ReadContext {
     return asset;
   }
 
+  /// Bytes of scene data this file stands for: its own and those of every copy it made.
+  size_t DataBytes() const { return bytes_; }
+
+  /// Counts what the file is about to build against the load's budget; false, with an error
+  /// naming the template chain, when it would go past it. `copied`: the template being copied.
+  bool Charge(size_t objects, size_t bytes, std::string_view copied = {}) {
+    LoadBudget& b = Budget();
+    const bool objectsFit = b.objects + objects <= kMaxLoadObjects;
+    if (objectsFit && b.bytes + bytes <= kMaxLoadBytes) {
+      b.objects += objects;
+      b.bytes += bytes;
+      bytes_ += bytes;
+      return true;
+    }
+    const std::string over = objectsFit ? fmt::format("more than {} of scene data", MiB(kMaxLoadBytes))
+                                        : fmt::format("more than {} objects", kMaxLoadObjects);
+    if (copied.empty())
+      return FailMessage(fmt::format("this load would build {}, the most one load may (template chain {})", over,
+                                     TemplateChain({})));
+    return FailMessage(fmt::format("copying template {} here ({} objects, {} of scene data) would make this load "
+                                   "build {}, the most one load may (template chain {})",
+                                   Quoted(copied), objects, MiB(bytes), over, TemplateChain(copied)));
+  }
+
   bool BuildObject(const DataValue& node, Transform* parent, GameObject*& out) {
     if (!node.IsObject()) return Fail("an object entry", node);
     GameObject* object = nullptr;
@@ -62,13 +136,14 @@ class FileBuilder final : public ReadContext {
       PushKey("template");
       if (!t.IsString()) return Fail("a template path", t);
       Template* tmpl = LoadTemplate(t.AsString());
-      if (!tmpl) return false;
+      if (!tmpl || !Charge(tmpl->ObjectCount(), tmpl->DataBytes(), tmpl->Path())) return false;
       Pop();
       std::vector<bool> active;
       object = space_.CopyTrees({&tmpl->Root()}, parent, active).front();
       object->SetActive(active.front());
       fromTemplate = true;
     } else {
+      if (!Charge(1, 0)) return false;
       object = &space_.Create("GameObject", parent);
     }
     if (!parent) roots.push_back(object);
@@ -262,15 +337,28 @@ class FileBuilder final : public ReadContext {
   std::string displayName_;
   ObjectSpace& space_;
   std::vector<Pending> pending_;
+  size_t bytes_ = 0;
 };
+
+/// The file's own bytes count against the load's budget as soon as it is read.
+bool ChargeFile(FileBuilder& builder, const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  return builder.Charge(0, ec ? 0 : static_cast<size_t>(size));
+}
 
 }  // namespace
 
 bool SceneLoader::BuildTemplate(const std::filesystem::path& file, const std::string& displayName, Template& out,
                                 LoadError& error) {
+  BudgetScope budget({});
   DataDocument doc;
   if (!ParseFile(file, displayName, doc, error)) return false;
   FileBuilder builder(displayName, out.Space());
+  if (!ChargeFile(builder, file)) {
+    error = builder.MakeError();
+    return false;
+  }
   DataValue root = doc.Root();
   bool ok = true;
   if (!root.IsObject()) {
@@ -288,19 +376,28 @@ bool SceneLoader::BuildTemplate(const std::filesystem::path& file, const std::st
       builder.PushKey("object");
       ok = builder.BuildObject(object, nullptr, built) && builder.ReadPendingFields();
     }
-    if (ok) out.SetRoot(*built);
+    if (ok) {
+      out.SetRoot(*built);
+      out.SetDataBytes(builder.DataBytes());
+    }
   }
   if (!ok) error = builder.MakeError();
+  if (ok) LogBuilt(displayName);
   return ok;
 }
 
 bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file, LoadError& error) {
   const std::string displayName = file.string();
+  BudgetScope budget(displayName);
   DataDocument doc;
   if (!ParseFile(file, displayName, doc, error)) return false;
   ObjectSpace frozen(nullptr);
   FileBuilder builder(displayName, frozen);
   DataValue root = doc.Root();
+  if (!ChargeFile(builder, file)) {
+    error = builder.MakeError();
+    return false;
+  }
   std::vector<std::pair<int, std::string>> layerNames, previousLayerNames;
   bool ok = true;
   if (!root.IsObject()) {
@@ -357,6 +454,7 @@ bool SceneLoader::LoadScene(Runtime& runtime, const std::filesystem::path& file,
     error = builder.MakeError();
     return false;
   }
+  LogBuilt(displayName);
   runtime.DestroyAllExceptPersistent();
   std::vector<const GameObject*> roots(builder.roots.begin(), builder.roots.end());
   runtime.InstantiateRoots(roots);

@@ -4,6 +4,12 @@
 // read the defaults, 1080x1920 at 420 dpi, when no run is live.
 namespace engine::Screen {
 
+/// Bounds of a side of the screen in pixels, for every way a size comes in (--screen, a device
+/// profile): 16384 is the largest texture GLES 3 drivers commonly take, and an offscreen target of
+/// that square already needs 1 GiB of colour.
+inline constexpr int kMinSide = 16;
+inline constexpr int kMaxSide = 16384;
+
 int Width();
 int Height();
 float Dpi();

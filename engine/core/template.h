@@ -18,11 +18,18 @@ class Template final : public Object {
   const std::string& Path() const { return path_; }
   ObjectSpace& Space() { return space_; }
   void SetRoot(GameObject& root) { root_ = &root; }
+  /// Objects of the tree, nested templates' copies included.
+  size_t ObjectCount() const { return space_.Objects().size(); }
+  /// Bytes of scene data the tree was built from: its file plus, for every template it copies,
+  /// that template's own figure (so a copy counts as often as it is made).
+  size_t DataBytes() const { return dataBytes_; }
+  void SetDataBytes(size_t bytes) { dataBytes_ = bytes; }
 
  private:
   std::string path_;
   ObjectSpace space_{nullptr};
   GameObject* root_ = nullptr;
+  size_t dataBytes_ = 0;
 };
 
 /// A template by its path under the assets folder ("stages/stage1.json").

@@ -2,6 +2,7 @@
 // Scalar helpers shared by every module. Angles in degrees unless a name says radians.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -19,6 +20,12 @@ inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; 
 /// @return where v lies between a and b, clamped to [0,1]; 0 when a == b.
 inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+/// a + b held at the int range's ends instead of wrapping: a stored counter at its top stays there.
+inline int AddSaturated(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 /// Wraps t into [0, length).
 float Repeat(float t, float length);
 /// Bounces t between 0 and length.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/quoted.h"
+
 namespace engine {
 namespace {
 
@@ -120,7 +122,8 @@ DateParseResult ParseDateTime(std::string_view text, std::string_view pattern, i
   size_t p = 0;
   size_t t = 0;
   auto fail = [&](std::string_view what) {
-    return DateParseResult{std::nullopt, fmt::format("'{}' does not match '{}': {} at offset {}", text, pattern, what, t)};
+    return DateParseResult{std::nullopt,
+                           fmt::format("{} does not match '{}': {} at offset {}", Quoted(text), pattern, what, t)};
   };
   while (p < pattern.size()) {
     std::string_view rest = pattern.substr(p);
@@ -156,7 +159,7 @@ DateParseResult ParseDateTime(std::string_view text, std::string_view pattern, i
   }
   if (t != text.size()) return fail("unexpected text");
   std::optional<DateTime> value = DateTime::Make(year, month, day, hour, minute, second);
-  if (!value) return {std::nullopt, fmt::format("'{}' is not a valid date and time", text)};
+  if (!value) return {std::nullopt, fmt::format("{} is not a valid date and time", Quoted(text))};
   return {value, {}};
 }
 
@@ -165,7 +168,7 @@ DateParseResult ParseIsoDateTime(std::string_view text) {
     DateParseResult r = ParseDateTime(text, pattern);
     if (r.value) return r;
   }
-  return {std::nullopt, fmt::format("'{}' is not a date and time like 2027-03-01T10:00:00", text)};
+  return {std::nullopt, fmt::format("{} is not a date and time like 2027-03-01T10:00:00", Quoted(text))};
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ std::string FormatDateTime(const DateTime& value, std::string_view pattern);
 
 struct DateParseResult {
   std::optional<DateTime> value;
-  /// Why the text does not match the pattern, when it does not.
+  /// Why the text does not match the pattern, when it does not; the text in it is escaped.
   std::string error;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/data_reader.h"
 #include "engine/core/files.h"
 #include "engine/core/quoted.h"
+#include "engine/core/screen.h"
 
 namespace engine {
 namespace {
@@ -92,8 +93,9 @@ class ProfileReader {
   std::string error_;
 };
 
+/// Empty is a locale without a region, as the device facts define it.
 bool IsRegionCode(const std::string& s) {
-  return s.size() == 2 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'A' && s[1] <= 'Z';
+  return s.empty() || (s.size() == 2 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'A' && s[1] <= 'Z');
 }
 bool IsLanguageCode(const std::string& s) {
   return s.size() == 2 && s[0] >= 'a' && s[0] <= 'z' && s[1] >= 'a' && s[1] <= 'z';
@@ -101,6 +103,10 @@ bool IsLanguageCode(const std::string& s) {
 
 constexpr auto kAny = [](const auto&) { return true; };
 constexpr auto kPositive = [](const auto& v) { return v > 0; };
+// 0 is the density a display that reports none has.
+constexpr auto kNotNegative = [](const auto& v) { return v >= 0; };
+// The same bounds as --screen: a side past them cannot be rendered (or allocated).
+constexpr auto kScreenSide = [](int v) { return v >= Screen::kMinSide && v <= Screen::kMaxSide; };
 constexpr auto kNonEmpty = [](const std::string& v) { return !v.empty(); };
 
 }  // namespace
@@ -167,9 +173,11 @@ DeviceProfileResult ParseDeviceProfile(std::string_view json, std::string_view s
       r.Fail("screen", "expected an object with width, height, dpi, orientation");
     } else {
       r.CheckKeys(screen, "screen.", {"width", "height", "dpi", "orientation"});
-      r.Read(screen, "width", "screen.width", p.screenWidth, "a positive integer (pixels)", kPositive);
-      r.Read(screen, "height", "screen.height", p.screenHeight, "a positive integer (pixels)", kPositive);
-      r.Read(screen, "dpi", "screen.dpi", p.dpi, "a positive number", kPositive);
+      const std::string side =
+          fmt::format("a whole number of pixels {}..{}", Screen::kMinSide, Screen::kMaxSide);
+      r.Read(screen, "width", "screen.width", p.screenWidth, side, kScreenSide);
+      r.Read(screen, "height", "screen.height", p.screenHeight, side, kScreenSide);
+      r.Read(screen, "dpi", "screen.dpi", p.dpi, "a number 0 or more (0: the display reports none)", kNotNegative);
       r.Read(screen, "orientation", "screen.orientation", p.orientation,
              "\"portrait\", \"portraitUpsideDown\", \"landscapeLeft\" or \"landscapeRight\"", kAny);
     }
@@ -179,7 +187,8 @@ DeviceProfileResult ParseDeviceProfile(std::string_view json, std::string_view s
       r.Fail("locale", "expected an object with country and language");
     } else {
       r.CheckKeys(locale, "locale.", {"country", "language"});
-      r.Read(locale, "country", "locale.country", p.country, "a two-letter upper-case region code", IsRegionCode);
+      r.Read(locale, "country", "locale.country", p.country,
+             "a two-letter upper-case region code, or \"\" for a locale without one", IsRegionCode);
       r.Read(locale, "language", "locale.language", p.language, "a two-letter lower-case language code",
              IsLanguageCode);
     }

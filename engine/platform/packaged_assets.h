@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/utf8.h"  // IsValidUtf8, which tells text resources from other files
+
 namespace engine {
 
 enum class TextResourceStatus {
@@ -20,9 +22,6 @@ struct TextResource {
   /// The file that was found, when one was.
   std::filesystem::path file;
 };
-
-/// True for well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
-bool IsValidUtf8(std::string_view text);
 
 class PackagedAssets {
  public:

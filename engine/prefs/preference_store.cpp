@@ -36,6 +36,7 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
   auto memoryOnly = [&result](std::string error) {
     Log::Error("{}; preferences are kept in memory for this run only", error);
     result.status = PrefsOpenStatus::MemoryOnly;
+    result.store.memoryReason_ = error;
     result.error = std::move(error);
   };
 #if defined(__EMSCRIPTEN__)
@@ -67,7 +68,21 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
   }
 
   const std::filesystem::path file = folder / kFileName;
-  auto opened = detail::SqlitePrefFile::Open(file);
+  // One game keeps a folder's store. A second one started on it plays with what is stored and
+  // keeps nothing: waiting would look like a hang, and two writers lose each other's progress.
+  detail::StoreLock lock = detail::StoreLock::Take(folder / kLockFileName);
+  if (lock.GetState() == detail::StoreLock::State::HeldElsewhere) {
+    result.status = PrefsOpenStatus::InUse;
+    result.error = fmt::format(
+        "Another game is running on the data folder '{}': this one plays with what is stored there and keeps none "
+        "of its own progress",
+        folder.string());
+    Log::Warn("{}", result.error);
+    result.store.inUseElsewhere_ = true;
+    result.store.TakeRows(detail::SqlitePrefFile::ReadShared(file).rows);
+    return result;
+  }
+  auto opened = detail::SqlitePrefFile::Open(file, lock);
   if (opened.error.kind == detail::PrefFileError::Kind::Corrupt) {
     std::string moveError;
     result.movedAside = detail::MoveAside(file, std::chrono::system_clock::now(), moveError);
@@ -80,12 +95,12 @@ PrefsOpenResult PreferenceStore::Open(const std::filesystem::path& folder) {
     result.error = fmt::format("Preference store '{}' is corrupt ({}); moved it to '{}' and started a fresh one",
                                file.string(), opened.error.message, result.movedAside.string());
     Log::Error("{}", result.error);
-    opened = detail::SqlitePrefFile::Open(file);
+    opened = detail::SqlitePrefFile::Open(file, lock);
   }
 
   if (!opened.file) {
     // The file may be healthy but unwritable here (read-only folder): keep what it holds for this run.
-    if (result.status == PrefsOpenStatus::Opened && std::filesystem::is_regular_file(file, ec))
+    if (result.status == PrefsOpenStatus::Opened && std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)))
       opened.rows = detail::SqlitePrefFile::ReadSnapshot(file).rows;
     memoryOnly(fmt::format("Cannot open the preference store '{}' for writing ({}){}", file.string(),
                            opened.error.message,
@@ -128,6 +143,9 @@ void PreferenceStore::TakeFrom(PreferenceStore& other) {
   commitFailing_ = std::exchange(other.commitFailing_, false);
   file_ = std::move(other.file_);
   path_ = std::move(other.path_);
+  unsaved_ = std::exchange(other.unsaved_, 0);
+  memoryReason_ = std::move(other.memoryReason_);
+  inUseElsewhere_ = std::exchange(other.inUseElsewhere_, false);
   other.entries_.clear();
   other.pending_.clear();
   other.path_.clear();
@@ -242,6 +260,7 @@ bool PreferenceStore::WriteBatch() {
 
 bool PreferenceStore::CommitFrame() {
   if (pending_.empty() && !eraseAll_) return IsPersistent();
+  if (!file_) unsaved_ += pending_.size() + (eraseAll_ ? 1 : 0);
   if (file_ && !WriteBatch()) {
     if (!commitFailing_)
       Log::Error("Saving preferences to '{}' failed ({}); {} writes stay pending and are retried every frame",
@@ -261,5 +280,21 @@ bool PreferenceStore::CommitFrame() {
 }
 
 bool PreferenceStore::Save() { return CommitFrame(); }
+
+bool PreferenceStore::ReportLostWrites() const {
+  const size_t lost = UnsavedWrites();
+  if (lost == 0) return false;
+  const std::string writes = fmt::format("{} preference write{}", lost, lost == 1 ? "" : "s");
+  if (inUseElsewhere_) {
+    Log::Warn("{} of this run not stored: another game kept the data folder's store", writes);
+    return false;
+  }
+  if (file_)
+    Log::Error("{} could not be saved to '{}' ({}): the progress they hold is lost", writes, path_.string(),
+               file_->LastError());
+  else
+    Log::Error("{} of this run not stored ({}): the progress they hold is lost", writes, memoryReason_);
+  return true;
+}
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class PreferenceStore {
   /// memory only. The result says which happened.
   static PrefsOpenResult Open(const std::filesystem::path& folder);
   static constexpr const char* kFileName = "prefs.sqlite3";
+  /// Beside the store: the lock of the game that keeps it (never removed; an flock, not the file,
+  /// is the lock).
+  static constexpr const char* kLockFileName = "prefs.sqlite3.lock";
 
   /// A store kept in memory only: nothing survives it.
   PreferenceStore();
@@ -57,6 +60,13 @@ class PreferenceStore {
   bool CommitFrame();
   /// Commits now (same as CommitFrame), for writes that must not wait for the frame's end.
   bool Save();
+  /// Writes of this run that are not on disk: those still pending in a store whose commits fail,
+  /// and every write made to a store kept in memory (counted once per frame that changed a key).
+  size_t UnsavedWrites() const { return file_ ? PendingCount() : unsaved_; }
+  /// Says at the end of a run what it could not store: an error, and true, when saves failed or
+  /// the store could not be kept (the run's progress is lost); a warning, and false, when another
+  /// game kept the folder's store (this run was told so at its start). Nothing when all is saved.
+  bool ReportLostWrites() const;
 
   /// False for a store kept in memory only.
   bool IsPersistent() const { return file_ != nullptr; }
@@ -96,12 +106,17 @@ class PreferenceStore {
   bool commitFailing_ = false;
   std::unique_ptr<detail::PrefFile> file_;
   std::filesystem::path path_;
+  size_t unsaved_ = 0;
+  /// Why a store is kept in memory; another game's lock is no failure of this one.
+  std::string memoryReason_ = "the store is kept in memory only";
+  bool inUseElsewhere_ = false;
 };
 
 enum class PrefsOpenStatus {
-  Opened,     ///< the store in the folder, as it was left
-  Recovered,  ///< the old file was unreadable: moved aside, a fresh store is used
-  MemoryOnly  ///< no store can be kept in the folder: values last for this run only
+  Opened,      ///< the store in the folder, as it was left
+  Recovered,   ///< the old file was unreadable: moved aside, a fresh store is used
+  MemoryOnly,  ///< no store can be kept in the folder: values last for this run only
+  InUse,       ///< another game keeps the folder's store: its values are read, this run's last for the run
 };
 
 struct PrefsOpenResult {

@@ -26,6 +26,9 @@ class SceneRenderer {
   void RequestScreenshot(uint64_t frame, std::string path);
   /// Screenshots that could not be taken or written, each naming the file and why (also logged as errors).
   const std::vector<std::string>& ScreenshotErrors() const { return screenshotErrors_; }
+  /// Screenshots still waiting for their frame, as (frame, file): at the end of a run, those the
+  /// run ended before.
+  const std::vector<std::pair<uint64_t, std::string>>& PendingScreenshots() const { return screenshots_; }
   /// Headless screenshot runs: draw only the frames a screenshot asks for, the rest cost no GL work.
   void SetRenderOnlyScreenshotFrames(bool on) { onlyScreenshotFrames_ = on; }
   /// Called with the server inside the frame while its debug overlay is on (physics lines, UI rects).

@@ -5,6 +5,7 @@
 #include "engine/core/object_space.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/platform_services.h"
 #include "framework/core/common_ui_base.h"
 #include "framework/core/consent.h"
@@ -64,10 +65,10 @@ void GameManager::Update() {
 void GameManager::CheckNextDay() {
   using PM = PreferencesManager;
   if (!PM::CheckAfterDayAccess()) return;
-  // Before the last access moves to today.
-  PM::SetAccessDayInRowNum(PM::CheckVeryNextDayAccess() ? PM::AccessDayInRowNum() + 1 : 1);
+  // Before the last access moves to today. Counters stop at the int's top rather than wrap.
+  PM::SetAccessDayInRowNum(PM::CheckVeryNextDayAccess() ? engine::Mathf::AddSaturated(PM::AccessDayInRowNum(), 1) : 1);
   PM::UpdateLastAccess();
-  PM::SetAccessDayNum(PM::AccessDayNum() + 1);
+  PM::SetAccessDayNum(engine::Mathf::AddSaturated(PM::AccessDayNum(), 1));
   PM::SetTodayRateApp(false);
 }
 

@@ -186,13 +186,19 @@ void PreferencesManager::UpdateLastAccess() {
   SetLastAccessMinute(now.minute);
 }
 
+bool PreferencesManager::HasRecordedAccess() { return Prefs::HasKey("LastAccessYear"); }
+
 bool PreferencesManager::CheckAfterDayAccess() {
-  return RunServices::LocalNow().Date() > LastAccessDateTime();
+  // The first start is a day of use whatever the date: the release date standing in for a last
+  // access that never was is no access made on that day.
+  return !HasRecordedAccess() || RunServices::LocalNow().Date() > LastAccessDateTime();
 }
 
 bool PreferencesManager::CheckVeryNextDayAccess() {
-  // Calendar days, not a 24-hour window: a day of a clock change has 23 or 25 hours.
-  return CheckAfterDayAccess() && RunServices::LocalNow().DaysSince(LastAccessDateTime()) == 1;
+  // Calendar days, not a 24-hour window: a day of a clock change has 23 or 25 hours. A first start
+  // continues no row, so it is day 1 of 1 even on the day after the release.
+  return HasRecordedAccess() && CheckAfterDayAccess() &&
+         RunServices::LocalNow().DaysSince(LastAccessDateTime()) == 1;
 }
 
 std::chrono::seconds PreferencesManager::OfflineTime() { return offlineTime_; }

@@ -134,9 +134,11 @@ class PreferencesManager final : public engine::Component {
   static engine::DateTime LastAccessDateTime();
   /// Writes the present local date and time to the five last-access keys.
   static void UpdateLastAccess();
-  /// Today's date is later than the last access's date.
+  /// True once UpdateLastAccess has stored an access (the first start has been counted).
+  static bool HasRecordedAccess();
+  /// Today's date is later than the last access's date, or no access is recorded yet.
   static bool CheckAfterDayAccess();
-  /// The last access was on the calendar day before today.
+  /// An access is recorded and it was on the calendar day before today.
   static bool CheckVeryNextDayAccess();
   /// Time from the last recorded access to the game manager's start; zero until it is set.
   static std::chrono::seconds OfflineTime();

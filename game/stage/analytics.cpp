@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <fstream>
 #include <optional>
-#include <system_error>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
 #include "engine/core/runtime.h"
@@ -51,17 +50,16 @@ bool Analytics::Initialize() {
   s.initialized = true;
   engine::TraceEvent("analytics").Str("phase", "start").Emit();
   if (def.folder.empty()) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(def.folder, ec);
+  engine::Files::CreateFolders(def.folder);
   const std::filesystem::path file = def.folder / kFileName;
-  std::ofstream out(file, std::ios::app);
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  out << fmt::format("{{\"event\":\"initialize\",\"time\":{},\"platform\":{},\"version\":{}}}\n", seconds,
-                     engine::Trace::Quote(def.platform), engine::Trace::Quote(def.version));
-  out.flush();
-  if (!out)
-    engine::Log::Warn("analytics could not write its record to '{}': running without it", file.string());
+  // Appended as the game's own file: a pipe, a device or a link in its place is refused, not
+  // waited on or followed.
+  const engine::FileStatus written = engine::Files::AppendText(
+      file, fmt::format("{{\"event\":\"initialize\",\"time\":{},\"platform\":{},\"version\":{}}}\n", seconds,
+                        engine::Trace::Quote(def.platform), engine::Trace::Quote(def.version)));
+  if (!written.Ok()) engine::Log::Warn("analytics could not write its record ({}): running without it", written.message);
   return true;
 }
 

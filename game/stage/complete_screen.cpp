@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "framework/animation/ui_number_animation.h"
 #include "framework/core/component_extensions.h"
@@ -23,7 +24,7 @@ void CompleteScreen::OnEnable() {
     framework::UINumberAnimation* counter = stageCounter.Get();
     if (!counter) return;
     // The win has already raised the running number to the stage that comes next.
-    const int cleared = engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1) - 1;
+    const int cleared = engine::Mathf::AddSaturated(engine::Prefs::GetInt(MainScene::kStageTotalNumKey, 1), -1);
     // From 1, so that a first stage never reads "STAGE 0"; the number stands where the language
     // puts it.
     constexpr std::string_view kNumber = "{0}";

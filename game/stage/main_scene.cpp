@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/trace.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "framework/core/component_extensions.h"
 #include "framework/core/device_manager.h"
@@ -121,7 +122,8 @@ engine::Sequence MainScene::StartGameSequence() {
 void MainScene::AdvanceStage() {
   stageNum = stageNum + 1 > static_cast<int>(stages.size()) - 1 ? 0 : stageNum + 1;
   engine::Prefs::SetInt(kStageNumKey, stageNum);
-  stageTotalNum += 1;
+  // The running number stops at the int's top rather than wrap to a negative stage.
+  stageTotalNum = engine::Mathf::AddSaturated(stageTotalNum, 1);
   engine::Prefs::SetInt(kStageTotalNumKey, stageTotalNum);
 }
 

@@ -1,6 +1,7 @@
 #include "game/stage/main_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "game/stage/complete_screen.h"
 #include "game/stage/detail/screen_switch.h"
 #include "game/stage/fail_screen.h"
@@ -37,7 +38,7 @@ void MainUI::StartGame() { Show(false, true, false, false); }
 void MainUI::WinGame() {
   Show(false, false, false, true);
   // The running number counts the stages played, the current one included: wins are one fewer.
-  if (CompleteScreen* complete = completeScreen.Get()) complete->OnWin(MainScene::stageTotalNum - 1);
+  if (CompleteScreen* complete = completeScreen.Get()) complete->OnWin(engine::Mathf::AddSaturated(MainScene::stageTotalNum, -1));
 }
 void MainUI::LoseGame() { Show(false, false, true, false); }
 

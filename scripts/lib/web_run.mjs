@@ -252,15 +252,18 @@ function windowSize(args) {
   return m ? [Number(m[1]), Number(m[2])] : [1280, 1280];
 }
 
-// SIGINT and SIGTERM end the run as the window's close button does. They are taken from the
-// start; one that comes before the page can hear it waits for the page.
+// The stop signals (SIGINT, SIGTERM, SIGHUP when the terminal goes, SIGQUIT) end the run as the
+// window's close button does, as they do the desktop's game. They are taken from the start; one
+// that comes before the page can hear it waits for the page.
 const stop = {requested: false, deliver: null};
 const onStopSignal = () => {
   if (stop.deliver) stop.deliver();
   else stop.requested = true;
 };
-process.on('SIGINT', onStopSignal);
-process.on('SIGTERM', onStopSignal);
+for (const name of ['SIGINT', 'SIGTERM', 'SIGQUIT']) process.on(name, onStopSignal);
+// Under nohup the hang-up is meant to pass the game by. Node resets the dispositions it inherits,
+// so prankpose-web says whether SIGHUP came ignored; then it stays ignored here.
+process.on('SIGHUP', process.env.PRANKPOSE_WEB_HANGUP_IGNORED === '1' ? () => {} : onStopSignal);
 
 async function main() {
   const opts = parseDriverArgs(process.argv.slice(2));

@@ -18,6 +18,9 @@ print("trace ok:", len(lines), "lines")
 PY
 # The desktop's store is a file in the data folder; the browser's lives in the page's IndexedDB.
 [[ "$PRANKPOSE_PLAY_PLATFORM" == web ]] || test -f "$PLAY_TMP/data/prefs.sqlite3"
+# The largest seed is one seed, written exactly.
+"$PRANKPOSE_BIN" --headless --frames 1 --scene "$scene" --data-dir "$PLAY_TMP/data" --seed 9007199254740991 \
+  --trace - | head -n 1 | grep -q '"seed":9007199254740991,'
 # A quit event in the input script ends the run with reason "input".
 printf '{"events": [{"frame": 4, "event": "quit"}]}' > quit.json
 "$PRANKPOSE_BIN" --headless --frames 100 --scene "$scene" --data-dir "$PLAY_TMP/data" --input quit.json --trace - \

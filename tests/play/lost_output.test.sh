@@ -17,6 +17,16 @@ if [[ $status -ne 1 || "$out" != *'--record: taken.json: is a folder, not a file
   echo "FAIL recording not saved: exit $status: $out"
   fail=1
 fi
+# A screenshot whose frame the run never reaches (the script quits first) is lost output too.
+printf '{"events": [{"frame": 3, "event": "quit"}]}' > quit.json
+out="$("$PRANKPOSE_BIN" --headless --frames 50 --scene "$scene" --data-dir "$PLAY_TMP/data" --input quit.json \
+  --screenshot late.png --at-frame 20 2>&1)"
+status=$?
+if [[ $status -ne 1 || "$out" != *'--screenshot "late.png" --at-frame 20: the run ended after 3 frames, before that one'* ||
+  -e late.png ]]; then
+  echo "FAIL screenshot the run never reached: exit $status: $out"
+  fail=1
+fi
 # SIGTERM during start-up (here while a long input script is read) ends the run cleanly: the
 # handlers are set first thing, not after the start-up's work.
 python3 -c 'import json; print(json.dumps({"events": [{"frame": 10**6, "event": "tap", "x": i, "y": i} for i in range(200000)]}))' > long.json

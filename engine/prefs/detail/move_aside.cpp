@@ -12,10 +12,6 @@ namespace {
 // Journals first: a run killed half-way must never leave an old journal beside a fresh file.
 constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-  return std::filesystem::path(file.string() + std::string(suffix));
-}
-
 std::string Stamp(std::chrono::system_clock::time_point now) {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm utc{};
@@ -33,6 +29,10 @@ bool AnyExists(const std::filesystem::path& base) {
 }
 
 }  // namespace
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  return std::filesystem::path(file.string() + std::string(suffix));
+}
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now,
                                 std::string& error) {

@@ -3,8 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine::detail {
+
+/// `file` with `suffix` added to its name: the store's companions ("-wal", "-shm").
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
 
 /// Renames `file` and its "-wal"/"-shm" companions to "<file>.corrupt-YYYYMMDD-HHMMSS" (UTC; "-2",
 /// "-3"... when that name is taken). Returns the new path of the main file, or an empty path with

@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/prefs/detail/move_aside.h"
 
 namespace engine::detail {
 
@@ -213,22 +217,103 @@ bool CopyWithJournal(const std::filesystem::path& path, PrivateCopy& copy) {
   return true;
 }
 
+/// True for a regular file of 0 bytes and for no file at all.
+bool IsEmptyFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  return ec ? !std::filesystem::exists(std::filesystem::symlink_status(path, ec)) : size == 0;
+}
+
+void RemoveWithJournals(const std::filesystem::path& path) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(path, suffix), ec);
+}
+
+/// The rename into place lives in the folder: syncing it makes the new store survive a power cut.
+void SyncFolder(const std::filesystem::path& folder) {
+  if (const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+/// Builds an empty store of ours beside `path` and renames it into place, so that a store under
+/// the real name is always a whole one: a kill or a full disk during a first start leaves at most
+/// the temporary file (removed by the next try), never a half-made store that the next start
+/// would take for a damaged one.
+bool CreateStore(const std::filesystem::path& path, PrefFileError& error) {
+  const std::filesystem::path temp = path.parent_path() / ("." + path.filename().string() + ".new");
+  RemoveWithJournals(temp);
+  // Journals of a store that is gone must not be replayed into the new one.
+  std::error_code ec;
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(path, suffix), ec);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
+  const std::string create = fmt::format("BEGIN; CREATE TABLE {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",
+                                         kTableBody, kApplicationId, kSchemaVersion);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) error = SqliteError(db, rc, "creating the store");
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_IOERR;
+    error = {PrefFileError::Kind::Unavailable, "creating the store: the new file could not be closed"};
+  }
+  if (rc == SQLITE_OK && ::rename(temp.c_str(), path.c_str()) != 0) {
+    rc = SQLITE_IOERR;
+    error = {PrefFileError::Kind::Unavailable, fmt::format("creating the store: {}", std::strerror(errno))};
+  }
+  if (rc != SQLITE_OK) {
+    // Whatever the cause, a store that could not be made is never damage: a later start tries again.
+    error.kind = PrefFileError::Kind::Unavailable;
+    RemoveWithJournals(temp);
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
 }  // namespace
 
-PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path) {
+PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path, StoreLock& lock) {
   PrefFileOpened result;
-  // SQLite takes an empty file for a new database. Ours is never empty once made, unless its
-  // pages are all still in the WAL, so an empty file alone is a store whose values were lost.
   std::error_code ec;
-  std::filesystem::path wal = path;
-  wal += "-wal";
-  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec &&
-      !(std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0)) {
-    result.error = {PrefFileError::Kind::Corrupt, "the file is empty (0 bytes)"};
+  const std::filesystem::file_status there = std::filesystem::symlink_status(path, ec);
+  if (std::filesystem::is_symlink(there)) {
+    result.error = {PrefFileError::Kind::Unavailable,
+                    "it is a symbolic link, which the game does not follow out of its data folder"};
     return result;
   }
+  if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
+    result.error = {PrefFileError::Kind::Unavailable,
+                    std::filesystem::is_directory(there) ? "it is a folder" : "it is not a regular file"};
+    return result;
+  }
+  const bool unfinished = std::filesystem::exists(there) && IsEmptyFile(path) && IsEmptyFile(WithSuffix(path, "-wal"));
+  if (unfinished)
+    Log::Info("The preference store '{}' was left empty by a first start that did not finish: making it anew",
+              path.string());
+  if ((!std::filesystem::exists(there) || unfinished) && !CreateStore(path, result.error)) return result;
+  bool nothingCommitted = false;
+  result = OpenExisting(path, lock, nothingCommitted);
+  if (!nothingCommitted) return result;
+  // A store whose creation was cut short before its first commit (the file empty, its journal
+  // holding no commit) is no damage: it is made anew. Anything else without our table is foreign.
+  if (!IsEmptyFile(path)) {
+    result.error = {PrefFileError::Kind::Corrupt, "an SQLite file that holds no preference store (no table, no id)"};
+    return result;
+  }
+  Log::Info("The preference store '{}' was left without a commit by a first start that did not finish: making it anew",
+            path.string());
+  result = {};
+  if (!CreateStore(path, result.error)) return result;
+  return OpenExisting(path, lock, nothingCommitted);
+}
+
+PrefFileOpened SqlitePrefFile::OpenExisting(const std::filesystem::path& path, StoreLock& lock,
+                                            bool& nothingCommitted) {
+  PrefFileOpened result;
   std::unique_ptr<SqlitePrefFile> file(new SqlitePrefFile);
-  int rc = sqlite3_open_v2(path.c_str(), &file->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &file->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     result.error = SqliteError(file->db_, rc, "opening");
     return result;
@@ -242,7 +327,11 @@ PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path) {
   Identity identity = Identity::Fresh;
   PrefFileError& error = result.error;
   if (!Identify(db, identity, error) || identity == Identity::Foreign) return result;
-  if (identity == Identity::Ours && !QuickCheck(db, error)) return result;
+  if (identity == Identity::Fresh) {
+    nothingCommitted = true;
+    return result;
+  }
+  if (!QuickCheck(db, error)) return result;
   // WAL with synchronous=NORMAL: a commit is in the OS before it returns, so it survives the
   // death of the process; only a power cut can lose the last commits (that would need FULL).
   std::string journalMode;
@@ -251,20 +340,13 @@ PrefFileOpened SqlitePrefFile::Open(const std::filesystem::path& path) {
     error = {PrefFileError::Kind::Unavailable, fmt::format("WAL journal refused (mode '{}')", journalMode)};
     return result;
   }
-  if (!Exec(db, "PRAGMA synchronous=NORMAL", error)) return result;
-  if (identity == Identity::Fresh) {
-    const std::string create = fmt::format(
-        "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",
-        kTableBody, kApplicationId, kSchemaVersion);
-    if (!Exec(db, create.c_str(), error)) return result;
-  } else if (!ProbeWrite(db, error)) {
-    return result;
-  }
+  if (!Exec(db, "PRAGMA synchronous=NORMAL", error) || !ProbeWrite(db, error)) return result;
   if (!LoadRows(db, result.rows, error) || !file->Prepare()) {
     if (error.kind == PrefFileError::Kind::None) error = {KindOf(sqlite3_errcode(db)), file->lastError_};
     result.rows.clear();
     return result;
   }
+  file->lock_ = std::move(lock);
   result.file = std::move(file);
   return result;
 }
@@ -279,6 +361,10 @@ PrefFileOpened SqlitePrefFile::ReadSnapshot(const std::filesystem::path& path) {
   Log::Warn("Cannot copy the preference store '{}' aside to read its journal; reading the file alone",
             path.string());
   return ReadRows(FileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+PrefFileOpened SqlitePrefFile::ReadShared(const std::filesystem::path& path) {
+  return ReadRows(path.string(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 
 SqlitePrefFile::~SqlitePrefFile() {

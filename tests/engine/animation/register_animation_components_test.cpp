@@ -11,6 +11,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
 #include "tests/support/engine_test_context.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine::test {
@@ -88,7 +89,7 @@ TEST_F(AnimationAssets, BrokenFilesGiveAnErrorNamingTheFile) {
 
 TEST(ShippedClips, EveryControllerInTheDataFolderLoads) {
   RegisterAnimationAssetLoaders(Assets::Instance());
-  const fs::path data = fs::path(std::getenv("PRANKPOSE_SOURCE_DIR") ? std::getenv("PRANKPOSE_SOURCE_DIR") : ".") / "data";
+  const fs::path data = test::SourcePath("data");
   const fs::path previous = Assets::Instance().Root();
   Assets::Instance().Clear();
   Assets::Instance().SetRoot(data);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "tests/engine/audio/test_sound.h"
 #include "tests/engine/audio/wav_fixture.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ TEST_F(SdlMixerDeviceTest, DecodesWavAndOggToTheDeviceFormat) {
   const int wav = Load(dir / "short.wav");
   ASSERT_NE(wav, 0);
   EXPECT_NEAR(device->SoundSeconds(wav), 0.05, 0.002);
-  const int ogg = Load(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/audio/data/beep.ogg");
+  const int ogg = Load(test::SourcePath("tests/engine/audio/data/beep.ogg"));
   ASSERT_NE(ogg, 0);
   EXPECT_NEAR(device->SoundSeconds(ogg), 0.3, 0.02);
   const int fast = device->ResampleSound(ogg, 2.0f);

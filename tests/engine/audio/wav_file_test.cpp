@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "tests/support/source_path.h"
 
 namespace engine::detail {
 namespace {
@@ -110,8 +111,7 @@ TEST(WavFile, BrokenFilesSayWhatIsWrong) {
 }
 
 TEST(WavFile, TheShippedSoundsRead) {
-  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
-  const std::filesystem::path sounds = std::filesystem::path(dir ? dir : ".") / "data/sounds";
+  const std::filesystem::path sounds = engine::test::SourcePath("data/sounds");
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(sounds)) {
     if (entry.path().extension() != ".wav") continue;

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "tests/engine/audio/test_sound.h"
 #include "tests/support/page_pump.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -19,8 +19,7 @@ using testing_support::PumpPage;
 using testing_support::PumpPageUntil;
 
 std::filesystem::path Sound(const char* name) {
-  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return std::filesystem::path(dir ? dir : ".") / "data/sounds" / name;
+  return test::SourcePath("data/sounds") / name;
 }
 
 class WebAudioDeviceTest : public ::testing::Test {

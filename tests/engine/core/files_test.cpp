@@ -1,17 +1,15 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <thread>
 
 #include "tests/support/browser_skip.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -98,6 +96,78 @@ TEST(FilesTest, ReadsRefuseFoldersAndFilesPastTheirCap) {
                                                          ": is larger than 16 MiB, the most this file may hold");
 }
 
+TEST(FilesTest, OpeningForWritingNeverWaitsAndTheGamesOwnFilesAreNeverFollowed) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no devices, pipes or links to refuse");
+  TempFolder dir;
+  const fs::path outside = dir.path / "outside.txt";
+  ASSERT_TRUE(Files::WriteText(outside, "keep").Ok());
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  fs::create_symlink(outside, dir.path / "link");
+  fs::create_symlink(dir.path / "nowhere", dir.path / "dangling");
+  using Files::WriteTarget;
+  struct Case {
+    const char* name;
+    fs::path path;
+    WriteTarget target;
+    FileError error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a new file", dir.path / "new.txt", WriteTarget::OwnFile, FileError::None, ""},
+      // Opening a pipe for writing waits for a reader, for ever if none comes.
+      {"a pipe nobody reads", dir.path / "pipe", WriteTarget::OwnFile, FileError::NotAFile,
+       "is a named pipe with no reader"},
+      {"a pipe nobody reads, named by a person", dir.path / "pipe", WriteTarget::NamedOutput, FileError::NotAFile,
+       "is a named pipe with no reader"},
+      {"a link to a file elsewhere", dir.path / "link", WriteTarget::OwnFile, FileError::NotAFile,
+       "is a symbolic link, which the game does not follow for its own files"},
+      {"a link to nothing", dir.path / "dangling", WriteTarget::OwnFile, FileError::NotAFile,
+       "is a symbolic link, which the game does not follow for its own files"},
+      {"a device", "/dev/null", WriteTarget::OwnFile, FileError::NotAFile, "is not a regular file"},
+      {"a device named by a person", "/dev/null", WriteTarget::NamedOutput, FileError::None, ""},
+      {"a folder", dir.path, WriteTarget::OwnFile, FileError::NotAFile, "is a folder, not a file"},
+      {"a missing folder", dir.path / "no" / "file", WriteTarget::OwnFile, FileError::NotFound,
+       "folder does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Files::WriteMode mode : {Files::WriteMode::Replace, Files::WriteMode::Append}) {
+      FileResult<Files::WriteFile> r = Files::OpenForWriting(c.path, mode, c.target);
+      EXPECT_EQ(r.error, c.error);
+      EXPECT_EQ(r.cause, c.cause);
+      EXPECT_EQ(r.Ok(), r.value.Descriptor() >= 0);
+    }
+  }
+  EXPECT_EQ(Files::ReadText(outside).value, "keep") << "nothing reached the file behind the link";
+  EXPECT_FALSE(fs::exists(dir.path / "nowhere")) << "nothing was made where the dangling link points";
+
+  // With a reader the pipe opens, but is still no file of the game's own; a person may name it.
+  const int reader = ::open((dir.path / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(Files::OpenForWriting(dir.path / "pipe", Files::WriteMode::Append).cause, "is not a regular file");
+  FileResult<Files::WriteFile> piped =
+      Files::OpenForWriting(dir.path / "pipe", Files::WriteMode::Replace, WriteTarget::NamedOutput);
+  ASSERT_TRUE(piped.Ok()) << piped.message;
+  EXPECT_EQ(piped.value.Write("line\n"), 0);
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  ::close(reader);
+}
+
+TEST(FilesTest, AppendTextAddsToTheEndAndWritesNeverReplaceAPipeOrDevice) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes");
+  TempFolder dir;
+  const fs::path log = dir.path / "log.jsonl";
+  ASSERT_TRUE(Files::AppendText(log, "one\n").Ok());
+  ASSERT_TRUE(Files::AppendText(log, "two\n").Ok());
+  EXPECT_EQ(Files::ReadText(log).value, "one\ntwo\n");
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  const FileStatus replaced = Files::WriteText(dir.path / "pipe", "x");
+  EXPECT_EQ(replaced.cause, "is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(dir.path / "pipe")) << "a whole-file write renames over files only";
+  EXPECT_EQ(Files::ListFiles(dir.path).value, std::vector<fs::path>{log}) << "and leaves no temporary file";
+}
+
 TEST(FilesTest, ReadsRefuseDevicesAndPipes) {
   SKIP_IN_BROWSER_BUILD("a page's file system has no devices or pipes");
   TempFolder dir;
@@ -116,15 +186,12 @@ TEST(FilesTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
   const fs::path file = dir.path / "keep.txt";
   ASSERT_TRUE(Files::WriteText(file, "precious").Ok());
   // A file-size limit makes the write fail midway, even for root.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 4;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  FileStatus status = Files::WriteText(file, "a new and much longer content");
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  FileStatus status;
+  {
+    test::FileSizeLimit full(4);
+    ASSERT_TRUE(full.Ok());
+    status = Files::WriteText(file, "a new and much longer content");
+  }
   EXPECT_EQ(status.error, FileError::WriteFailed);
   EXPECT_NE(status.message.find("keep.txt"), std::string::npos);
   EXPECT_EQ(Files::ReadText(file).value, "precious");

@@ -304,5 +304,52 @@ TEST_F(SceneData, LoadingASceneReplacesAllButPersistentObjects) {
   EXPECT_NE(ctx.Rt().Find("New"), nullptr);
 }
 
+TEST_F(SceneData, TemplatesThatFanOutStopAtTheLoadsCapAndNameTheChain) {
+  // Seven small files, each with 16 children made from the next: 16^6 objects if all were built.
+  for (int level = 0; level < 7; ++level) {
+    std::string children;
+    for (int i = 0; level < 6 && i < 16; ++i)
+      children += (i ? ", " : "") + std::string(R"({"template": "t)") + std::to_string(level + 1) + R"(.json"})";
+    Write("t" + std::to_string(level) + ".json",
+          R"({"object": {"name": "L)" + std::to_string(level) + R"(", "children": [)" + children + "]}}");
+  }
+  Write("scene.json", R"({"objects": [{"name": "Old"}]})");
+  Write("fan.json", R"({"objects": [{"template": "t0.json"}]})");
+  LoadError error;
+  ASSERT_TRUE(Load("scene.json", error)) << error.ToString();
+  EXPECT_FALSE(Load("fan.json", error));
+  const std::string line = error.ToString();
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  EXPECT_NE(line.find("more than 100000 objects"), std::string::npos) << line;
+  EXPECT_NE(line.find("fan.json -> t0.json -> t1.json -> t2.json)"), std::string::npos) << line;
+  ctx.Step();
+  EXPECT_NE(ctx.Rt().Find("Old"), nullptr) << "a refused load leaves the scene as it was";
+
+  // A template loaded by itself has the same cap; one below it loads, and the count starts afresh.
+  LoadError alone;
+  EXPECT_EQ(Assets::Instance().LoadTemplate("t1.json", alone), nullptr);
+  EXPECT_NE(alone.ToString().find("(template chain t1.json -> t2.json)"), std::string::npos) << alone.ToString();
+  Template* t3 = Assets::Instance().LoadTemplate("t3.json", alone);
+  ASSERT_NE(t3, nullptr) << alone.ToString();
+  EXPECT_EQ(t3->ObjectCount(), 1u + 16 + 16 * 16 + 16 * 16 * 16);
+}
+
+TEST_F(SceneData, CopiesOfALargeTemplateStopAtTheLoadsDataCap) {
+  // 1 MiB of settings copied 80 times: 80 MiB of scene data though each file is small or capped.
+  Write("big.json", R"({"object": {"name": "Big", "components": [{"type": "Holder", "label": ")" +
+                        std::string(size_t{1} << 20, 'x') + R"("}]}})");
+  std::string objects;
+  for (int i = 0; i < 80; ++i) objects += (i ? ", " : "") + std::string(R"({"template": "big.json"})");
+  Write("many.json", R"({"objects": [)" + objects + "]}");
+  LoadError error;
+  EXPECT_FALSE(Load("many.json", error));
+  EXPECT_NE(error.ToString().find("copying template \"big.json\" here (1 objects, 1.0 MiB of scene data) would make "
+                                  "this load build more than 64.0 MiB of scene data"),
+            std::string::npos)
+      << error.ToString();
+  EXPECT_TRUE(error.path.starts_with("/objects/") && error.path.ends_with("/template"))
+      << "the copy that went past is named: " << error.path;
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/source_path.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ PixelImage Gradient(int w, int h) {
 
 std::vector<uint8_t> Fixture(const char* name) {
   FileResult<std::vector<uint8_t>> bytes =
-      Files::ReadBytes(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "tests/engine/image/fixtures" / name);
+      Files::ReadBytes(test::SourcePath("tests/engine/image/fixtures") / name);
   EXPECT_TRUE(bytes.Ok()) << bytes.message;
   return bytes.value;
 }

@@ -88,7 +88,15 @@ TEST(DateTimeTest, IsoStartMomentAcceptsTheCommandLineForms) {
   EXPECT_EQ(ParseIsoDateTime("2027-03-01").value, (DateTime{2027, 3, 1}));
   DateParseResult bad = ParseIsoDateTime("tomorrow");
   EXPECT_FALSE(bad.value);
-  EXPECT_NE(bad.error.find("tomorrow"), std::string::npos);
+  EXPECT_NE(bad.error.find("\"tomorrow\""), std::string::npos) << bad.error;
+  // The text may come from a command line: it is named escaped, on one line.
+  for (std::string_view text : {"2027-03-01\n\x1b[2J", "2027-13-01"}) {
+    for (const DateParseResult& r : {ParseIsoDateTime(text), ParseDateTime(text, "yyyy-MM-dd")}) {
+      EXPECT_FALSE(r.value) << text;
+      EXPECT_EQ(r.error.find_first_of("\n\x1b"), std::string::npos) << r.error;
+      EXPECT_NE(r.error.find("\"2027-"), std::string::npos) << r.error;
+    }
+  }
 }
 
 }  // namespace

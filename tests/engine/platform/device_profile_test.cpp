@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/platform/device_facts.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/source_path.h"
 
 namespace engine {
 namespace {
@@ -47,12 +49,19 @@ TEST(DeviceProfileTest, MalformedProfilesNameTheFileAndField) {
       {R"({"screen": {"width": "wide"}})", "field 'screen.width'"},
       {R"({"screen": {"width": -5}})", "field 'screen.width'"},
       {R"({"screen": {"height": 1.5}})", "field 'screen.height'"},
-      {R"({"screen": {"dpi": 0}})", "field 'screen.dpi'"},
+      {R"({"screen": {"dpi": -1}})", "field 'screen.dpi'"},
+      // Sides are bounded as --screen's are: past them a screenshot or a window cannot be made.
+      {R"({"screen": {"width": 2147483647, "height": 2147483647}})",
+       "field 'screen.width': expected a whole number of pixels 16..16384, got number 2147483647"},
+      {R"({"screen": {"width": 1080, "height": 100000}})", "field 'screen.height'"},
+      {R"({"screen": {"width": 16385}})", "field 'screen.width'"},
+      {R"({"screen": {"height": 15}})", "field 'screen.height'"},
       {R"({"screen": {"orientation": "sideways"}})", "field 'screen.orientation'"},
       {R"({"screen": {"size": 5}})", "field 'screen.size': unknown field"},
       {R"({"screen": 5})", "field 'screen'"},
       {R"({"network": "wifi"})", "field 'network'"},
       {R"({"locale": {"country": "usa"}})", "field 'locale.country'"},
+      {R"({"locale": {"country": " "}})", "field 'locale.country'"},
       {R"({"locale": {"language": "EN"}})", "field 'locale.language'"},
       {R"({"installedPackages": ["a", 3]})", "field 'installedPackages'"},
       {R"({"wifiEnabled": 1})", "field 'wifiEnabled'"},
@@ -76,6 +85,23 @@ TEST(DeviceProfileTest, MalformedProfilesNameTheFileAndField) {
   }
 }
 
+TEST(DeviceProfileTest, EveryFactTheDeviceCanHaveCanBeStated) {
+  // A display that reports no density and a locale without a region are real devices.
+  DeviceProfileResult r =
+      ParseDeviceProfile(R"({"screen": {"width": 16, "height": 16384, "dpi": 0}, "locale": {"country": ""}})", "p.json");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.profile.screenWidth, 16);
+  EXPECT_EQ(r.profile.screenHeight, 16384);
+  EXPECT_EQ(r.profile.dpi, 0.0f);
+  EXPECT_EQ(r.profile.country, "");
+  DeviceProfile machine;
+  machine.dpi = 401.0f;
+  machine.country = "DE";
+  const DeviceFacts facts = ResolveDeviceFacts(&r.profile, machine, {});
+  EXPECT_EQ(facts.dpi, 0.0f) << "the stated fact wins over the machine's";
+  EXPECT_EQ(facts.country, "");
+}
+
 TEST(DeviceProfileTest, LoadingReportsAMissingFileWithItsPath) {
   TempFolder dir;
   DeviceProfileResult r = LoadDeviceProfile(dir.path / "none.json");
@@ -86,7 +112,7 @@ TEST(DeviceProfileTest, LoadingReportsAMissingFileWithItsPath) {
 }
 
 TEST(DeviceProfileTest, ShippedDefaultProfileIsValidAndComplete) {
-  DeviceProfileResult r = LoadDeviceProfile(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data/device/default.json");
+  DeviceProfileResult r = LoadDeviceProfile(test::SourcePath("data/device/default.json"));
   ASSERT_TRUE(r.Ok()) << r.error;
   EXPECT_TRUE(r.profile.model && r.profile.operatingSystem && r.profile.apiLevel && r.profile.screenWidth &&
               r.profile.screenHeight && r.profile.dpi && r.profile.country && r.profile.packageName);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -39,6 +40,20 @@ std::string Label(int frame) { return "frame-" + std::to_string(frame) + std::st
   _exit(6);
 }
 
+/// Forks the writer of WriteFramesUntilKilled; `reports` gets the reading end of its reports.
+pid_t StartWriter(const std::filesystem::path& folder, int& reports) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    WriteFramesUntilKilled(folder, fds[1]);
+  }
+  close(fds[1]);
+  reports = fds[0];
+  return child;
+}
+
 /// Reads reported frame numbers until `wanted` have arrived (or the pipe closes); the last one is kept.
 int ReadReports(int fd, int wanted, int& last) {
   int got = 0;
@@ -59,26 +74,20 @@ TEST(PreferenceStoreKill, KillDuringWritesLosesAtMostTheFrameInProgress) {
   int previousFrame = 0;
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
+    int reports = -1;
+    const pid_t child = StartWriter(folder.Path(), reports);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      WriteFramesUntilKilled(folder.Path(), fds[1]);
-    }
-    close(fds[1]);
     int lastReported = previousFrame;
     const int framesBeforeKill = std::uniform_int_distribution<int>(1, 60)(random);
-    ASSERT_EQ(ReadReports(fds[0], framesBeforeKill, lastReported), framesBeforeKill) << "the writer stalled";
+    ASSERT_EQ(ReadReports(reports, framesBeforeKill, lastReported), framesBeforeKill) << "the writer stalled";
     // Land the kill anywhere inside a frame: in the sets, the commit or between frames.
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
-    ReadReports(fds[0], -1, lastReported);
-    close(fds[0]);
+    ReadReports(reports, -1, lastReported);
+    close(reports);
 
     LogCapture log;
     PrefsOpenResult reopened = PreferenceStore::Open(folder.Path());
@@ -95,6 +104,45 @@ TEST(PreferenceStoreKill, KillDuringWritesLosesAtMostTheFrameInProgress) {
     EXPECT_GT(frame, previousFrame);
     previousFrame = frame;
   }
+}
+
+/// Names in `folder` that say a store was taken for a damaged one.
+std::vector<std::string> MovedAside(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST(PreferenceStoreKill, AKillAnywhereInAFirstStartLeavesNoStoreThatLooksDamaged) {
+  std::mt19937 random(20270102);
+  int killedEarly = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempFolder folder;
+    int reports = -1;
+    const pid_t child = StartWriter(folder.Path(), reports);
+    ASSERT_GE(child, 0);
+    // The creation of the store takes a few milliseconds: land the kill anywhere inside it.
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(random)));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    int lastReported = 0;
+    if (ReadReports(reports, -1, lastReported) == 0) ++killedEarly;
+    close(reports);
+
+    LogCapture log;
+    PrefsOpenResult reopened = PreferenceStore::Open(folder.Path());
+    EXPECT_EQ(reopened.status, PrefsOpenStatus::Opened) << reopened.error;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(MovedAside(folder.Path()), std::vector<std::string>{});
+    EXPECT_GE(reopened.store.GetInt("frame", 0), lastReported) << "a committed frame was lost";
+    reopened.store.SetInt("after", 1);
+    EXPECT_TRUE(reopened.store.CommitFrame());
+  }
+  EXPECT_GT(killedEarly, 5) << "the kills should land before the first commit often enough to test it";
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/browser_skip.h"
 
 namespace engine {
@@ -69,7 +71,18 @@ const Damage kDamages[] = {
      }},
     {"truncated file",
      [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100); }},
-    {"truncated to 0 bytes", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+    // Not a first start cut short: that leaves an empty main file, this one has a header and pages.
+    {"an SQLite file with no table and no id",
+     [](const auto& file) {
+       std::filesystem::remove(file);
+       ExecSql(file, "CREATE TABLE t(x); DROP TABLE t; VACUUM");
+     }},
+    {"a header with garbage pages and no table",
+     [](const auto& file) {
+       std::string bytes = ReadBytes(file);
+       bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100, 6));
+       WriteBytes(file, bytes);
+     }},
     {"not an SQLite file", [](const auto& file) { WriteBytes(file, std::string(5000, 'z') + "\nplain text\n"); }},
     {"another program's table layout",
      [](const auto& file) {
@@ -136,6 +149,114 @@ TEST(PreferenceStoreRecovery, JournalBesideABrokenStoreNeverReachesTheFreshOne) 
   EXPECT_EQ(reopened.status, PrefsOpenStatus::Opened) << reopened.error;
   EXPECT_EQ(reopened.store.Count(), 1u);
   EXPECT_EQ(reopened.store.GetInt("fresh"), 1);
+}
+
+struct Unfinished {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> leave;  ///< what a cut-short first start left
+};
+
+TEST(PreferenceStoreRecovery, WhatAnUnfinishedFirstStartLeftIsNoDamage) {
+  const Unfinished cases[] = {
+      {"an empty store (an older build killed before its first commit)", [](const auto& file) { WriteBytes(file, ""); }},
+      {"an empty store and a journal with no commit in it",
+       [](const auto& file) {
+         WriteBytes(file, "");
+         WriteBytes(file.string() + "-wal", RandomBytes(3000, 7));
+       }},
+      {"the temporary store of a creation cut short, and no store",
+       [](const auto& file) {
+         const std::filesystem::path temp = file.parent_path() / ("." + file.filename().string() + ".new");
+         WriteBytes(temp, RandomBytes(4096, 8));
+         WriteBytes(temp.string() + "-journal", RandomBytes(512, 9));
+       }},
+  };
+  for (const Unfinished& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path file = folder / PreferenceStore::kFileName;
+    c.leave(file);
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+    EXPECT_EQ(result.status, PrefsOpenStatus::Opened) << result.error;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "nothing to report as corrupt";
+    EXPECT_TRUE(result.store.IsPersistent());
+    result.store.SetInt("StageNum", 2);
+    EXPECT_TRUE(result.store.CommitFrame());
+    result = {};
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{PreferenceStore::kFileName, PreferenceStore::kLockFileName}))
+        << "no store moved aside, no temporary file left";
+    EXPECT_EQ(PreferenceStore::Open(folder.Path()).store.GetInt("StageNum"), 2);
+  }
+}
+
+TEST(PreferenceStoreRecovery, ALinkOrASpecialFileInTheStoresPlaceIsNeverFollowedNorWaitedOn) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes or links");
+  TempFolder temp;
+  const std::filesystem::path elsewhere = temp / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  {
+    PreferenceStore outside = PreferenceStore::Open(elsewhere).store;
+    outside.SetInt("StageNum", 7);
+  }
+  const std::string outsideBytes = ReadBytes(elsewhere / PreferenceStore::kFileName);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+  };
+  const Case cases[] = {
+      {"a link to nothing", [&](const auto& file) { std::filesystem::create_symlink(elsewhere / "new.sqlite3", file); }},
+      {"a link to a store outside",
+       [&](const auto& file) { std::filesystem::create_symlink(elsewhere / PreferenceStore::kFileName, file); }},
+      {"a named pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = temp / c.name;
+    std::filesystem::create_directory(folder);
+    c.make(folder / PreferenceStore::kFileName);
+    LogCapture log;
+    PrefsOpenResult result = PreferenceStore::Open(folder);
+    EXPECT_EQ(result.status, PrefsOpenStatus::MemoryOnly);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(result.movedAside.empty());
+    EXPECT_EQ(result.store.Count(), 0u);
+    result.store.SetInt("StageNum", 1);
+    EXPECT_FALSE(result.store.CommitFrame());
+  }
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.sqlite3")) << "no store was made where a link points";
+  EXPECT_TRUE(ReadBytes(elsewhere / PreferenceStore::kFileName) == outsideBytes) << "nor was one written there";
+}
+
+TEST(PreferenceStoreRecovery, AFirstStartOnAFullDiskLeavesNothingForTheNextOneToCallCorrupt) {
+  SKIP_IN_BROWSER_BUILD("file-size limits");
+  TempFolder folder;
+  // The disk is too full for the store's first page.
+  PrefsOpenResult full = [&] {
+    test::FileSizeLimit limit(1024);
+    EXPECT_TRUE(limit.Ok());
+    LogCapture quiet;
+    return PreferenceStore::Open(folder.Path());
+  }();
+  EXPECT_EQ(full.status, PrefsOpenStatus::MemoryOnly) << full.error;
+  full.store.SetInt("StageNum", 1);
+  full.store.CommitFrame();
+  {
+    LogCapture log;
+    EXPECT_TRUE(full.store.ReportLostWrites()) << "the lost progress is an error at the end of the run";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 preference write of this run not stored")) << full.error;
+  }
+  full = {};
+  EXPECT_FALSE(std::filesystem::exists(folder / PreferenceStore::kFileName)) << "no half-made store";
+
+  LogCapture log;
+  PrefsOpenResult next = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(next.status, PrefsOpenStatus::Opened) << next.error;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(PreferenceStoreRecovery, FolderIsCreatedWhenMissing) {

@@ -4,12 +4,15 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <variant>
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/browser_skip.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,21 @@ using testing::TempFolder;
 PreferenceStore OpenIn(const TempFolder& folder) {
   PrefsOpenResult result = PreferenceStore::Open(folder.Path());
   EXPECT_EQ(result.status, PrefsOpenStatus::Opened) << result.error;
+  return std::move(result.store);
+}
+
+/// The store as a second game started on the folder sees it while `OpenIn`'s store is open:
+/// what has been committed, read without taking the store.
+PreferenceStore ReadAsAnotherGame(const TempFolder& folder) {
+#if defined(__EMSCRIPTEN__)
+  // A page's file system only pretends to take the store's flock: the second open holds it too.
+  constexpr PrefsOpenStatus kSecondGame = PrefsOpenStatus::Opened;
+#else
+  constexpr PrefsOpenStatus kSecondGame = PrefsOpenStatus::InUse;
+#endif
+  LogCapture quiet;
+  PrefsOpenResult result = PreferenceStore::Open(folder.Path());
+  EXPECT_EQ(result.status, kSecondGame) << result.error;
   return std::move(result.store);
 }
 
@@ -180,13 +198,13 @@ TEST(PreferenceStore, WritesReachTheFileOnlyAtCommit) {
   EXPECT_EQ(store.PendingCount(), 1u);
   {
     // A second reader sees the file as a killed process would leave it.
-    PreferenceStore reader = OpenIn(folder);
+    PreferenceStore reader = ReadAsAnotherGame(folder);
     EXPECT_TRUE(reader.HasKey("committed"));
     EXPECT_FALSE(reader.HasKey("pending"));
   }
   ASSERT_TRUE(store.Save());
   EXPECT_EQ(store.PendingCount(), 0u);
-  PreferenceStore reader = OpenIn(folder);
+  PreferenceStore reader = ReadAsAnotherGame(folder);
   EXPECT_EQ(reader.GetInt("pending"), 2);
 }
 
@@ -252,7 +270,7 @@ TEST(PreferenceStore, FailedCommitKeepsWritesPendingUntilItSucceeds) {
   store.SetInt("before", 1);
   ASSERT_TRUE(store.CommitFrame());
 
-  // Another process (a second game instance, say) holds the write lock.
+  // Another program (an sqlite3 shell, say) holds the write lock.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -270,9 +288,58 @@ TEST(PreferenceStore, FailedCommitKeepsWritesPendingUntilItSucceeds) {
   sqlite3_close(other);
   EXPECT_TRUE(store.CommitFrame());
   EXPECT_EQ(store.PendingCount(), 0u);
-  PreferenceStore reader = OpenIn(folder);
+  PreferenceStore reader = ReadAsAnotherGame(folder);
   EXPECT_EQ(reader.GetInt("during"), 2);
   EXPECT_EQ(reader.GetInt("later"), 3);
+}
+
+TEST(PreferenceStore, SavesThatFailedAreReportedAtTheEndOfTheRun) {
+  SKIP_IN_BROWSER_BUILD("file-size limits");
+  TempFolder folder;
+  PreferenceStore store = OpenIn(folder);
+  store.SetInt("StageNum", 1);
+  ASSERT_TRUE(store.CommitFrame());
+  EXPECT_FALSE(store.ReportLostWrites()) << "nothing to say while all is saved";
+
+  // The disk fills up: the journal cannot grow.
+  LogCapture log;
+  bool failed = false;
+  bool reported = false;
+  {
+    test::FileSizeLimit full(std::filesystem::file_size(folder / (std::string(PreferenceStore::kFileName) + "-wal")));
+    ASSERT_TRUE(full.Ok());
+    for (int stage = 2; stage < 50 && !failed; ++stage) {
+      store.SetInt("StageNum", stage);
+      store.SetString("Label" + std::to_string(stage), std::string(3000, 'x'));
+      failed = !store.CommitFrame();
+    }
+    reported = store.ReportLostWrites();
+  }
+  ASSERT_TRUE(failed) << "the limit never stopped a commit";
+  EXPECT_TRUE(reported);
+  EXPECT_GE(store.UnsavedWrites(), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, std::to_string(store.UnsavedWrites()) +
+                                                " preference writes could not be saved to '" +
+                                                (folder / PreferenceStore::kFileName).string()));
+
+  // Space again: the writes go out with the next commit and nothing is lost.
+  ASSERT_TRUE(store.Save());
+  log.Clear();
+  EXPECT_FALSE(store.ReportLostWrites());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(PreferenceStore, AStoreKeptInMemoryCountsWhatItCouldNotKeep) {
+  PreferenceStore store;
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  store.CommitFrame();
+  store.SetInt("a", 3);
+  store.CommitFrame();
+  EXPECT_EQ(store.UnsavedWrites(), 3u) << "two keys in one frame, one in the next";
+  LogCapture log;
+  EXPECT_TRUE(store.ReportLostWrites());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "3 preference writes of this run not stored"));
 }
 
 TEST(PreferenceStore, DestroyingTheStoreCommitsWhatIsPending) {
@@ -296,7 +363,7 @@ TEST(PreferenceStore, MovedStoreKeepsPendingWritesAndItsFile) {
   EXPECT_TRUE(third.IsPersistent());
   EXPECT_EQ(third.PendingCount(), 2u);
   EXPECT_TRUE(third.CommitFrame());
-  PreferenceStore reader = OpenIn(folder);
+  PreferenceStore reader = ReadAsAnotherGame(folder);
   EXPECT_FALSE(reader.HasKey("a"));
   EXPECT_EQ(reader.GetInt("b"), 2);
 }

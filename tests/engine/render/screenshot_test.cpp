@@ -22,6 +22,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/text_generator.h"
 #include "engine/ui/ui_mesh.h"
+#include "tests/support/source_path.h"
 #include "tests/support/browser_skip.h"
 
 namespace engine {
@@ -30,18 +31,13 @@ namespace {
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
-std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return dir ? dir : ".";
-}
-
 // A browser draws through WebGL 2 on SwiftShader, whose rounding and filtering differ from Mesa's
 // llvmpipe: its pictures are references of their own.
 std::filesystem::path Reference(const std::string& name) {
 #if defined(__EMSCRIPTEN__)
-  return SourceDir() / "tests/engine/render/reference/web" / (name + ".png");
+  return test::SourcePath("tests/engine/render/reference/web") / (name + ".png");
 #else
-  return SourceDir() / "tests/engine/render/reference" / (name + ".png");
+  return test::SourcePath("tests/engine/render/reference") / (name + ".png");
 #endif
 }
 
@@ -231,7 +227,7 @@ TEST_F(Screenshot, ARecolouredBoxFailsTheComparison) {
 }
 
 TEST_F(Screenshot, UiPanelWithTextAndAButton) {
-  const Result<FontPtr> font = Font::LoadFile((SourceDir() / "data/fonts/DejaVuSans.ttf").string());
+  const Result<FontPtr> font = Font::LoadFile(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
   ASSERT_FALSE(font.HasError()) << font.GetError();
   UIDrawList canvas;
   UIMesh shapes, text;

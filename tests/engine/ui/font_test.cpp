@@ -133,7 +133,7 @@ TEST(Font, RejectsBrokenInputWithAClearError) {
 
 /// The shipped font's bytes with `damage` applied; `table` is the offset of the named table.
 std::vector<uint8_t> DamagedFont(const std::function<void(std::vector<uint8_t>&, size_t head)>& damage) {
-  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(test::SourcePath("data/fonts/DejaVuSans.ttf"));
+  FileResult<std::vector<uint8_t>> bytes = Files::ReadBytes(test::SourcePath("data/fonts/DejaVuSans.ttf").string());
   EXPECT_TRUE(bytes.Ok()) << bytes.message;
   std::vector<uint8_t>& b = bytes.value;
   const auto u16 = [&](size_t at) { return size_t(b[at]) << 8 | b[at + 1]; };

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/files.h"
 #include "tests/support/page_pump.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -18,8 +18,7 @@ namespace {
 using testing_support::PumpPageUntil;
 
 std::filesystem::path Clip(const char* name) {
-  const char* dir = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return std::filesystem::path(dir ? dir : ".") / "data/houseads" / name;
+  return test::SourcePath("data/houseads") / name;
 }
 
 // Updates the playback as the frame loop does, while the page plays.

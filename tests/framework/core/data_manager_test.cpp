@@ -20,6 +20,7 @@
 #include "tests/engine/web/raw_reply_server.h"
 #include "tests/support/held_web_transport.h"
 #include "tests/support/run_test_context.h"
+#include "tests/support/source_path.h"
 
 namespace framework {
 namespace {
@@ -408,9 +409,7 @@ TEST_F(DataManagerTest, CheckPngFileTellsWhenAPictureCannotBeLoaded) {
 }
 
 Bytes ReadClip(const char* name) {
-  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-  engine::FileResult<Bytes> read =
-      engine::Files::ReadBytes(std::filesystem::path(root ? root : ".") / "tests/engine/video/data" / name);
+  engine::FileResult<Bytes> read = engine::Files::ReadBytes(engine::test::SourcePath("tests/engine/video/data") / name);
   return read.value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ TEST_F(GameManagerTest, DaysAreCountedByCalendarDate) {
   };
   const std::vector<Launches> cases = {
       {"first start after release", {{2027, 3, 10, 9, 0}}, 1, 1},
+      {"first start the day after release", {{2027, 3, 2, 9, 0}}, 1, 1},
+      {"first start on the release day, then the next day", {{2027, 3, 1, 9, 0}, {2027, 3, 2, 9, 0}}, 2, 2},
       {"twice on one day", {{2027, 3, 10, 9, 0}, {2027, 3, 10, 23, 0}}, 1, 1},
       {"three days in a row", {{2027, 3, 10, 9, 0}, {2027, 3, 11, 8, 0}, {2027, 3, 12, 22, 0}}, 3, 3},
       {"a skipped day resets the row", {{2027, 3, 10, 9, 0}, {2027, 3, 11, 9, 0}, {2027, 3, 13, 9, 0}}, 1, 3},
@@ -77,6 +80,15 @@ TEST_F(GameManagerTest, DaysAreCountedByCalendarDate) {
     EXPECT_EQ(PM::AccessDayNum(), c.days);
     EXPECT_EQ(PM::LastAccessDateTime().Date(), c.at.back().Date());
   }
+}
+
+TEST_F(GameManagerTest, DayCountersStopAtTheTopOfTheirRange) {
+  Launch({2027, 3, 10, 9, 0});
+  engine::Prefs::SetInt("AccessDayNum", std::numeric_limits<int>::max());
+  engine::Prefs::SetInt("AccessDayInRowNum", std::numeric_limits<int>::max());
+  Launch({2027, 3, 11, 9, 0});
+  EXPECT_EQ(PM::AccessDayNum(), std::numeric_limits<int>::max());
+  EXPECT_EQ(PM::AccessDayInRowNum(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameManagerTest, ANewDayClearsTheDailyRateFlagAndOfflineTimeIsTheSpanSinceTheLastAccess) {

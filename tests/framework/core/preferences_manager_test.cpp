@@ -166,9 +166,11 @@ TEST_F(PreferencesManagerTest, DayChangesCompareCalendarDates) {
       {"across a month end", DateTime{2027, 2, 28, 20, 0}, {2027, 3, 1, 7, 0}, true, true},
       {"across a leap day", DateTime{2028, 2, 28, 20, 0}, {2028, 3, 1, 7, 0}, true, false},
       {"across a year end", DateTime{2026, 12, 31, 23, 0}, {2027, 1, 1, 0, 30}, true, true},
-      {"never, first start on the release day", std::nullopt, {2027, 3, 1, 9, 0}, false, false},
-      {"never, first start the day after release", std::nullopt, {2027, 3, 2, 9, 0}, true, true},
+      // A first start is a new day of use that continues no row, whatever its date.
+      {"never, first start on the release day", std::nullopt, {2027, 3, 1, 9, 0}, true, false},
+      {"never, first start the day after release", std::nullopt, {2027, 3, 2, 9, 0}, true, false},
       {"never, first start long after release", std::nullopt, {2027, 3, 10, 9, 0}, true, false},
+      {"never, a clock before the release", std::nullopt, {2027, 2, 20, 9, 0}, true, false},
   };
   for (const DayCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "framework/core/preferences_manager.h"
 #include "tests/framework/support/framework_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace framework {
 namespace {

@@ -18,6 +18,7 @@
 #include "tests/engine/web/local_http_server.h"
 #include "tests/framework/support/framework_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/source_path.h"
 
 namespace framework {
 namespace {
@@ -26,7 +27,7 @@ using PM = PreferencesManager;
 
 std::string ShippedContent(const char* name) {
   engine::FileResult<std::string> read =
-      engine::Files::ReadText(std::filesystem::path(PRANKPOSE_SOURCE_ROOT) / "data/houseads" / name);
+      engine::Files::ReadText(engine::test::SourcePath("data/houseads") / name);
   EXPECT_TRUE(read.Ok()) << read.message;
   return read.value;
 }

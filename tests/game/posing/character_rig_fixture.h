@@ -1,7 +1,6 @@
 #pragma once
 // The shipped posable character (data/rig/character.json) instantiated on the posing test stage,
 // with helpers to read its parts and drag its knobs through the UI event system.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,17 +10,15 @@
 #include "engine/setup/engine_setup.h"
 #include "game/register_game.h"
 #include "tests/game/posing/posing_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 
-/// Registers what the rig's data uses and points the assets at the source tree's data/ folder,
-/// which it returns.
+/// Registers what the rig's data uses and returns the source tree's data/ folder, which a run
+/// made without a platform of its own has as its assets folder.
 inline std::filesystem::path UseRigData() {
   engine::EngineSetup::Register(RegisterGame);
-  const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-  const auto data = std::filesystem::path(source ? source : ".") / "data";
-  engine::Assets::Instance().SetRoot(data);
-  return data;
+  return engine::test::SourcePath("data");
 }
 
 class CharacterRigTest : public PosingTest {

@@ -10,6 +10,7 @@
 #include "game/stage/register_stage_components.h"
 #include "game/stage/stage_manager.h"
 #include "tests/game/posing/character_rig_fixture.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace game::test {
@@ -20,8 +21,7 @@ using engine::Vector3;
 class NestedRigTest : public CharacterRigTest {
  protected:
   NestedRigTest() {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    const auto data = std::filesystem::path(source ? source : ".") / "data";
+    const auto data = engine::test::SourcePath("data");
     // ctest runs each test in its own process, side by side: one folder per test and process.
     dir = std::filesystem::temp_directory_path() /
           ("pp_nested_rig_" + engine::TestProcessTag() + "_" +

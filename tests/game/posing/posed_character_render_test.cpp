@@ -13,6 +13,7 @@
 #include "engine/render/renderer_setup.h"
 #include "engine/render/scene_renderer.h"
 #include "tests/game/posing/character_rig_fixture.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 namespace {
@@ -58,8 +59,7 @@ TEST_F(PosedCharacterRender, KnobsAreDrawnOverThePosedLimbsAtTheirEnds) {
   ASSERT_TRUE(setup.server->ReadPixels(frame));
   ASSERT_EQ(frame.width, kWidth);
   if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
+    const auto dir = engine::test::SourcePath("docs/screens");
     std::filesystem::create_directories(dir);
     std::string error;
     const engine::Result<void> written = engine::WritePng(frame, (dir / "posed_character.png").string());

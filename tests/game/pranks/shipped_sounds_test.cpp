@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/audio/audio_device.h"
+#include "tests/support/source_path.h"
 
 namespace game::test {
 namespace {
@@ -31,8 +32,7 @@ class ShippedSounds : public ::testing::TestWithParam<SoundLimits> {
   // Silent and in real time: a test never reaches a sound card.
   void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
   static std::filesystem::path File(const std::string& name) {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "data" / "sounds" / (name + ".wav");
+    return engine::test::SourcePath("data/sounds") / (name + ".wav");
   }
 };
 

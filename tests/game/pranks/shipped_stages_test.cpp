@@ -36,6 +36,7 @@
 #include "game/posing/register_posing_components.h"
 #include "frame_capture.h"
 #include "prank_fixture.h"
+#include "tests/support/source_path.h"
 #include "tests/support/browser_skip.h"
 
 namespace game::test {
@@ -43,16 +44,9 @@ namespace {
 
 class ShippedStageTest : public PrankTest {
  protected:
-  ShippedStageTest() {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    previousRoot = engine::Assets::Instance().Root();
-    engine::Assets::Instance().Clear();
-    engine::Assets::Instance().SetRoot(std::filesystem::path(source ? source : ".") / "data");
-  }
-  ~ShippedStageTest() override {
-    engine::Assets::Instance().Clear();
-    engine::Assets::Instance().SetRoot(previousRoot);
-  }
+  // The run's assets folder is the shipped data/: each test loads the stages afresh.
+  ShippedStageTest() { engine::Assets::Instance().Clear(); }
+  ~ShippedStageTest() override { engine::Assets::Instance().Clear(); }
   void Load(const std::string& stage) {
     engine::LoadError error;
     engine::Template* t = engine::Assets::Instance().LoadTemplate(stage, error);
@@ -105,8 +99,6 @@ class ShippedStageTest : public PrankTest {
     for (const engine::Particle& p : effect->Emitter().Particles()) near += (p.position - at).Magnitude() < reach;
     return near;
   }
-
-  std::filesystem::path previousRoot;
 };
 
 TEST_F(ShippedStageTest, TheTrousersStagesShowASignThatSaysWhatTheAudienceDoes) {
@@ -780,8 +772,7 @@ TEST_P(PrankScreens, ThePranksRegionChangesInTheSecondAfterTheDecision) {
     }
   EXPECT_GT(changed, all / 10) << "at least a tenth of the prank's region changes within a second: " << changed << " of " << all;
   if (std::getenv("PRANKPOSE_WRITE_SCREENS")) {
-    const char* source = std::getenv("PRANKPOSE_SOURCE_DIR");
-    const auto dir = std::filesystem::path(source ? source : ".") / "docs" / "screens";
+    const auto dir = engine::test::SourcePath("docs/screens");
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(capture->SavePng(later, (dir / ("test_" + std::string(c.stage) + ".png")).string(), error)) << error;
     EXPECT_TRUE(capture->SavePng(posed, (dir / ("test_" + std::string(c.stage) + "_posed.png")).string(), error)) << error;

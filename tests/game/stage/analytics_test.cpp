@@ -1,10 +1,12 @@
 #include "game/stage/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "framework/core/consent.h"
 #include "game/register_game.h"
 #include "game/stage/analytics_bootstrap.h"
+#include "tests/support/browser_skip.h"
 #include "tests/support/run_test_context.h"
 #include "tests/support/temp_folder.h"
 
@@ -140,6 +143,43 @@ TEST_F(AnalyticsTest, AnUnwritableFolderWarnsAndTheGameGoesOn) {
   engine::LogCapture log;
   EXPECT_TRUE(Analytics::Initialize());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write"));
+}
+
+TEST_F(AnalyticsTest, AnythingButAFileInTheRecordsPlaceIsRefusedWithoutWaitingOrFollowing) {
+  SKIP_IN_BROWSER_BUILD("a page's file system has no pipes or links");
+  const std::filesystem::path folder = dir.path / "cache";
+  const std::filesystem::path outside = dir.path / "outside";
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& record)> make;
+  };
+  const Case cases[] = {
+      // Opening a pipe for writing would wait for a reader for ever: the start would hang.
+      {"a named pipe", [](const auto& record) { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+      {"a link to a file elsewhere",
+       [&](const auto& record) {
+         std::ofstream(outside) << "theirs\n";
+         std::filesystem::create_symlink(outside, record);
+       }},
+      {"a link to nothing", [&](const auto& record) { std::filesystem::create_symlink(outside / "new.jsonl", record); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(outside);
+    std::filesystem::create_directories(folder);
+    c.make(folder / Analytics::kFileName);
+    Analytics::Configure({.folder = folder});
+    engine::LogCapture log;
+    EXPECT_TRUE(Analytics::Initialize()) << "the game goes on";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "could not write its record")) << c.name;
+    if (std::filesystem::is_regular_file(outside)) {
+      std::stringstream kept;
+      kept << std::ifstream(outside).rdbuf();
+      EXPECT_EQ(kept.str(), "theirs\n") << "nothing was appended where the link points";
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside / "new.jsonl")) << "nothing was made where the link points";
+  }
 }
 
 }  // namespace

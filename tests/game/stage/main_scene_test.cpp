@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/particle_system.h"
 #include "framework/core/game_manager.h"
 #include "framework/ui/logo_screen.h"
@@ -195,6 +197,16 @@ TEST_P(MainSceneWinTest, WinStoresTheAdvancedWrappedIndexAndRaisesTheTotal) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, MainSceneWinTest,
                          ::testing::Values(WinCase{3, 0, 1}, WinCase{3, 1, 2}, WinCase{3, 2, 0}, WinCase{1, 0, 0}));
+
+TEST_F(MainSceneTest, ARunningNumberAtTheTopOfItsRangeStaysThere) {
+  AddStage({.name = "a"});
+  store.SetInt("StageTotalNum", std::numeric_limits<int>::max());
+  BuildAndLoad();
+  StartPlay();
+  scene->WinGame();
+  EXPECT_EQ(store.GetInt("StageTotalNum", -1), std::numeric_limits<int>::max());
+  EXPECT_EQ(MainScene::stageTotalNum, std::numeric_limits<int>::max());
+}
 
 TEST_F(MainSceneTest, ThreeWinsOnTwoStagesWrapWhileTheTotalKeepsRising) {
   AddStage({.name = "a"});

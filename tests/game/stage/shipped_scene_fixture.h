@@ -3,7 +3,6 @@
 // the test's choosing, played through the real UI event system.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,23 +13,19 @@
 #include "framework/core/consent.h"
 #include "framework/ui/logo_screen.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/source_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace game::test {
 
 /// The shipped data/ folder of the source tree.
-inline std::filesystem::path ShippedData() {
-  const char* root = std::getenv("PRANKPOSE_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "data";
-}
+inline std::filesystem::path ShippedData() { return engine::test::SourcePath("data"); }
 
 class ShippedSceneTest : public StageTest {
  protected:
   ShippedSceneTest() {
     data = ShippedData();
-    engine::Assets& assets = engine::Assets::Instance();
-    assets.Clear();
-    assets.SetRoot(data);
+    engine::Assets::Instance().Clear();  // the run's assets folder is the shipped one: fresh loads of it
     // As a headless run: the consent question is answered (no) and never shown.
     framework::Consent::SetRunAnswer(false);
   }
